@@ -1,0 +1,123 @@
+#pragma once
+// The display list: an ordered list of primitive elements, the single picture of the
+// profile that the screen, the profile file and the exporters work from.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace wg {
+
+struct DPunkt {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0; // never set or read; kept so the point has its full shape
+    bool operator==(const DPunkt&) const = default;
+};
+
+struct TPoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+// Element kinds (GElement::Typ).
+namespace TypElementu {
+inline constexpr uint8_t Brak = 0;
+inline constexpr uint8_t Linia = 2;
+inline constexpr uint8_t Elipsa = 3;
+inline constexpr uint8_t Prostokat = 4;
+inline constexpr uint8_t Lamana = 5;
+inline constexpr uint8_t Wielobok = 6;
+inline constexpr uint8_t Napis = 12;
+} // namespace TypElementu
+
+// Pen styles (GElement::StylLinii), ordinals of the platform pen styles.
+namespace StylPiora {
+inline constexpr int32_t Ciagly = 0;
+inline constexpr int32_t Kreskowy = 1;
+inline constexpr int32_t Kropkowy = 2;
+inline constexpr int32_t KreskaKropka = 3;
+inline constexpr int32_t KreskaKropkaKropka = 4;
+inline constexpr int32_t WRamce = 5;
+inline constexpr int32_t Wzor = 6;
+inline constexpr int32_t Brak = 7;
+} // namespace StylPiora
+
+// Brush styles (GElement::StylWypelnienia).
+namespace StylPedzla {
+inline constexpr int32_t Pelny = 0;
+inline constexpr int32_t Brak = 1;
+inline constexpr int32_t Poziomy = 2;
+inline constexpr int32_t Pionowy = 3;
+inline constexpr int32_t UkosnyW = 4;
+inline constexpr int32_t UkosnyWstecz = 5;
+inline constexpr int32_t Krzyz = 6;
+inline constexpr int32_t KrzyzUkosny = 7;
+} // namespace StylPedzla
+
+inline constexpr int32_t BrakKoloru = 0x1FFFFFFF;
+inline constexpr const char* CzcionkaDomyslna = "Arial Narrow";
+
+struct GElement {
+    uint8_t Znacznik = 0;
+    uint8_t Aktywny = 0;
+    uint8_t Typ = TypElementu::Brak;
+    uint8_t Grubosc = 0;
+    int32_t Kolor = 0;
+    int32_t StylLinii = 0;
+    int32_t KolorWypelnienia = 0;
+    int32_t StylWypelnienia = 0;
+    std::vector<float> WzorLinii;
+    double SkalaWzoru = 0.0;
+    double SrodekX = 0.0;
+    double SrodekY = 0.0;
+    double PromienX = 0.0;
+    double PromienY = 0.0;
+    std::vector<DPunkt> Punkty;
+    std::vector<TPoint> Pointy;
+    int32_t MinX = 0;
+    int32_t MinY = 0;
+    int32_t MaxX = 0;
+    int32_t MaxY = 0;
+    uint8_t Widoczny = 0;
+    uint16_t KatNachylenia = 0;
+    uint16_t KatObrotu = 0;
+    uint16_t Wysokosc = 0;
+    double WysokoscDokladna = 0.0;
+    uint16_t Szerokosc = 0;
+    uint16_t WagaCzcionki = 0;
+    uint8_t Podkreslenie = 0;
+    uint8_t Przekreslenie = 0;
+    uint8_t Kursywa = 0;
+    uint8_t ZestawZnakow = 0;
+    std::string Czcionka;
+    std::string Tekst;
+    std::string Warstwa;
+    double LiczbaDodatkowa = 0.0;
+
+    bool operator==(const GElement&) const = default;
+};
+
+// Recomputes MinX..MaxY from Pointy. An element without points keeps its bounds.
+void WyliczGranice(GElement& e);
+
+// Sets Punkty, Pointy (the same points rounded) and the bounds in one step, so the
+// invariants of an element cannot drift apart.
+void UstawPunkty(GElement& e, std::vector<DPunkt> punkty);
+
+struct GGrafika {
+    int32_t SzerokoscX = 0;
+    int32_t SzerokoscY = 0;
+    std::vector<GElement> Bufor;
+    std::vector<GElement> Elementy;
+
+    void Inicjuj();
+    // Appends an all-zero element; the reference is valid until the next append.
+    GElement& DodajElement();
+    void WyliczWielkosc();
+
+    bool operator==(const GGrafika&) const = default;
+};
+
+} // namespace wg

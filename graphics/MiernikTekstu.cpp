@@ -1,0 +1,123 @@
+#include "MiernikTekstu.h"
+
+#include "Utf8.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+namespace wg {
+
+namespace {
+
+// The metric-compatible substitutes of the drawing font that Debian ships.
+bool RodzinaPasuje(const std::string& szukana, const std::string& znaleziona) {
+    if (znaleziona == szukana) return true;
+    return szukana == "Arial Narrow" && znaleziona == "Liberation Sans Narrow";
+}
+
+std::string ZnajdzPlik(const std::string& rodzina, std::string& nazwaRodziny) {
+    const std::string bladPakietu = "Nie znaleziono czcionki „" + rodzina +
+                                    "” ani zgodnej z nią Liberation Sans Narrow. "
+                                    "Zainstaluj pakiet fonts-liberation.";
+    FcConfig* cfg = FcInitLoadConfigAndFonts();
+    if (!cfg) throw BladCzcionki("Nie można uruchomić fontconfig. " + bladPakietu);
+    FcPattern* wzor = FcPatternCreate();
+    FcPatternAddString(wzor, FC_FAMILY, reinterpret_cast<const FcChar8*>(rodzina.c_str()));
+    FcPatternAddInteger(wzor, FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(wzor, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(cfg, wzor, FcMatchPattern);
+    FcDefaultSubstitute(wzor);
+    FcResult wynik;
+    FcPattern* dopasowanie = FcFontMatch(cfg, wzor, &wynik);
+    std::string plik;
+    if (dopasowanie) {
+        FcChar8* rodz = nullptr;
+        FcChar8* sciezka = nullptr;
+        if (FcPatternGetString(dopasowanie, FC_FAMILY, 0, &rodz) == FcResultMatch &&
+            FcPatternGetString(dopasowanie, FC_FILE, 0, &sciezka) == FcResultMatch) {
+            nazwaRodziny = reinterpret_cast<const char*>(rodz);
+            if (RodzinaPasuje(rodzina, nazwaRodziny)) plik = reinterpret_cast<const char*>(sciezka);
+        }
+        FcPatternDestroy(dopasowanie);
+    }
+    FcPatternDestroy(wzor);
+    FcConfigDestroy(cfg);
+    if (plik.empty()) throw BladCzcionki(bladPakietu);
+    return plik;
+}
+
+} // namespace
+
+struct MiernikTekstu::Dane {
+    FT_Library biblioteka = nullptr;
+    FT_Face kroj = nullptr;
+    std::string sciezka;
+    std::string rodzina;
+    int rozmiar = 0; // em size currently set on the face
+    // Advances per em size: Latin-1 and Latin Extended-A in an array, the rest in a map.
+    struct Tablica {
+        std::array<int32_t, 0x250> szybkie;
+        std::unordered_map<char32_t, int32_t> reszta;
+        Tablica() { szybkie.fill(-1); }
+    };
+    std::unordered_map<int, Tablica> pamiec;
+
+    int32_t Przesuniecie(char32_t c, int em) {
+        Tablica& t = pamiec[em];
+        int32_t* miejsce = nullptr;
+        if (c < t.szybkie.size()) {
+            miejsce = &t.szybkie[c];
+            if (*miejsce >= 0) return *miejsce;
+        } else if (auto it = t.reszta.find(c); it != t.reszta.end()) {
+            return it->second;
+        }
+        if (rozmiar != em) {
+            FT_Set_Pixel_Sizes(kroj, 0, static_cast<FT_UInt>(em));
+            rozmiar = em;
+        }
+        int32_t w = 0;
+        FT_UInt glif = FT_Get_Char_Index(kroj, c);
+        if (FT_Load_Glyph(kroj, glif, FT_LOAD_DEFAULT) == 0) {
+            // Hinted advances are whole pixels already; round to be safe.
+            w = static_cast<int32_t>((kroj->glyph->advance.x + 32) >> 6);
+        }
+        if (miejsce)
+            *miejsce = w;
+        else
+            t.reszta.emplace(c, w);
+        return w;
+    }
+
+    ~Dane() {
+        if (kroj) FT_Done_Face(kroj);
+        if (biblioteka) FT_Done_FreeType(biblioteka);
+    }
+};
+
+MiernikTekstu::MiernikTekstu(const std::string& rodzina) : d_(std::make_unique<Dane>()) {
+    d_->sciezka = ZnajdzPlik(rodzina, d_->rodzina);
+    if (FT_Init_FreeType(&d_->biblioteka) != 0) throw BladCzcionki("Nie można uruchomić biblioteki FreeType.");
+    if (FT_New_Face(d_->biblioteka, d_->sciezka.c_str(), 0, &d_->kroj) != 0)
+        throw BladCzcionki("Nie można otworzyć pliku czcionki " + d_->sciezka + ".");
+}
+
+MiernikTekstu::~MiernikTekstu() = default;
+
+int MiernikTekstu::Szerokosc(std::string_view utf8, int pikseleEm) {
+    int suma = 0;
+    for (char32_t c : DekodujUtf8(utf8)) suma += d_->Przesuniecie(c, pikseleEm);
+    return suma;
+}
+
+int MiernikTekstu::SzerokoscTekstu(std::string_view utf8) { return Szerokosc(utf8, 56); }
+int MiernikTekstu::SzerokoscTekstuPionowego(std::string_view utf8) { return Szerokosc(utf8, 48); }
+
+const std::string& MiernikTekstu::SciezkaCzcionki() const { return d_->sciezka; }
+const std::string& MiernikTekstu::NazwaRodziny() const { return d_->rodzina; }
+
+} // namespace wg

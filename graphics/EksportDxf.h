@@ -1,0 +1,38 @@
+#pragma once
+// DXF export of display lists: the entities of one list, and a whole R12 document
+// (header, line types, layer, text style, entities) around one or more lists.
+// One drawing unit (0.1 mm of paper) is one DXF unit; the line types are scaled so.
+
+#include "graphics/Grafika.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wg {
+
+// DXF colour number (0..255) of a drawing colour 0x00BBGGRR; 7 for anything else.
+int KolorDXF(int32_t kolor);
+
+// Real in the fixed scientific form: sign position (blank or '-'), one digit, a point,
+// `cyfry` digits, 'E', exponent sign and `cyfryWykladnika` digits. Not-finite values
+// are written as zero so that no reader meets "inf" or "nan".
+std::string LiczbaNaukowa(double x, int cyfry = 16, int cyfryWykladnika = 3);
+
+// A text value for an R12 file with the code page ANSI_1250: Windows-1250 bytes, any
+// other character as \U+XXXX (above U+FFFF as its two UTF-16 halves). Control
+// characters (line breaks among them) become blanks; a backslash that would read as
+// the start of \U+ is itself written as \U+005C. Invalid UTF-8 is repaired first.
+std::string TekstDXF(std::string_view utf8);
+
+// Writes the entities of every element, in list order; dx and dy are added to every
+// written x and y. Elements lacking the points their kind needs are skipped.
+void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy);
+
+// A complete R12 (AC1009) document with the entities of the given lists in order.
+void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& listy, double dx = 0.0,
+                       double dy = 0.0);
+
+} // namespace wg

@@ -1,0 +1,254 @@
+#include "EksportPdf.h"
+
+#include "CzcionkaPdf.h"
+#include "GraniceEksportu.h"
+#include "Utf8.h"
+#include "Zaokraglanie.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace wg {
+
+namespace {
+
+constexpr const char* KONIEC = "\r\n";
+
+// A real with up to `miejsca` decimals and no trailing zeros, whatever the locale.
+std::string Liczba(double x, int miejsca) {
+    char bufor[64];
+    auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, x, std::chars_format::fixed, miejsca);
+    if (blad != std::errc()) return "0";
+    std::string s(bufor, koniec);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    return s;
+}
+
+std::string Xy(const DPunkt& p) { return std::to_string(rnd(p.x)) + " " + std::to_string(rnd(p.y)); }
+
+const char* Kreskowanie(int32_t styl) {
+    switch (styl) {
+    case StylPiora::Ciagly:
+        return "[] 0 d";
+    case StylPiora::Kreskowy:
+        return "[30 10] 0 d";
+    case StylPiora::Kropkowy:
+        return "[5 10] 0 d";
+    case StylPiora::KreskaKropka:
+        return "[30 10 5 10] 0 d";
+    case StylPiora::KreskaKropkaKropka:
+        return "[30 10 5 10 5 10] 0 d";
+    default:
+        return "[10 10] 0 d";
+    }
+}
+
+void Pioro(std::ostream& wy, const GElement& e) {
+    wy << Kreskowanie(e.StylLinii) << KONIEC << std::to_string(e.Grubosc) << " w" << KONIEC << KolorPDF(e.Kolor)
+       << KONIEC;
+}
+
+void Odcinek(std::ostream& wy, const DPunkt& a, const DPunkt& b) {
+    wy << Xy(a) << " m" << KONIEC << Xy(b) << " l" << KONIEC << "S" << KONIEC;
+}
+
+void Element(std::ostream& wy, const GElement& e) {
+    const auto& p = e.Punkty;
+    switch (e.Typ) {
+    case TypElementu::Linia:
+        if (p.size() < 2) return;
+        wy << "% Linia" << KONIEC;
+        Pioro(wy, e);
+        Odcinek(wy, p[0], p[1]);
+        return;
+    case TypElementu::Elipsa:
+    case TypElementu::Prostokat:
+    case TypElementu::Lamana: {
+        if (e.Typ != TypElementu::Lamana && p.size() < 2) return;
+        std::vector<DPunkt> q;
+        if (e.Typ == TypElementu::Lamana) {
+            q = p;
+        } else if (e.Typ == TypElementu::Prostokat) {
+            q = {{p[0].x, p[0].y}, {p[0].x, p[1].y}, {p[1].x, p[1].y}, {p[1].x, p[0].y}, {p[0].x, p[0].y}};
+        } else {
+            const double cx = (p[0].x + p[1].x) / 2, cy = (p[0].y + p[1].y) / 2;
+            const double rx = (p[1].x - p[0].x) / 2, ry = (p[1].y - p[0].y) / 2;
+            for (int i = 0; i < 62; ++i) q.push_back({cx + rx * std::cos(i / 10.0), cy + ry * std::sin(i / 10.0)});
+        }
+        wy << "% Łamana" << KONIEC;
+        Pioro(wy, e);
+        for (size_t i = 1; i < q.size(); ++i) Odcinek(wy, q[i - 1], q[i]);
+        return;
+    }
+    case TypElementu::Napis:
+        if (p.empty()) return;
+        wy << "BT" << KONIEC << "/F8 " << std::to_string(e.Wysokosc) << " Tf" << KONIEC;
+        if (e.KatObrotu == 0) {
+            wy << Xy(p[0]) << " Td" << KONIEC;
+        } else {
+            const double a = e.KatObrotu * std::numbers::pi / 1800.0;
+            const std::string c = Liczba(std::cos(a), 6), s = Liczba(std::sin(a), 6);
+            wy << c << " " << s << " " << Liczba(-std::sin(a), 6) << " " << c << " " << Xy(p[0]) << " Tm" << KONIEC;
+        }
+        wy << "(" << TekstPDF(e.Tekst) << ") Tj" << KONIEC << "ET" << KONIEC;
+        return;
+    default:
+        return;
+    }
+}
+
+// Collects the objects of the file and writes the cross-reference table.
+class BudowaPdf {
+  public:
+    int Zarezerwuj() {
+        obiekty_.emplace_back();
+        return static_cast<int>(obiekty_.size());
+    }
+    void Ustaw(int numer, std::string tresc) { obiekty_[static_cast<size_t>(numer - 1)] = std::move(tresc); }
+
+    void Zapisz(std::ostream& wy, int katalog, int info) const {
+        std::string plik = std::string("%PDF-1.7") + KONIEC + "%\xE2\xE3\xCF\xD3" + KONIEC;
+        std::vector<size_t> polozenia;
+        for (size_t i = 0; i < obiekty_.size(); ++i) {
+            polozenia.push_back(plik.size());
+            plik += std::to_string(i + 1) + " 0 obj" + KONIEC + obiekty_[i] + KONIEC + "endobj" + KONIEC;
+        }
+        const size_t xref = plik.size();
+        plik += "xref" + std::string(KONIEC) + "0 " + std::to_string(obiekty_.size() + 1) + KONIEC;
+        plik += "0000000000 65535 f\r\n";
+        char wpis[32];
+        for (size_t p : polozenia) {
+            std::snprintf(wpis, sizeof wpis, "%010zu 00000 n\r\n", p);
+            plik += wpis;
+        }
+        plik += "trailer" + std::string(KONIEC) + "<< /Size " + std::to_string(obiekty_.size() + 1) + " /Root " +
+                std::to_string(katalog) + " 0 R /Info " + std::to_string(info) + " 0 R >>" + KONIEC + "startxref" +
+                KONIEC + std::to_string(xref) + KONIEC + "%%EOF" + KONIEC;
+        wy.write(plik.data(), static_cast<std::streamsize>(plik.size()));
+    }
+
+  private:
+    std::vector<std::string> obiekty_;
+};
+
+} // namespace
+
+std::string KolorPDF(int32_t kolor) {
+    switch (kolor) {
+    case 128:
+        return "0.5 0.0 0.0 RG";
+    case 255:
+        return "1.0 0.0 0.0 RG";
+    case 32768:
+        return "0.0 0.5 0.0 RG";
+    case 32896:
+        return "0.5 0.5 0.0 RG";
+    case 65280:
+        return "0.0 1.0 0.0 RG";
+    case 65535:
+        return "1.0 1.0 0.0 RG";
+    case 8388608:
+        return "0.0 0.0 0.5 RG";
+    case 8388736:
+        return "0.5 0.0 0.5 RG";
+    case 8421376:
+        return "0.0 0.5 0.5 RG";
+    case 8421504:
+        return "0.5 0.5 0.5 RG";
+    case 10789024:
+        return "0.25 0.25 0.25 RG";
+    case 12632256:
+        return "0.75 0.75 0.75 RG";
+    case 12639424:
+        return "0.5 1.0 0.0 RG";
+    case 15780518:
+        return "0.5 1.0 1.0 RG";
+    case 15793151:
+        return "1.0 1.0 0.5 RG";
+    case 16711680:
+        return "0.0 0.0 1.0 RG";
+    case 16711935:
+        return "1.0 0.0 1.0 RG";
+    case 16776960:
+        return "0.0 1.0 1.0 RG";
+    default:
+        return "0.0 0.0 0.0 RG";
+    }
+}
+
+std::string TekstPDF(std::string_view utf8) {
+    const std::string poprawny = NaprawUtf8(utf8);
+    std::string w;
+    w.reserve(poprawny.size());
+    for (char c : poprawny) {
+        switch (c) {
+        case '\\':
+        case '(':
+        case ')':
+            w += '\\';
+            w += c;
+            break;
+        case '\r':
+            w += "\\r";
+            break;
+        case '\n':
+            w += "\\n";
+            break;
+        default:
+            w += c;
+        }
+    }
+    return w;
+}
+
+void DopiszDoPDF(const GGrafika& grafika, std::ostream& wy) {
+    for (const GElement& e : grafika.Elementy) Element(wy, e);
+}
+
+void ZapiszDokumentPDF(std::ostream& wy, const std::vector<const GGrafika*>& listy,
+                       const std::string& sciezkaCzcionki) {
+    CzcionkaPdf czcionka(sciezkaCzcionki);
+    std::ostringstream tresc;
+    const TGraniceEksportu g = GraniceEksportu(listy);
+    const double skala = SkalaPDFLiczba;
+    const double x0 = double(g.MinX) - MarginesPDF, y0 = double(g.MinY) - MarginesPDF;
+    const double szer = (double(g.MaxX) - g.MinX + 2.0 * MarginesPDF) * skala;
+    const double wys = (double(g.MaxY) - g.MinY + 2.0 * MarginesPDF) * skala;
+    tresc << "q" << KONIEC << SkalaPDF << " 0 0 " << SkalaPDF << " " << Liczba(-x0 * skala, 4) << " "
+          << Liczba(-y0 * skala, 4) << " cm" << KONIEC << "1 J" << KONIEC << "1 j" << KONIEC;
+    for (const GGrafika* lista : listy) {
+        if (!lista) continue;
+        DopiszDoPDF(*lista, tresc);
+        for (const GElement& e : lista->Elementy)
+            if (e.Typ == TypElementu::Napis) czcionka.Dodaj(NaprawUtf8(e.Tekst));
+    }
+    tresc << "Q" << KONIEC;
+
+    BudowaPdf pdf;
+    const int katalog = pdf.Zarezerwuj(), strony = pdf.Zarezerwuj(), strona = pdf.Zarezerwuj();
+    const int zawartosc = pdf.Zarezerwuj(), info = pdf.Zarezerwuj();
+    const int pierwszaCzcionka = info + 1;
+    const std::vector<std::string> obiektyCzcionki = czcionka.Obiekty(pierwszaCzcionka);
+    for (const std::string& o : obiektyCzcionki) pdf.Ustaw(pdf.Zarezerwuj(), o);
+
+    const std::string r = " 0 R";
+    pdf.Ustaw(katalog, "<< /Type /Catalog /Pages " + std::to_string(strony) + r + " >>");
+    pdf.Ustaw(strony, "<< /Type /Pages /Kids [" + std::to_string(strona) + r + "] /Count 1 >>");
+    pdf.Ustaw(strona, "<< /Type /Page /Parent " + std::to_string(strony) + r + " /MediaBox [0 0 " +
+                          Liczba(szer, 4) + " " + Liczba(wys, 4) + "] /Resources << /Font << /F8 " +
+                          std::to_string(pierwszaCzcionka) + r + " >> >> /Contents " +
+                          std::to_string(zawartosc) + r + " >>");
+    const std::string dane = tresc.str();
+    pdf.Ustaw(zawartosc, "<< /Length " + std::to_string(dane.size()) + " >>" + KONIEC + "stream" + KONIEC + dane +
+                             "endstream");
+    pdf.Ustaw(info, "<< /Producer (WIERTOGRAF 2.1) /Title (Profil przewiertu) >>");
+    pdf.Zapisz(wy, katalog, info);
+}
+
+} // namespace wg

@@ -1,0 +1,299 @@
+#include "graphics/CzcionkaPdf.h"
+#include "graphics/EksportPdf.h"
+#include "graphics/MiernikTekstu.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+using namespace wg;
+
+namespace {
+
+using Wiersze = std::vector<std::string>;
+
+GElement Element(uint8_t typ, std::vector<DPunkt> p, int32_t kolor = 0, uint8_t grubosc = 1, int32_t styl = 0) {
+    GElement e;
+    e.Typ = typ;
+    e.Kolor = kolor;
+    e.Grubosc = grubosc;
+    e.StylLinii = styl;
+    UstawPunkty(e, std::move(p));
+    return e;
+}
+
+GElement Napis(DPunkt p0, std::string tekst, uint16_t wysokosc, uint16_t kat = 0) {
+    GElement e = Element(TypElementu::Napis, {p0, p0, p0, p0});
+    e.Tekst = std::move(tekst);
+    e.Wysokosc = wysokosc;
+    e.KatObrotu = e.KatNachylenia = kat;
+    return e;
+}
+
+Wiersze Podziel(const std::string& s) {
+    Wiersze w;
+    size_t p = 0;
+    while (p < s.size()) {
+        const size_t k = s.find("\r\n", p);
+        if (k == std::string::npos) {
+            ADD_FAILURE() << "line without CR LF at the end: " << s.substr(p);
+            break;
+        }
+        EXPECT_EQ(s.substr(p, k - p).find_first_of("\r\n"), std::string::npos);
+        w.push_back(s.substr(p, k - p));
+        p = k + 2;
+    }
+    return w;
+}
+
+Wiersze Pdf(std::vector<GElement> elementy) {
+    GGrafika g;
+    g.Elementy = std::move(elementy);
+    std::ostringstream wy;
+    DopiszDoPDF(g, wy);
+    return Podziel(wy.str());
+}
+
+Wiersze Segmenty(std::initializer_list<std::pair<const char*, const char*>> s) {
+    Wiersze w;
+    for (const auto& [a, b] : s) w.insert(w.end(), {std::string(a) + " m", std::string(b) + " l", "S"});
+    return w;
+}
+
+Wiersze Razem(Wiersze a, const Wiersze& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+TEST(EksportPdf, EmptyListWritesNothing) {
+    GGrafika g;
+    std::ostringstream wy;
+    DopiszDoPDF(g, wy);
+    EXPECT_EQ(wy.str(), "");
+}
+
+TEST(EksportPdf, FiguresLineByLine) {
+    struct Przypadek {
+        const char* nazwa;
+        GElement e;
+        Wiersze oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {"red dashed line, halves to even",
+         Element(TypElementu::Linia, {{10.4, 20.6}, {30.5, 40.5}}, 255, 2, StylPiora::Kreskowy),
+         {"% Linia", "[30 10] 0 d", "2 w", "1.0 0.0 0.0 RG", "10 21 m", "30 40 l", "S"}},
+        {"rectangle closes back to the first corner",
+         Element(TypElementu::Prostokat, {{0, 0}, {10, 5}}),
+         Razem({"% Łamana", "[] 0 d", "1 w", "0.0 0.0 0.0 RG"},
+               Segmenty({{"0 0", "0 5"}, {"0 5", "10 5"}, {"10 5", "10 0"}, {"10 0", "0 0"}}))},
+        {"rectangle from fractional corners",
+         Element(TypElementu::Prostokat, {{0.5, 1.5}, {2.5, -0.5}}, 8421504, 3),
+         Razem({"% Łamana", "[] 0 d", "3 w", "0.5 0.5 0.5 RG"},
+               Segmenty({{"0 2", "0 0"}, {"0 0", "2 0"}, {"2 0", "2 2"}, {"2 2", "0 2"}}))},
+        {"polyline of three points: two segments",
+         Element(TypElementu::Lamana, {{0, 0}, {10, 10}, {20, 0}}, 32768, 0, StylPiora::Kropkowy),
+         Razem({"% Łamana", "[5 10] 0 d", "0 w", "0.0 0.5 0.0 RG"}, Segmenty({{"0 0", "10 10"}, {"10 10", "20 0"}}))},
+        {"polyline of one point: the header only", Element(TypElementu::Lamana, {{5, 5}}),
+         {"% Łamana", "[] 0 d", "1 w", "0.0 0.0 0.0 RG"}},
+        {"polygon writes nothing", Element(TypElementu::Wielobok, {{0, 0}, {10, 10}, {20, 0}}), {}},
+        {"line without its second point writes nothing", Element(TypElementu::Linia, {{0, 0}}), {}},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(Pdf({p.e}), p.oczekiwane) << p.nazwa;
+}
+
+TEST(EksportPdf, EllipseIs61OpenSegments) {
+    const Wiersze w = Pdf({Element(TypElementu::Elipsa, {{0, 0}, {20, 10}}, 16711680)});
+    ASSERT_EQ(w.size(), 4u + 61 * 3);
+    EXPECT_EQ(w[0], "% Łamana");
+    EXPECT_EQ(w[3], "0.0 0.0 1.0 RG");
+    EXPECT_EQ(w[4], "20 5 m");                // t = 0
+    EXPECT_EQ(w[4 + 16 * 3], "10 10 m");      // t = 1.6: (9.708, 9.998)
+    EXPECT_EQ(w[w.size() - 2], "20 4 l");     // t = 6.1: (19.83, 4.16), not back to the start
+}
+
+TEST(EksportPdf, PenStyles) {
+    const std::pair<int32_t, const char*> przypadki[] = {
+        {StylPiora::Ciagly, "[] 0 d"},         {StylPiora::Kreskowy, "[30 10] 0 d"},
+        {StylPiora::Kropkowy, "[5 10] 0 d"},   {StylPiora::KreskaKropka, "[30 10 5 10] 0 d"},
+        {StylPiora::KreskaKropkaKropka, "[30 10 5 10 5 10] 0 d"}, {StylPiora::WRamce, "[10 10] 0 d"},
+        {StylPiora::Wzor, "[10 10] 0 d"},      {StylPiora::Brak, "[10 10] 0 d"},
+        {-1, "[10 10] 0 d"}};
+    for (const auto& [styl, linia] : przypadki)
+        EXPECT_EQ(Pdf({Element(TypElementu::Linia, {{0, 0}, {1, 1}}, 0, 1, styl)})[1], linia) << styl;
+}
+
+TEST(EksportPdf, ColourLines) {
+    const std::pair<int32_t, const char*> przypadki[] = {
+        {0, "0.0 0.0 0.0 RG"},         {128, "0.5 0.0 0.0 RG"},      {255, "1.0 0.0 0.0 RG"},
+        {32768, "0.0 0.5 0.0 RG"},     {32896, "0.5 0.5 0.0 RG"},    {65280, "0.0 1.0 0.0 RG"},
+        {65535, "1.0 1.0 0.0 RG"},     {8388608, "0.0 0.0 0.5 RG"},  {8388736, "0.5 0.0 0.5 RG"},
+        {8421376, "0.0 0.5 0.5 RG"},   {8421504, "0.5 0.5 0.5 RG"},  {10789024, "0.25 0.25 0.25 RG"},
+        {12632256, "0.75 0.75 0.75 RG"}, {12639424, "0.5 1.0 0.0 RG"}, {15780518, "0.5 1.0 1.0 RG"},
+        {15793151, "1.0 1.0 0.5 RG"},  {16711680, "0.0 0.0 1.0 RG"}, {16711935, "1.0 0.0 1.0 RG"},
+        {16776960, "0.0 1.0 1.0 RG"},  {-2147483640, "0.0 0.0 0.0 RG"}, {0x123456, "0.0 0.0 0.0 RG"},
+        {BrakKoloru, "0.0 0.0 0.0 RG"}};
+    for (const auto& [kolor, linia] : przypadki) EXPECT_EQ(KolorPDF(kolor), linia) << kolor;
+}
+
+TEST(EksportPdf, Texts) {
+    struct Przypadek {
+        GElement e;
+        Wiersze oczekiwane;
+    };
+    const Przypadek przypadki[] = {
+        {Napis({100, 200}, "Punkt wejścia", 40), {"BT", "/F8 40 Tf", "100 200 Td", "(Punkt wejścia) Tj", "ET"}},
+        {Napis({100.5, 199.5}, "Rura (PE) \\ 110", 36),
+         {"BT", "/F8 36 Tf", "100 200 Td", "(Rura \\(PE\\) \\\\ 110) Tj", "ET"}},
+        {Napis({0, 0}, "", 39), {"BT", "/F8 39 Tf", "0 0 Td", "() Tj", "ET"}},
+        {Napis({5, 5}, "a\r\nb", 36), {"BT", "/F8 36 Tf", "5 5 Td", "(a\\r\\nb) Tj", "ET"}},
+        {Napis({5, 5}, "z\xFFz", 36), {"BT", "/F8 36 Tf", "5 5 Td", "(z\xEF\xBF\xBDz) Tj", "ET"}},
+        // Rotated texts get a rotated text matrix; the rounding of the position stays.
+        {Napis({100, 50}, "12,34", 36, 900), {"BT", "/F8 36 Tf", "0 1 -1 0 100 50 Tm", "(12,34) Tj", "ET"}},
+        {Napis({-10.5, 7.5}, "x", 36, 450),
+         {"BT", "/F8 36 Tf", "0.707107 0.707107 -0.707107 0.707107 -10 8 Tm", "(x) Tj", "ET"}},
+        {Napis({1, 2}, "x", 36, 1800), {"BT", "/F8 36 Tf", "-1 0 0 -1 1 2 Tm", "(x) Tj", "ET"}},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(Pdf({p.e}), p.oczekiwane) << p.e.Tekst;
+    // Colour and pen of a text are not written: texts are filled, and the fill stays black.
+    GElement czerwony = Napis({0, 0}, "x", 36);
+    czerwony.Kolor = 255;
+    EXPECT_EQ(Pdf({czerwony}).size(), 5u);
+}
+
+TEST(CzcionkaPdf, CidsLieInsideTheCodespace) {
+    const std::string a = "\xC4\x85", em = "\xE2\x80\x94", c280 = "\xC2\x80", usmiech = "\xF0\x9F\x98\x80";
+    struct Przypadek {
+        std::set<std::string> kody;
+        std::map<std::string, uint16_t> cid;
+    };
+    const Przypadek przypadki[] = {
+        {{a}, {{a, 0xC485}}},
+        {{em}, {{em, 0xC280}}},
+        {{em, c280}, {{em, 0xC281}, {c280, 0xC280}}},
+        {{em, usmiech, "\xE2\x80\xB0"}, {{em, 0xC280}, {"\xE2\x80\xB0", 0xC281}, {usmiech, 0xC282}}},
+        {{}, {}},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(PrzydzielCid(p.kody), p.cid);
+    // A free value skips over byte pairs that are not a valid 2-byte sequence.
+    std::set<std::string> wiele;
+    for (int i = 0; i < 65; ++i) wiele.insert("\xE4" + std::string(1, char(0x80 + i / 64)) + char(0x80 + i % 64));
+    const auto cid = PrzydzielCid(wiele);
+    EXPECT_EQ(cid.at("\xE4\x81\x80"), 0xC380);
+    EXPECT_EQ(KodyUtf8("aą—😀"), (std::vector<std::string>{"a", a, em, usmiech}));
+}
+
+class CzcionkaPdfPlik : public ::testing::Test {
+  protected:
+    static MiernikTekstu& Miernik() {
+        static MiernikTekstu m;
+        return m;
+    }
+};
+
+TEST_F(CzcionkaPdfPlik, CMapsMapTheCodesUsed) {
+    CzcionkaPdf f(Miernik().SciezkaCzcionki());
+    f.Dodaj("RZĘDNA — 5‰ 😀");
+    const std::string kodowanie = f.CMapKodowania(), unicode = f.CMapUnicode();
+    for (const std::string& s : {kodowanie, unicode}) {
+        EXPECT_NE(s.find("<00> <7F>\r\n<C280> <DFBF>\r\n<E08080> <EFBFBF>\r\n<F0808080> <F7BFBFBF>"), std::string::npos);
+    }
+    EXPECT_NE(kodowanie.find("<00> <7F> 0"), std::string::npos);
+    EXPECT_NE(kodowanie.find("<C498> 50328"), std::string::npos); // Ę = C4 98
+    EXPECT_NE(kodowanie.find("<E28094> 49792"), std::string::npos); // — gets C280
+    EXPECT_NE(unicode.find("<C498> <0118>"), std::string::npos);
+    EXPECT_NE(unicode.find("<E28094> <2014>"), std::string::npos);
+    EXPECT_NE(unicode.find("<E280B0> <2030>"), std::string::npos);
+    EXPECT_NE(unicode.find("<F09F9880> <D83DDE00>"), std::string::npos);
+    const auto obiekty = f.Obiekty(10);
+    ASSERT_EQ(obiekty.size(), 7u);
+    EXPECT_NE(obiekty[0].find("/Subtype /Type0"), std::string::npos);
+    EXPECT_NE(obiekty[0].find("/Encoding 14 0 R"), std::string::npos);
+    EXPECT_NE(obiekty[1].find("/CIDToGIDMap 16 0 R"), std::string::npos);
+    EXPECT_NE(obiekty[2].find("/FontFile2 13 0 R"), std::string::npos);
+}
+
+TEST_F(CzcionkaPdfPlik, ManyTextsKeepCMapBlocksWithinTheLimit) {
+    CzcionkaPdf f(Miernik().SciezkaCzcionki());
+    std::string tekst;
+    for (char32_t c = 0x100; c < 0x17F; ++c) { // 127 two-byte letters
+        tekst += static_cast<char>(0xC0 | (c >> 6));
+        tekst += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    f.Dodaj(tekst);
+    const std::string k = f.CMapKodowania();
+    EXPECT_NE(k.find("100 begincidchar"), std::string::npos);
+    EXPECT_NE(k.find("27 begincidchar"), std::string::npos);
+    EXPECT_NE(f.CMapUnicode().find("27 beginbfchar"), std::string::npos);
+}
+
+TEST(CzcionkaPdf, RefusesFilesThatAreNotTrueType) {
+    const std::string tekstowy = std::string(WG_KATALOG_BIN) + "/nie_czcionka.ttf";
+    std::ofstream(tekstowy) << "to nie jest czcionka";
+    for (const std::string& plik : {std::string("/nie/ma/takiego/pliku.ttf"), tekstowy})
+        EXPECT_THROW(CzcionkaPdf{plik}, BladCzcionki) << plik;
+}
+
+namespace {
+
+// Checks the cross-reference table against the objects' real positions.
+void SprawdzXref(const std::string& pdf) {
+    const size_t sx = pdf.rfind("startxref\r\n");
+    ASSERT_NE(sx, std::string::npos);
+    const size_t xref = std::stoul(pdf.substr(sx + 11));
+    ASSERT_EQ(pdf.compare(xref, 4, "xref"), 0);
+    std::istringstream t(pdf.substr(xref + 6));
+    int pierwszy = 0, ile = 0;
+    t >> pierwszy >> ile;
+    ASSERT_EQ(pierwszy, 0);
+    ASSERT_GT(ile, 1);
+    std::string linia;
+    std::getline(t, linia);
+    for (int i = 0; i < ile; ++i) {
+        std::getline(t, linia);
+        ASSERT_EQ(linia.size(), 19u) << linia; // 20 bytes with the CR LF
+        if (i == 0) continue;
+        const size_t polozenie = std::stoul(linia.substr(0, 10));
+        EXPECT_EQ(pdf.compare(polozenie, std::to_string(i).size() + 6, std::to_string(i) + " 0 obj"), 0) << i;
+    }
+    EXPECT_NE(pdf.find("/Size " + std::to_string(ile) + " "), std::string::npos);
+}
+
+} // namespace
+
+TEST_F(CzcionkaPdfPlik, DocumentPageFitsTheDrawing) {
+    GGrafika profil, tabelka;
+    profil.Elementy = {Element(TypElementu::Linia, {{0, 0}, {1000, 500}}, 255)};
+    tabelka.Elementy = {Napis({1500, -300}, "DATA: (2024)", 36)};
+    std::ostringstream wy;
+    ZapiszDokumentPDF(wy, {&profil, &tabelka}, Miernik().SciezkaCzcionki());
+    const std::string pdf = wy.str();
+    EXPECT_EQ(pdf.rfind("%PDF-1.7\r\n", 0), 0u);
+    EXPECT_EQ(pdf.substr(pdf.size() - 7), "%%EOF\r\n");
+    SprawdzXref(pdf);
+    // Bounds (0, -300)..(1500, 500) plus 100 units each side, at 72/254 pt a unit.
+    EXPECT_NE(pdf.find("/MediaBox [0 0 481.8898 283.4646]"), std::string::npos);
+    EXPECT_NE(pdf.find("0.2834646 0 0 0.2834646 28.3465 113.3858 cm\r\n"), std::string::npos);
+    // The content holds both lists in order, and its length is right.
+    const std::regex strumien(R"(<< /Length (\d+) >>\r\nstream\r\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(pdf, m, strumien));
+    const size_t poczatek = size_t(m.position(0) + m.length(0));
+    const std::string tresc = pdf.substr(poczatek, std::stoul(m[1]));
+    EXPECT_EQ(pdf.compare(poczatek + tresc.size(), 9, "endstream"), 0);
+    const size_t linia = tresc.find("% Linia"), napis = tresc.find("(DATA: \\(2024\\)) Tj");
+    EXPECT_NE(linia, std::string::npos);
+    EXPECT_NE(napis, std::string::npos);
+    EXPECT_LT(linia, napis);
+    EXPECT_NE(pdf.find("/Font << /F8 6 0 R >>"), std::string::npos);
+}
+
+TEST_F(CzcionkaPdfPlik, EmptyDocumentIsStillAPage) {
+    std::ostringstream wy;
+    ZapiszDokumentPDF(wy, {}, Miernik().SciezkaCzcionki());
+    SprawdzXref(wy.str());
+    EXPECT_NE(wy.str().find("/MediaBox [0 0 56.6929 56.6929]"), std::string::npos);
+}

@@ -67,6 +67,8 @@ struct TDokument {
     TTabelka Tabelka;
     GGrafika GrafikaProfilu;
     GGrafika GrafikaTabelki;
+
+    bool operator==(const TDokument&) const = default;
 };
 
 } // namespace wg

@@ -1,0 +1,27 @@
+#pragma once
+// A file that could not be read or written. what() is the message the user sees; the
+// details (which line, which text, what the system said) are for the command line.
+
+#include <stdexcept>
+#include <string>
+
+namespace wg {
+
+inline constexpr const char* KomunikatBleduOdczytu = "Błąd odczytu pliku!";
+inline constexpr const char* KomunikatBleduZapisu = "Błąd zapisu do pliku!";
+inline constexpr const char* KomunikatBleduOtwarcia = "Błąd otwarcia pliku!";
+inline constexpr const char* KomunikatZlegoFormatu = "Nieprawidłowy format pliku!";
+
+class BladPliku : public std::runtime_error {
+  public:
+    explicit BladPliku(const std::string& komunikat, std::string szczegoly = {})
+        : std::runtime_error(komunikat), szczegoly_(std::move(szczegoly)) {}
+    const std::string& Szczegoly() const { return szczegoly_; }
+    // The message followed by the details in brackets, when there are any.
+    std::string PelnyOpis() const { return szczegoly_.empty() ? what() : std::string(what()) + " (" + szczegoly_ + ")"; }
+
+  private:
+    std::string szczegoly_;
+};
+
+} // namespace wg

@@ -1,0 +1,25 @@
+#pragma once
+// Whole-file input and output. Writing goes to a temporary file in the target's folder,
+// which is flushed to disk and renamed over the target only when every byte is there:
+// a failed save never damages the earlier file.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace wg {
+
+// Writes a piece of the content to an open descriptor, like ::write (bytes written, or
+// -1 with errno set). Tests put a failing one in place of the system's.
+using FunkcjaZapisu = std::function<long(int deskryptor, const char* dane, size_t ile)>;
+
+// Throws BladPliku(komunikat) with the system's reason in the details.
+std::string WczytajPlik(const std::filesystem::path& sciezka, const std::string& komunikat);
+
+// Throws BladPliku(komunikat); the target is then as it was and no temporary file is left.
+void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view tresc, const std::string& komunikat,
+                const FunkcjaZapisu& zapis = {});
+
+} // namespace wg

@@ -1,0 +1,301 @@
+#include "Profil.h"
+
+#include "BladPliku.h"
+#include "graphics/GrafikaWKR.h"
+#include "graphics/StrumienWKR.h"
+#include "model/Liczby.h"
+
+#include <cmath>
+
+namespace wg {
+
+namespace {
+
+constexpr const char* Wersja10 = "WIERTOGRAF 1.0";
+constexpr const char* Wersja20 = "WIERTOGRAF 2.0";
+constexpr const char* Wersja21 = "WIERTOGRAF 2.1";
+constexpr const char* ZnacznikOdcinki = "Odcinki";
+constexpr const char* ZnacznikBrakOdcinkow = "Brak odcinków";
+constexpr const char* ZnacznikRzedne = "Rzędne";
+constexpr const char* ZnacznikBrakRzednych = "Brak rzędnych";
+constexpr const char* ZnacznikKolizje = "Kolizje";
+constexpr const char* ZnacznikBrakKolizji = "Brak kolizji";
+constexpr const char* ZnacznikRysunek = "Rysunek";
+
+void PiszWezel(const TWezel& w, PisarzWKR& p) {
+    p.Flaga(w.Komora);
+    p.Rzeczywista(w.TerenIstniejacy);
+    p.Rzeczywista(w.TerenProjektowany);
+    p.Rzeczywista(w.RzednaRezerwowa);
+    p.Rzeczywista(w.DnoKomory);
+    p.Rzeczywista(w.OsRury);
+    p.Rzeczywista(w.ZaglebienieOsi);
+    p.Rzeczywista(w.ZaglebienieKomory);
+    p.Tekst(w.Oznaczenie);
+    p.Tekst(w.Opis);
+    p.Tekst(w.TekstRezerwowy1);
+    p.Tekst(w.OpisKomory);
+    p.Tekst(w.TekstRezerwowy2);
+}
+
+void PiszOdcinek(const TOdcinek& o, PisarzWKR& p) {
+    PiszWezel(o.WezelPoczatkowy, p);
+    PiszWezel(o.WezelKoncowy, p);
+    p.Calkowita(o.Numer);
+    p.Tekst(o.TypRury);
+    p.Tekst(o.SrednicaNominalna);
+    p.Rzeczywista(o.SrednicaZewnetrzna);
+    p.Flaga(o.RuraOslonowa);
+    p.Rzeczywista(o.SrednicaOslony);
+    p.Tekst(o.OpisOslony);
+    p.Rzeczywista(o.KatPoczatku);
+    p.Rzeczywista(o.KatKonca);
+    p.Rzeczywista(o.Promien);
+    p.Rzeczywista(o.Dlugosc);
+    p.Tekst(o.Rodzaj);
+    p.Calkowita(o.WodaGruntowa);
+    p.Calkowita(o.CiekWodny);
+    p.Rzeczywista(o.RzednaWodyGruntowej);
+    p.Rzeczywista(o.RzednaLustraWody);
+    p.Flaga(o.KatRosnie);
+    if (o.Rzedne.empty()) {
+        p.Tekst(ZnacznikBrakRzednych);
+    } else {
+        p.Tekst(ZnacznikRzedne);
+        p.Calkowita(static_cast<long long>(o.Rzedne.size()) - 1);
+        for (const TRzedna& r : o.Rzedne) {
+            p.Rzeczywista(r.Odleglosc);
+            p.Rzeczywista(r.TerenIstniejacy);
+            p.Rzeczywista(r.TerenProjektowany);
+        }
+    }
+    if (o.Kolizje.empty()) {
+        p.Tekst(ZnacznikBrakKolizji);
+    } else {
+        p.Tekst(ZnacznikKolizje);
+        p.Calkowita(static_cast<long long>(o.Kolizje.size()) - 1);
+        for (const TKolizja& k : o.Kolizje) {
+            p.Calkowita(k.Srednica);
+            p.Rzeczywista(k.Odleglosc);
+            p.Rzeczywista(k.RzednaOsi);
+            p.Tekst(k.Opis);
+        }
+    }
+}
+
+void CzytajWezel(TWezel& w, CzytnikWKR& r) {
+    w.Komora = r.Bajt() != 0;
+    w.TerenIstniejacy = r.Rzeczywista();
+    w.TerenProjektowany = r.Rzeczywista();
+    w.RzednaRezerwowa = r.Rzeczywista();
+    w.DnoKomory = r.Rzeczywista();
+    w.OsRury = r.Rzeczywista();
+    w.ZaglebienieOsi = r.Rzeczywista();
+    w.ZaglebienieKomory = r.Rzeczywista();
+    w.Oznaczenie = r.Tekst();
+    w.Opis = r.Tekst();
+    w.TekstRezerwowy1 = r.Tekst();
+    w.OpisKomory = r.Tekst();
+    w.TekstRezerwowy2 = r.Tekst();
+}
+
+void CzytajOdcinek(TOdcinek& o, CzytnikWKR& r, int wersja) {
+    CzytajWezel(o.WezelPoczatkowy, r);
+    CzytajWezel(o.WezelKoncowy, r);
+    o.Numer = r.Calkowita();
+    o.TypRury = r.Tekst();
+    o.SrednicaNominalna = r.Tekst();
+    o.SrednicaZewnetrzna = r.Rzeczywista();
+    if (wersja >= WersjaPliku::W20) {
+        o.RuraOslonowa = r.Calkowita() != 0;
+        o.SrednicaOslony = r.Rzeczywista();
+        o.OpisOslony = r.Tekst();
+    }
+    o.KatPoczatku = r.Rzeczywista();
+    o.KatKonca = r.Rzeczywista();
+    o.Promien = r.Rzeczywista();
+    o.Dlugosc = r.Rzeczywista();
+    o.Rodzaj = r.Tekst();
+    o.WodaGruntowa = r.Calkowita();
+    o.CiekWodny = r.Calkowita();
+    o.RzednaWodyGruntowej = r.Rzeczywista();
+    o.RzednaLustraWody = r.Rzeczywista();
+    // Older files do not store the flag; it is by definition what the angles say, and
+    // reading it as false would turn every crest into a sag at the next regeneration.
+    if (wersja >= WersjaPliku::W21)
+        o.KatRosnie = r.Calkowita() == 1;
+    else
+        o.KatRosnie = o.KatKonca > o.KatPoczatku;
+    if (r.Tekst() == ZnacznikRzedne) {
+        CzytajRekordy(r, r.Slowo(), [&] {
+            TRzedna& z = o.Rzedne.emplace_back();
+            z.Odleglosc = r.Rzeczywista();
+            z.TerenIstniejacy = r.Rzeczywista();
+            z.TerenProjektowany = r.Rzeczywista();
+        });
+    }
+    if (r.Tekst() == ZnacznikKolizje) {
+        CzytajRekordy(r, r.Slowo(), [&] {
+            TKolizja& k = o.Kolizje.emplace_back();
+            k.Srednica = r.Slowo();
+            k.Odleglosc = r.Rzeczywista();
+            k.RzednaOsi = r.Rzeczywista();
+            k.Opis = r.Tekst();
+        });
+    }
+}
+
+// The open command shows the groundwater level in a cell with two decimals and takes
+// the level back from there.
+double PoziomWodyZNaglowka(double rzedna) {
+    if (!std::isfinite(rzedna)) return rzedna;
+    try {
+        return TekstNaLiczbe(FormatujLiczbe(rzedna, 2, '.'), '.');
+    } catch (const BladKonwersji&) {
+        return rzedna;
+    }
+}
+
+void Czytaj(CzytnikWKR& r, TDokument& d, int wersja) {
+    TTabelka& t = d.Tabelka;
+    t.TabelkaGora = r.Calkowita();
+    t.TabelkaLewa = r.Calkowita();
+    t.TabelkaUstawiona = t.TabelkaGora != 0 || t.TabelkaLewa != 0;
+    t.Gora = r.Calkowita();
+    t.Lewa = r.Calkowita();
+    t.Wysokosc = r.Calkowita();
+    t.Szerokosc = r.Calkowita();
+    int32_t n = r.Calkowita();
+    t.Linie.clear();
+    t.Linie.push_back(r.Tekst()); // at least one line, whatever the count says
+    for (int32_t i = 1; i < n && !r.Koniec(); ++i) t.Linie.push_back(r.Tekst());
+
+    d.SkalaPozioma = r.Slowo();
+    d.SkalaPionowa = r.Slowo();
+    d.RezerwowaA = static_cast<int16_t>(r.Slowo());
+    d.RezerwowaB = static_cast<int16_t>(r.Slowo());
+    d.RezerwowaC = r.Calkowita();
+    d.PoziomPorownawczy = r.Rzeczywista();
+
+    TOpcjeRysowania& o = d.Opcje;
+    bool oslona = wersja >= WersjaPliku::W20;
+    o.KolorRurociagu = r.Calkowita();
+    o.PozycjaKoloruRurociagu = r.Calkowita();
+    if (oslona) {
+        o.KolorOslony = r.Calkowita();
+        o.PozycjaKoloruOslony = r.Calkowita();
+    }
+    o.KolorTerenu = r.Calkowita();
+    o.PozycjaKoloruTerenu = r.Calkowita();
+    o.KolorKolizji = r.Calkowita();
+    o.PozycjaKoloruKolizji = r.Calkowita();
+    o.KolorWody = r.Calkowita();
+    o.PozycjaKoloruWody = r.Calkowita();
+    o.GruboscRurociagu = r.Bajt();
+    o.PozycjaGrubosciRurociagu = r.Calkowita();
+    if (oslona) {
+        o.GruboscOslony = r.Bajt();
+        o.PozycjaGrubosciOslony = r.Calkowita();
+    }
+    o.GruboscTerenu = r.Bajt();
+    o.PozycjaGrubosciTerenu = r.Calkowita();
+    o.GruboscKolizji = r.Bajt();
+    o.PozycjaGrubosciKolizji = r.Calkowita();
+    o.GruboscWody = r.Bajt();
+    o.PozycjaGrubosciWody = r.Calkowita();
+
+    d.Odcinki.clear();
+    if (r.Tekst() == ZnacznikOdcinki)
+        CzytajRekordy(r, r.Slowo(), [&] { CzytajOdcinek(d.Odcinki.emplace_back(), r, wersja); });
+    if (!d.Odcinki.empty()) d.PoziomWodyGruntowej = PoziomWodyZNaglowka(d.Odcinki.front().RzednaWodyGruntowej);
+
+    r.Tekst(); // the drawing marker; its text is not compared
+    OdpiszOdWKR(d.GrafikaProfilu, r);
+}
+
+} // namespace
+
+std::string TekstProfilu(const TDokument& d) {
+    PisarzWKR p;
+    p.Tekst(Wersja21);
+    const TTabelka& t = d.Tabelka;
+    p.Calkowita(t.TabelkaGora);
+    p.Calkowita(t.TabelkaLewa);
+    p.Calkowita(t.Gora);
+    p.Calkowita(t.Lewa);
+    p.Calkowita(t.Wysokosc);
+    p.Calkowita(t.Szerokosc);
+    if (t.Linie.empty()) {
+        p.Calkowita(1);
+        p.Tekst("");
+    } else {
+        p.Calkowita(static_cast<long long>(t.Linie.size()));
+        for (const std::string& l : t.Linie) p.Tekst(l);
+    }
+    p.Calkowita(d.SkalaPozioma);
+    p.Calkowita(d.SkalaPionowa);
+    p.Calkowita(d.RezerwowaA);
+    p.Calkowita(d.RezerwowaB);
+    p.Calkowita(d.RezerwowaC);
+    p.Rzeczywista(d.PoziomPorownawczy);
+
+    const TOpcjeRysowania& o = d.Opcje;
+    const int32_t kolory[][2] = {{o.KolorRurociagu, o.PozycjaKoloruRurociagu},
+                                 {o.KolorOslony, o.PozycjaKoloruOslony},
+                                 {o.KolorTerenu, o.PozycjaKoloruTerenu},
+                                 {o.KolorKolizji, o.PozycjaKoloruKolizji},
+                                 {o.KolorWody, o.PozycjaKoloruWody}};
+    const int32_t grubosci[][2] = {{o.GruboscRurociagu, o.PozycjaGrubosciRurociagu},
+                                   {o.GruboscOslony, o.PozycjaGrubosciOslony},
+                                   {o.GruboscTerenu, o.PozycjaGrubosciTerenu},
+                                   {o.GruboscKolizji, o.PozycjaGrubosciKolizji},
+                                   {o.GruboscWody, o.PozycjaGrubosciWody}};
+    for (const auto& para : kolory) p.Calkowita(para[0]), p.Calkowita(para[1]);
+    for (const auto& para : grubosci) p.Calkowita(para[0]), p.Calkowita(para[1]);
+
+    if (d.Odcinki.empty()) {
+        p.Tekst(ZnacznikBrakOdcinkow);
+    } else {
+        p.Tekst(ZnacznikOdcinki);
+        p.Calkowita(static_cast<long long>(d.Odcinki.size()) - 1);
+        for (const TOdcinek& odc : d.Odcinki) PiszOdcinek(odc, p);
+    }
+    p.Tekst(ZnacznikRysunek);
+    DopiszDoWKR(d.GrafikaProfilu, p);
+    return p.Zabierz();
+}
+
+void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, const FunkcjaZapisu& zapis) {
+    ZapiszPlik(sciezka, TekstProfilu(d), KomunikatBleduZapisu, zapis);
+}
+
+int CzytajProfil(std::string_view tresc, TDokument& d) {
+    CzytnikWKR r(tresc);
+    std::string pierwszy = r.Tekst();
+    int wersja = pierwszy == Wersja10   ? WersjaPliku::W10
+                 : pierwszy == Wersja20 ? WersjaPliku::W20
+                 : pierwszy == Wersja21 ? WersjaPliku::W21
+                                        : WersjaPliku::Brak;
+    if (wersja == WersjaPliku::Brak)
+        throw BladPliku(KomunikatBleduOdczytu, "nierozpoznany wiersz wersji „" + CytatWKR(pierwszy) + "”");
+    r.UstawCp1250(wersja == WersjaPliku::W10);
+    TDokument roboczy = d;
+    try {
+        Czytaj(r, roboczy, wersja);
+    } catch (const BladOdczytuWKR& e) {
+        throw BladPliku(KomunikatBleduOdczytu, e.what());
+    }
+    d = std::move(roboczy);
+    return wersja;
+}
+
+int ZaladujProfil(const std::filesystem::path& sciezka, TDokument& d) {
+    std::string tresc = WczytajPlik(sciezka, KomunikatBleduOdczytu);
+    try {
+        return CzytajProfil(tresc, d);
+    } catch (const BladPliku& e) {
+        throw BladPliku(e.what(), sciezka.string() + ", " + e.Szczegoly());
+    }
+}
+
+} // namespace wg

@@ -1,0 +1,160 @@
+#include "GrafikaWKR.h"
+
+namespace wg {
+
+namespace {
+
+constexpr const char* ZnacznikElementy = "Elementy";
+constexpr const char* ZnacznikBrakElementow = "Brak elementów";
+constexpr const char* ZnacznikPunkty = "Punkty";
+constexpr const char* ZnacznikBrakPunktow = "Brak punktów";
+constexpr const char* ZnacznikPointy = "Pointy";
+constexpr const char* ZnacznikBrakPointow = "Brak pointów";
+
+// Pen styles in file-code order: solid, dot, dash, dash-dot, dash-dot-dot, inside frame, clear.
+constexpr int32_t PioraWgKodu[] = {StylPiora::Ciagly,       StylPiora::Kropkowy,           StylPiora::Kreskowy,
+                                   StylPiora::KreskaKropka, StylPiora::KreskaKropkaKropka, StylPiora::WRamce,
+                                   StylPiora::Brak};
+constexpr int32_t KodInnegoPiora = 7;
+
+// Fill styles in file-code order.
+constexpr int32_t PedzleWgKodu[] = {StylPedzla::Pelny,        StylPedzla::Poziomy, StylPedzla::Pionowy,
+                                    StylPedzla::UkosnyWstecz, StylPedzla::UkosnyW, StylPedzla::Krzyz,
+                                    StylPedzla::KrzyzUkosny,  StylPedzla::Brak};
+constexpr int32_t KodInnegoPedzla = 8;
+
+template <size_t N> int32_t Kod(const int32_t (&tablica)[N], int32_t styl, int32_t inny) {
+    for (size_t i = 0; i < N; ++i)
+        if (tablica[i] == styl) return static_cast<int32_t>(i);
+    return inny;
+}
+
+template <size_t N> int32_t ZKodu(const int32_t (&tablica)[N], int32_t kod) {
+    return kod >= 0 && static_cast<size_t>(kod) < N ? tablica[kod] : tablica[0];
+}
+
+void DopiszElement(const GElement& e, PisarzWKR& w) {
+    w.Calkowita(e.Typ);
+    w.Calkowita(e.Grubosc);
+    w.Calkowita(e.Kolor);
+    w.Calkowita(KodStyluPiora(e.StylLinii));
+    w.Calkowita(e.KolorWypelnienia);
+    int32_t pedzel = KodStyluPedzla(e.StylWypelnienia);
+    w.Calkowita(pedzel);
+    w.Calkowita(pedzel);
+    w.Calkowita(e.KatNachylenia);
+    w.Calkowita(e.KatObrotu);
+    w.Calkowita(e.Wysokosc);
+    w.Calkowita(e.Szerokosc);
+    w.Calkowita(e.WagaCzcionki);
+    w.Calkowita(e.Podkreslenie);
+    w.Calkowita(e.Przekreslenie);
+    w.Calkowita(e.Kursywa);
+    w.Calkowita(e.ZestawZnakow);
+    w.Calkowita(e.Widoczny);
+    w.Tekst(e.Czcionka);
+    w.Tekst(e.Tekst);
+    w.Calkowita(e.MinX);
+    w.Calkowita(e.MinY);
+    w.Calkowita(e.MaxX);
+    w.Calkowita(e.MaxY);
+    w.Rzeczywista(e.SrodekX);
+    w.Rzeczywista(e.SrodekY);
+    w.Rzeczywista(e.PromienX);
+    w.Rzeczywista(e.PromienY);
+    w.Rzeczywista(e.LiczbaDodatkowa);
+    if (e.Punkty.empty()) {
+        w.Tekst(ZnacznikBrakPunktow);
+    } else {
+        w.Tekst(ZnacznikPunkty);
+        w.Calkowita(static_cast<long long>(e.Punkty.size()) - 1);
+        for (const DPunkt& p : e.Punkty) {
+            w.Rzeczywista(p.x);
+            w.Rzeczywista(p.y);
+        }
+    }
+    if (e.Pointy.empty()) {
+        w.Tekst(ZnacznikBrakPointow);
+    } else {
+        w.Tekst(ZnacznikPointy);
+        w.Calkowita(static_cast<long long>(e.Pointy.size()) - 1);
+        for (const TPoint& p : e.Pointy) {
+            w.Calkowita(p.x);
+            w.Calkowita(p.y);
+        }
+    }
+}
+
+void OdpiszElement(GElement& e, CzytnikWKR& r) {
+    e.Typ = r.Bajt();
+    e.Grubosc = r.Bajt();
+    e.Kolor = r.Calkowita();
+    e.StylLinii = StylPioraZKodu(r.Calkowita());
+    e.KolorWypelnienia = r.Calkowita();
+    e.StylWypelnienia = StylPedzlaZKodu(r.Calkowita());
+    r.Calkowita(); // the fill-style code again
+    e.KatNachylenia = r.Slowo();
+    e.KatObrotu = r.Slowo();
+    e.Wysokosc = r.Slowo();
+    e.WysokoscDokladna = e.Wysokosc;
+    e.Szerokosc = r.Slowo();
+    e.WagaCzcionki = r.Slowo();
+    e.Podkreslenie = r.Bajt();
+    e.Przekreslenie = r.Bajt();
+    e.Kursywa = r.Bajt();
+    e.ZestawZnakow = r.Bajt();
+    e.Widoczny = r.Bajt();
+    e.Czcionka = r.Tekst();
+    if (e.Czcionka.empty()) e.Czcionka = CzcionkaDomyslna;
+    e.Tekst = r.Tekst();
+    e.MinX = r.Calkowita();
+    e.MinY = r.Calkowita();
+    e.MaxX = r.Calkowita();
+    e.MaxY = r.Calkowita();
+    e.SrodekX = r.Rzeczywista();
+    e.SrodekY = r.Rzeczywista();
+    e.PromienX = r.Rzeczywista();
+    e.PromienY = r.Rzeczywista();
+    e.LiczbaDodatkowa = r.Rzeczywista();
+    if (r.Tekst() == ZnacznikPunkty) {
+        CzytajRekordy(r, r.Calkowita(), [&] {
+            DPunkt p;
+            p.x = r.Rzeczywista();
+            p.y = r.Rzeczywista();
+            e.Punkty.push_back(p);
+        });
+    }
+    if (r.Tekst() == ZnacznikPointy) {
+        CzytajRekordy(r, r.Calkowita(), [&] {
+            TPoint p;
+            p.x = r.Calkowita();
+            p.y = r.Calkowita();
+            e.Pointy.push_back(p);
+        });
+    }
+}
+
+} // namespace
+
+int32_t KodStyluPiora(int32_t styl) { return Kod(PioraWgKodu, styl, KodInnegoPiora); }
+int32_t StylPioraZKodu(int32_t kod) { return ZKodu(PioraWgKodu, kod); }
+int32_t KodStyluPedzla(int32_t styl) { return Kod(PedzleWgKodu, styl, KodInnegoPedzla); }
+int32_t StylPedzlaZKodu(int32_t kod) { return ZKodu(PedzleWgKodu, kod); }
+
+void DopiszDoWKR(const GGrafika& g, PisarzWKR& w) {
+    if (g.Elementy.empty()) {
+        w.Tekst(ZnacznikBrakElementow);
+        return;
+    }
+    w.Tekst(ZnacznikElementy);
+    w.Calkowita(static_cast<long long>(g.Elementy.size()) - 1);
+    for (const GElement& e : g.Elementy) DopiszElement(e, w);
+}
+
+void OdpiszOdWKR(GGrafika& g, CzytnikWKR& r) {
+    g.Inicjuj();
+    if (r.Tekst() != ZnacznikElementy) return;
+    CzytajRekordy(r, r.Calkowita(), [&] { OdpiszElement(g.DodajElement(), r); });
+}
+
+} // namespace wg

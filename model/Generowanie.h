@@ -2,11 +2,14 @@
 // Generation of the profile drawing from the model. Every change of data, scale,
 // reference level or options empties GrafikaProfilu and builds it again in full.
 
+#include "graphics/Grafika.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Dokument.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace wg {
 
@@ -30,5 +33,99 @@ void RegenerujPoZmianieDanych(TDokument& d, const TSrodowiskoGeneracji& s);
 
 // After a change of scale, typed reference level or options: the reference level is kept.
 void Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s);
+
+// ---------------------------------------------------------------------------------------
+// The pieces of a generation, for the regeneration above and for tests.
+
+// Width of the legend column; the y of the reference line (top of the profile table).
+inline constexpr int32_t SzerokoscLegendy = 650;
+inline constexpr int32_t PoczatekTabeliY = 730;
+
+// Arcs are sampled every metre. A profile whose arcs would need more vertices than this
+// (two hundred kilometres of curved bore) draws its remaining arcs as chords, so that no
+// stored value can make a generation run away with the memory.
+inline constexpr int64_t LimitWierzcholkowLukow = 200'000;
+// Beyond this radius (m) an arc is drawn as its chord: the sampling scan would be huge
+// and the arc is indistinguishable from the chord anyway.
+inline constexpr double MaksPromienLuku = 1.0e7;
+
+// A point while it is being computed: 64 bits, so that sums of offsets never overflow;
+// the builders clamp it to the 32-bit coordinates of the display list.
+struct PunktRysunku {
+    int64_t x = 0;
+    int64_t y = 0;
+};
+
+// The state of one generation. Made for it and dropped after it; nothing survives.
+struct TKontekstGeneracji {
+    // Elements go to `grafika` (usually a scratch list that replaces GrafikaProfilu once
+    // complete); scales, reference level and options are taken from the document.
+    TKontekstGeneracji(TDokument& dokument, GGrafika& grafika, const TSrodowiskoGeneracji& s);
+
+    TDokument& Dokument;
+    GGrafika& Grafika;
+    MiernikTekstu& Miernik;
+    char Separator;
+    TKomunikat Komunikat;
+    uint16_t SkalaPozioma;
+    uint16_t SkalaPionowa;
+    double PoziomPorownawczy;
+    TOpcjeRysowania Opcje;
+
+    int32_t PoczatekX = 0;
+    int32_t PoczatekY = PoczatekTabeliY;
+    double OdlegloscNarastajaca = 0.0;
+    int64_t PozostaleWierzcholkiLukow = LimitWierzcholkowLukow;
+
+    // d metres to the right of PoczatekX; a level h in m a.s.l. relative to the
+    // reference level. Saturate at the 32-bit range.
+    int32_t WspolrzednaX(double d) const;
+    int32_t WspolrzednaY(double h) const;
+
+    // A Linia; the reference is valid until the next element is added.
+    GElement& DodajLinie(PunktRysunku p0, PunktRysunku p1, int32_t kolor = 0, uint8_t grubosc = 1,
+                         int32_t styl = StylPiora::Ciagly);
+    // A Napis with its four-corner box, rotated about P0 when the angle is not 0.
+    GElement& DodajNapis(PunktRysunku p0, std::string tekst, uint16_t wysokosc, uint16_t kat,
+                         int64_t szerokoscRamki);
+    // The same with the default box width, rnd(bytes of the UTF-8 text × height / 1.8).
+    GElement& DodajNapis(PunktRysunku p0, std::string tekst, uint16_t wysokosc, uint16_t kat = 0);
+    GElement& DodajLamana(const std::vector<PunktRysunku>& punkty, int32_t kolor, uint8_t grubosc);
+    GElement& DodajElipse(PunktRysunku p0, PunktRysunku p1, int32_t kolor, uint8_t grubosc);
+
+    // A number with the given decimals and this generation's separator.
+    std::string Liczba(double wartosc, int miejsca) const;
+    // Passes a message to the caller (if it listens).
+    void Zglos(const std::string& tekst) const;
+};
+
+// Sets PoczatekX to 0 and PoczatekY to the reference line and appends the 22 elements
+// of the legend column.
+void NarysujLegende(TKontekstGeneracji& k);
+
+// Appends the profile after the legend: depths, header drawing, then every segment.
+void GenerujRysunek(TKontekstGeneracji& k);
+
+// Pipe-axis depths below the design terrain at the start of segment 1 and at every
+// segment end. A segment end outside the terrain polyline takes the nearest end of it.
+void WyznaczZaglebienia(TOdcinki& odcinki);
+
+// Size of the water symbols and of the pits for a horizontal scale denominator.
+int32_t RozmiarZnaku(uint16_t skalaPozioma);
+
+// The header of the profile: terrain, water, pits, descriptions, collisions, the table
+// lines and the values of the table that do not belong to one segment.
+void PrzepiszDoProfiluWod_0(TKontekstGeneracji& k, const TOdcinek& naglowek);
+
+// One bore segment starting at PoczatekX: outline, table entries, advance. A curved
+// segment gets its end level brought in line with the drawn arc; one that cannot be
+// placed on its circle is drawn as its chord and keeps its end level.
+void PrzepiszDoProfiluWod(TKontekstGeneracji& k, TOdcinek& odcinek);
+
+// Start of an arc on its circle: the index i of u0 = 0.1 i m, the first position of the
+// 0.1 m scan from the circle's leftmost point at which the inclination is at most the
+// start angle (degrees, already mirrored for a crest). -1 when the scan finds none or
+// the radius is not usable.
+int64_t IndeksPoczatkuLuku(double promien, double katStartu);
 
 } // namespace wg

@@ -1,0 +1,292 @@
+#include "Generowanie.h"
+
+#include "graphics/Zaokraglanie.h"
+#include "model/Liczby.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace wg {
+
+namespace {
+
+int32_t Przytnij(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+DPunkt Punkt(PunktRysunku p) { return {static_cast<double>(Przytnij(p.x)), static_cast<double>(Przytnij(p.y))}; }
+
+void Uwzglednij(double& minimum, double poziom) {
+    // A level that is not a number cannot be drawn; it must not drag the whole table away.
+    if (std::isfinite(poziom) && poziom < minimum) minimum = poziom;
+}
+
+} // namespace
+
+TKontekstGeneracji::TKontekstGeneracji(TDokument& dokument, GGrafika& grafika, const TSrodowiskoGeneracji& s)
+    : Dokument(dokument), Grafika(grafika), Miernik(s.Miernik), Separator(s.Separator), Komunikat(s.Komunikat),
+      SkalaPozioma(dokument.SkalaPozioma), SkalaPionowa(dokument.SkalaPionowa),
+      PoziomPorownawczy(dokument.PoziomPorownawczy), Opcje(dokument.Opcje) {}
+
+int32_t TKontekstGeneracji::WspolrzednaX(double d) const {
+    return Przytnij(int64_t{PoczatekX} + rnd(d * 10000.0 / SkalaPozioma));
+}
+
+int32_t TKontekstGeneracji::WspolrzednaY(double h) const {
+    return Przytnij(int64_t{PoczatekY} + rnd((h - PoziomPorownawczy) * 10000.0 / SkalaPionowa));
+}
+
+GElement& TKontekstGeneracji::DodajLinie(PunktRysunku p0, PunktRysunku p1, int32_t kolor, uint8_t grubosc,
+                                         int32_t styl) {
+    GElement& e = Grafika.DodajElement();
+    e.Typ = TypElementu::Linia;
+    e.Kolor = kolor;
+    e.Grubosc = grubosc;
+    e.StylLinii = styl;
+    UstawPunkty(e, {Punkt(p0), Punkt(p1)});
+    return e;
+}
+
+GElement& TKontekstGeneracji::DodajNapis(PunktRysunku p0, std::string tekst, uint16_t wysokosc, uint16_t kat,
+                                         int64_t szerokoscRamki) {
+    GElement& e = Grafika.DodajElement();
+    e.Typ = TypElementu::Napis;
+    e.Tekst = std::move(tekst);
+    e.Czcionka = CzcionkaDomyslna;
+    e.Wysokosc = wysokosc;
+    e.WysokoscDokladna = wysokosc;
+    e.KatNachylenia = kat;
+    e.KatObrotu = kat;
+    e.Widoczny = 1;
+    const DPunkt a = Punkt(p0);
+    const double h = wysokosc;
+    const double w = static_cast<double>(std::clamp<int64_t>(szerokoscRamki, -(int64_t{1} << 40), int64_t{1} << 40));
+    const double przesuniecia[3][2] = {{0.0, h}, {w, h}, {w, 0.0}};
+    std::vector<DPunkt> p{a};
+    if (kat == 0) {
+        for (const auto& o : przesuniecia) p.push_back(Punkt({static_cast<int64_t>(a.x + o[0]), static_cast<int64_t>(a.y + o[1])}));
+    } else {
+        const double r = kat * std::numbers::pi / 1800.0;
+        const double c = std::cos(r), s = std::sin(r);
+        for (const auto& o : przesuniecia) {
+            const int64_t dx = rnd(c * o[0] - s * o[1]);
+            const int64_t dy = rnd(s * o[0] + c * o[1]);
+            p.push_back(Punkt({static_cast<int64_t>(a.x) + dx, static_cast<int64_t>(a.y) + dy}));
+        }
+    }
+    UstawPunkty(e, std::move(p));
+    return e;
+}
+
+GElement& TKontekstGeneracji::DodajNapis(PunktRysunku p0, std::string tekst, uint16_t wysokosc, uint16_t kat) {
+    const int64_t szerokosc = rnd(static_cast<double>(tekst.size()) * wysokosc / 1.8);
+    return DodajNapis(p0, std::move(tekst), wysokosc, kat, szerokosc);
+}
+
+GElement& TKontekstGeneracji::DodajLamana(const std::vector<PunktRysunku>& punkty, int32_t kolor, uint8_t grubosc) {
+    GElement& e = Grafika.DodajElement();
+    e.Typ = TypElementu::Lamana;
+    e.Kolor = kolor;
+    e.Grubosc = grubosc;
+    std::vector<DPunkt> p;
+    p.reserve(punkty.size());
+    for (const PunktRysunku& q : punkty) p.push_back(Punkt(q));
+    UstawPunkty(e, std::move(p));
+    return e;
+}
+
+GElement& TKontekstGeneracji::DodajElipse(PunktRysunku p0, PunktRysunku p1, int32_t kolor, uint8_t grubosc) {
+    GElement& e = Grafika.DodajElement();
+    e.Typ = TypElementu::Elipsa;
+    e.Kolor = kolor;
+    e.Grubosc = grubosc;
+    e.StylLinii = StylPiora::Ciagly;
+    e.StylWypelnienia = StylPedzla::Brak;
+    e.KolorWypelnienia = BrakKoloru;
+    UstawPunkty(e, {Punkt(p0), Punkt(p1)});
+    return e;
+}
+
+std::string TKontekstGeneracji::Liczba(double wartosc, int miejsca) const {
+    return FormatujLiczbe(wartosc, miejsca, Separator);
+}
+
+void TKontekstGeneracji::Zglos(const std::string& tekst) const {
+    if (Komunikat) Komunikat(tekst);
+}
+
+void NarysujLegende(TKontekstGeneracji& k) {
+    k.PoczatekX = 0;
+    k.PoczatekY = PoczatekTabeliY;
+    const int64_t x = k.PoczatekX;
+    const int64_t y = k.PoczatekY;
+    auto linia = [&](int64_t x0, int64_t y0, int64_t x1, int64_t y1) { k.DodajLinie({x + x0, y + y0}, {x + x1, y + y1}); };
+    auto napis = [&](int64_t y0, std::string tekst, uint16_t wysokosc) {
+        k.DodajNapis({x + 10, y + y0}, std::move(tekst), wysokosc);
+    };
+
+    const TOdcinki& odc = k.Dokument.Odcinki;
+    std::string woda;
+    if (!odc.empty() && odc.front().WodaGruntowa == 1)
+        woda = "Poziom wody gruntowej " + k.Liczba(k.Dokument.PoziomWodyGruntowej, 2) + " m.n.p.m.";
+
+    linia(0, 0, 0, -680);
+    napis(155, "Skala Pionowa 1:" + std::to_string(k.SkalaPionowa), 40);
+    napis(110, "Skala Pozioma 1:" + std::to_string(k.SkalaPozioma), 40);
+    linia(0, 0, SzerokoscLegendy, 0);
+    napis(55, woda, 40);
+    napis(10, "Poziom porównawczy " + k.Liczba(k.PoziomPorownawczy, 2) + " m.n.p.m.", 40);
+
+    struct Pasmo {
+        int64_t dol;
+        int64_t podpis;
+        const char* tekst;
+    };
+    static const Pasmo pasma[] = {
+        {-130, -85, "RZĘDNA TERENU PROJ. i ISTN. [m.n.p.m.]"},
+        {-260, -215, "RZĘDNA OSI RUROCIĄGU [m.n.p.m.]"},
+        {-350, -324, "ZAGŁĘBIENIE OSI RUROCIĄGU [m]"},
+        {-440, -414, "KĄT NACHYLENIA ODCINKA [°]"},
+        {-500, -489, "PROMIEŃ KRZYWIZNY ODCINKA [m]"},
+        {-560, -549, "TYP i ŚREDNICA RURY [mm]"},
+        {-620, -609, "DŁUGOŚĆ ODCINKA [m]"},
+        {-680, -668, "ODLEGŁOŚĆ [m]"},
+    };
+    for (const Pasmo& p : pasma) {
+        linia(0, p.dol, SzerokoscLegendy, p.dol);
+        napis(p.podpis, p.tekst, 39);
+    }
+}
+
+void GenerujRysunek(TKontekstGeneracji& k) {
+    k.OdlegloscNarastajaca = 0.0;
+    k.PoczatekX = Przytnij(int64_t{k.PoczatekX} + SzerokoscLegendy);
+    TOdcinki& odc = k.Dokument.Odcinki;
+    if (odc.empty()) return;
+    WyznaczZaglebienia(odc);
+    PrzepiszDoProfiluWod_0(k, odc.front());
+    for (size_t i = 1; i < odc.size(); ++i) PrzepiszDoProfiluWod(k, odc[i]);
+}
+
+namespace {
+
+// Design terrain level at distance D along the polyline: the last interval that holds D
+// wins; a point exactly at D (other than the first) gives its level; outside the
+// polyline the nearest end.
+double TerenNaOdleglosci(const std::vector<double>& odl, const std::vector<double>& poz, bool rosnace, double D) {
+    const size_t n = odl.size();
+    bool znaleziono = false;
+    double T = 0.0;
+    if (rosnace) {
+        // Sorted distances: the last match of a full scan is found by bisection.
+        const size_t g = static_cast<size_t>(std::upper_bound(odl.begin(), odl.end(), D) - odl.begin());
+        if (g > 0) {
+            const size_t p = g - 1; // last point with distance <= D
+            if (odl[p] == D) {
+                if (p >= 1) {
+                    T = poz[p];
+                    znaleziono = true;
+                }
+            } else if (p + 1 < n) {
+                T = poz[p] + (poz[p + 1] - poz[p]) / (odl[p + 1] - odl[p]) * (D - odl[p]);
+                znaleziono = true;
+            }
+        }
+    } else {
+        for (size_t j = 0; j + 1 < n; ++j) {
+            if (odl[j + 1] == D) {
+                T = poz[j + 1];
+                znaleziono = true;
+            } else if (odl[j] < D && D < odl[j + 1]) {
+                T = poz[j] + (poz[j + 1] - poz[j]) / (odl[j + 1] - odl[j]) * (D - odl[j]);
+                znaleziono = true;
+            }
+        }
+    }
+    if (znaleziono) return T;
+    return std::abs(D - odl.front()) <= std::abs(D - odl.back()) ? poz.front() : poz.back();
+}
+
+} // namespace
+
+void WyznaczZaglebienia(TOdcinki& odcinki) {
+    if (odcinki.empty()) return;
+    const TOdcinek& h = odcinki.front();
+    std::vector<double> odl, poz;
+    odl.reserve(h.Rzedne.size() + 2);
+    poz.reserve(h.Rzedne.size() + 2);
+    odl.push_back(0.0);
+    poz.push_back(h.WezelPoczatkowy.TerenProjektowany);
+    for (const TRzedna& r : h.Rzedne) {
+        odl.push_back(r.Odleglosc);
+        poz.push_back(r.TerenProjektowany);
+    }
+    odl.push_back(h.Dlugosc);
+    poz.push_back(h.WezelKoncowy.TerenProjektowany);
+    if (odcinki.size() < 2) return;
+    const bool rosnace = std::is_sorted(odl.begin(), odl.end()) &&
+                         std::all_of(odl.begin(), odl.end(), [](double v) { return !std::isnan(v); });
+
+    odcinki[1].WezelPoczatkowy.ZaglebienieOsi =
+        std::abs(h.WezelPoczatkowy.TerenProjektowany - h.WezelPoczatkowy.OsRury);
+    double D = 0.0;
+    for (size_t i = 1; i < odcinki.size(); ++i) {
+        TOdcinek& s = odcinki[i];
+        D += s.Dlugosc;
+        const double T = TerenNaOdleglosci(odl, poz, rosnace, D);
+        s.WezelKoncowy.ZaglebienieOsi = std::abs(T - s.WezelKoncowy.OsRury);
+    }
+}
+
+void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separator) {
+    if (d.Odcinki.empty()) {
+        d.PoziomPorownawczy = 0.0;
+        return;
+    }
+    double m = 1000.0;
+    double a = 10000.0;
+    const TOdcinek& h = d.Odcinki.front();
+    for (const TWezel* w : {&h.WezelPoczatkowy, &h.WezelKoncowy}) {
+        Uwzglednij(m, w->TerenIstniejacy);
+        Uwzglednij(m, w->TerenProjektowany);
+    }
+    if (h.WodaGruntowa == 1) Uwzglednij(m, h.RzednaWodyGruntowej);
+    for (const TWezel* w : {&h.WezelPoczatkowy, &h.WezelKoncowy})
+        if (w->ZaglebienieKomory > 0) Uwzglednij(m, w->DnoKomory);
+    for (const TRzedna& r : h.Rzedne) {
+        Uwzglednij(m, r.TerenIstniejacy);
+        Uwzglednij(m, r.TerenProjektowany);
+    }
+    for (const TKolizja& c : h.Kolizje) {
+        // Room for the two vertical labels written under the collision, less a metre.
+        const int w1 = miernik.SzerokoscTekstuPionowego(c.Opis + " Ro = " + FormatujLiczbe(c.RzednaOsi, 2, separator));
+        const int w2 = miernik.SzerokoscTekstuPionowego("Odleg. od p. wejścia = " +
+                                                        FormatujLiczbe(c.Odleglosc, 1, separator) + " m");
+        const double miejsce = d.SkalaPionowa * static_cast<double>(std::max(w1, w2)) / 10000.0 - 1.0;
+        Uwzglednij(m, c.RzednaOsi - c.Srednica / 2000.0 - miejsce);
+    }
+    for (size_t i = 1; i < d.Odcinki.size(); ++i) {
+        Uwzglednij(a, d.Odcinki[i].WezelPoczatkowy.OsRury);
+        Uwzglednij(a, d.Odcinki[i].WezelKoncowy.OsRury);
+    }
+    d.PoziomPorownawczy = CzescCalkowita(std::min(m, a)) - 2.0;
+}
+
+void Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {
+    // Built aside and swapped in whole: the list on screen is never half a drawing.
+    GGrafika nowa;
+    TKontekstGeneracji k(d, nowa, s);
+    NarysujLegende(k);
+    GenerujRysunek(k);
+    d.GrafikaProfilu = std::move(nowa);
+}
+
+void RegenerujPoZmianieDanych(TDokument& d, const TSrodowiskoGeneracji& s) {
+    WyznaczPoziomPorownawczy(d, s.Miernik, s.Separator);
+    Regeneruj(d, s);
+}
+
+} // namespace wg

@@ -1,0 +1,52 @@
+#include "Polecenia.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace wg::cli {
+
+const std::vector<TPolecenie>& Polecenia() {
+    static const std::vector<TPolecenie> polecenia = {
+        {"regeneruj", "regeneruj WEJŚCIE.wgf WYJŚCIE.wgf",
+         "      Wczytuje profil, tworzy jego rysunek od nowa z zapisanych danych, skal\n"
+         "      i opcji rysowania (poziom porównawczy jest wyznaczany ponownie, jak po\n"
+         "      zmianie danych) i zapisuje profil do pliku WYJŚCIE.wgf.\n",
+         {}, Regeneruj},
+        {"eksportuj", "eksportuj WEJŚCIE.wgf WYJŚCIE",
+         "      Wczytuje profil i zapisuje go w formacie wybranym przez rozszerzenie\n"
+         "      pliku WYJŚCIE: .wgf – plik profilu (rysunek bez zmian).\n",
+         {}, Eksportuj},
+    };
+    return polecenia;
+}
+
+bool TWywolanie::Ma(const std::string& przelacznik) const {
+    return std::find(Przelaczniki.begin(), Przelaczniki.end(), przelacznik) != Przelaczniki.end();
+}
+
+void TWywolanie::WymagajPozycyjnych(size_t n) const {
+    if (Pozycyjne.size() < n) throw BladUzycia("za mało argumentów");
+    if (Pozycyjne.size() > n) throw BladUzycia("nadmiarowy argument „" + Pozycyjne[n] + "”");
+}
+
+char SeparatorZeSrodowiska(const char* lcAll, const char* lcNumeric, const char* lang) {
+    const char* ustawienie = "";
+    for (const char* z : {lcAll, lcNumeric, lang}) {
+        if (z && *z) {
+            ustawienie = z;
+            break;
+        }
+    }
+    std::string s(ustawienie);
+    bool polskie = s.rfind("pl", 0) == 0 && (s.size() == 2 || s[2] == '_' || s[2] == '.' || s[2] == '@');
+    return polskie ? ',' : '.';
+}
+
+std::string Rozszerzenie(const std::string& sciezka) {
+    std::string r = std::filesystem::path(sciezka).extension().string();
+    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return r;
+}
+
+} // namespace wg::cli

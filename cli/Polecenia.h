@@ -1,0 +1,56 @@
+#pragma once
+// The subcommands of wiertograf-cli. Each lives in a file of its own and is listed once in
+// Polecenia.cpp; main() only parses the common options and dispatches.
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace wg::cli {
+
+inline constexpr int KodSukces = 0;
+inline constexpr int KodBledneDane = 1;  // a file that cannot be read or written
+inline constexpr int KodBledneUzycie = 2; // wrong arguments
+
+// Wrong arguments: the message is shown with a pointer to --help, exit code 2.
+class BladUzycia : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// One call of a subcommand after the common options were taken out.
+struct TWywolanie {
+    std::vector<std::string> Pozycyjne;
+    std::vector<std::string> Przelaczniki; // the subcommand's own switches that were given
+    char Separator = ',';                  // decimal separator of the texts in the drawing
+    std::ostream& Wyjscie;
+    std::ostream& Bledy;
+
+    bool Ma(const std::string& przelacznik) const;
+    // Exactly n positional arguments, or BladUzycia naming what was expected.
+    void WymagajPozycyjnych(size_t n) const;
+};
+
+struct TPolecenie {
+    const char* Nazwa;
+    const char* Skladnia; // e.g. "regeneruj WEJŚCIE.wgf WYJŚCIE.wgf"
+    const char* Opis;     // lines of help, each ending with a line break
+    std::vector<std::string> Przelaczniki; // switches without a value that it accepts
+    int (*Uruchom)(const TWywolanie&);
+};
+
+const std::vector<TPolecenie>& Polecenia();
+
+// The subcommands.
+int Regeneruj(const TWywolanie& w);
+int Eksportuj(const TWywolanie& w);
+
+// "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and
+// LANG decides, as the C library would.
+char SeparatorZeSrodowiska(const char* lcAll, const char* lcNumeric, const char* lang);
+
+// The extension of a path in small letters, with its dot (".wgf"), or empty.
+std::string Rozszerzenie(const std::string& sciezka);
+
+} // namespace wg::cli

@@ -1,0 +1,42 @@
+#include "Polecenia.h"
+
+#include "files/Profil.h"
+
+namespace wg::cli {
+
+namespace {
+
+// One output format per extension of the output file.
+struct TFormatWyjscia {
+    const char* Rozszerzenie;
+    void (*Zapisz)(const TDokument& d, const std::string& sciezka, const TWywolanie& w);
+};
+
+void ZapiszWgf(const TDokument& d, const std::string& sciezka, const TWywolanie&) { ZapiszProfil(d, sciezka); }
+
+const TFormatWyjscia Formaty[] = {
+    {".wgf", ZapiszWgf},
+};
+
+} // namespace
+
+int Eksportuj(const TWywolanie& w) {
+    w.WymagajPozycyjnych(2);
+    const std::string& wejscie = w.Pozycyjne[0];
+    const std::string& wyjscie = w.Pozycyjne[1];
+    const TFormatWyjscia* format = nullptr;
+    std::string obslugiwane;
+    for (const TFormatWyjscia& f : Formaty) {
+        if (Rozszerzenie(wyjscie) == f.Rozszerzenie) format = &f;
+        obslugiwane += std::string(obslugiwane.empty() ? "" : ", ") + f.Rozszerzenie;
+    }
+    if (!format)
+        throw BladUzycia("nieznany format pliku wyjściowego „" + wyjscie + "” (obsługiwane rozszerzenia: " +
+                         obslugiwane + ")");
+    TDokument d;
+    ZaladujProfil(wejscie, d);
+    format->Zapisz(d, wyjscie, w);
+    return KodSukces;
+}
+
+} // namespace wg::cli

@@ -1,0 +1,201 @@
+// wiertograf-cli run as a separate process, as a user or a script runs it.
+
+#include "files/Profil.h"
+#include "graphics/MiernikTekstu.h"
+#include "model/Generowanie.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace wg;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Wynik {
+    int kod = -1;
+    std::string wyjscie;
+    std::string bledy;
+};
+
+std::string Bajty(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+fs::path Dane(const std::string& nazwa) { return fs::path(WG_KATALOG_TESTOW) / ".." / "files" / "dane" / nazwa; }
+
+class Cli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device rd;
+        katalog_ = fs::temp_directory_path() / ("wg-cli-" + std::to_string(rd()));
+        fs::create_directories(katalog_);
+    }
+    void TearDown() override { fs::remove_all(katalog_); }
+    fs::path operator/(const std::string& nazwa) const { return katalog_ / nazwa; }
+
+    // Runs the tool with the locale variables given instead of the test's own.
+    Wynik Uruchom(const std::vector<std::string>& argumenty, const std::vector<std::string>& lokalne = {"LANG=C"}) {
+        std::vector<std::string> srodowisko;
+        for (char** e = environ; *e; ++e) {
+            std::string s(*e);
+            if (s.rfind("LC_", 0) != 0 && s.rfind("LANG=", 0) != 0) srodowisko.push_back(s);
+        }
+        srodowisko.insert(srodowisko.end(), lokalne.begin(), lokalne.end());
+        const std::string program = std::string(WG_KATALOG_BIN) + "/wiertograf-cli";
+        std::vector<char*> argv{const_cast<char*>(program.c_str())}, envp;
+        for (const auto& a : argumenty) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        for (const auto& e : srodowisko) envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+
+        const fs::path out = katalog_ / ".stdout", err = katalog_ / ".stderr";
+        posix_spawn_file_actions_t akcje;
+        posix_spawn_file_actions_init(&akcje);
+        posix_spawn_file_actions_addopen(&akcje, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&akcje, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid;
+        Wynik w;
+        if (posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv.data(), envp.data()) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        posix_spawn_file_actions_destroy(&akcje);
+        w.wyjscie = Bajty(out);
+        w.bledy = Bajty(err);
+        fs::remove(out);
+        fs::remove(err);
+        return w;
+    }
+
+    // What the tool must produce: the same regeneration, run in this process.
+    std::string Zregenerowany(const fs::path& wejscie, char separator) {
+        TDokument d;
+        ZaladujProfil(wejscie, d);
+        static MiernikTekstu miernik;
+        RegenerujPoZmianieDanych(d, {miernik, separator, {}});
+        return TekstProfilu(d);
+    }
+
+    fs::path katalog_;
+};
+
+} // namespace
+
+TEST_F(Cli, HelpIsPolishAndSucceeds) {
+    Wynik w = Uruchom({"--help"});
+    EXPECT_EQ(w.kod, 0);
+    for (const char* s : {"Użycie", "regeneruj WEJŚCIE.wgf WYJŚCIE.wgf", "eksportuj", "--separator"})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s;
+    EXPECT_EQ(w.bledy, "");
+    w = Uruchom({"regeneruj", "--help"});
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_NE(w.wyjscie.find("regeneruj WEJŚCIE.wgf"), std::string::npos);
+}
+
+TEST_F(Cli, WrongUsageExitsWithTwo) {
+    const std::string p = Dane("profil_21.wgf").string(), wy = (*this / "w.wgf").string();
+    const std::vector<std::vector<std::string>> przypadki = {
+        {},
+        {"rysuj", p, wy},
+        {"regeneruj", p},
+        {"eksportuj", p, wy, "trzeci"},
+        {"eksportuj", p, wy, "--separator", ";"},
+        {"eksportuj", p, wy, "--separator"},
+        {"regeneruj", p, wy, "--szybko"},
+        {"eksportuj", p, (*this / "w.xyz").string()},
+        {"regeneruj", p, (*this / "w.txt").string()},
+    };
+    for (const auto& a : przypadki) {
+        Wynik w = Uruchom(a);
+        EXPECT_EQ(w.kod, 2) << testing::PrintToString(a);
+        EXPECT_NE(w.bledy.find("wiertograf-cli --help"), std::string::npos) << w.bledy;
+        EXPECT_FALSE(fs::exists(wy));
+    }
+}
+
+TEST_F(Cli, BadInputExitsWithOneAndAPolishMessage) {
+    std::ofstream(*this / "zly.wgf", std::ios::binary) << "WIERTOGRAF 9.9\r\n";
+    std::string z = Bajty(Dane("profil_21.wgf"));
+    z.replace(z.find(" 9.8500000000000000E+001"), 24, "98,5");
+    std::ofstream(*this / "przecinek.wgf", std::ios::binary) << z;
+    const struct {
+        std::string polecenie, wejscie, wyjscie, komunikat;
+    } przypadki[] = {
+        {"eksportuj", (*this / "nie_ma.wgf").string(), (*this / "w.wgf").string(), "Błąd odczytu pliku!"},
+        {"regeneruj", (*this / "zly.wgf").string(), (*this / "w.wgf").string(), "Błąd odczytu pliku!"},
+        {"eksportuj", (*this / "przecinek.wgf").string(), (*this / "w.wgf").string(), "Błąd odczytu pliku!"},
+        {"eksportuj", Dane("profil_21.wgf").string(), (*this / "brak" / "w.wgf").string(), "Błąd zapisu do pliku!"},
+        {"regeneruj", Dane("profil_21.wgf").string(), katalog_.string() + "/brak/w.wgf", "Błąd zapisu do pliku!"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wejscie + " -> " + p.wyjscie);
+        Wynik w = Uruchom({p.polecenie, p.wejscie, p.wyjscie});
+        EXPECT_EQ(w.kod, 1);
+        EXPECT_NE(w.bledy.find(p.komunikat), std::string::npos) << w.bledy;
+        EXPECT_FALSE(fs::exists(*this / "w.wgf"));
+    }
+}
+
+TEST_F(Cli, ExportToWgfSavesTheLoadedProfile) {
+    Wynik w = Uruchom({"eksportuj", Dane("profil_10.wgf").string(), (*this / "a.wgf").string()});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    TDokument d;
+    ZaladujProfil(Dane("profil_10.wgf"), d);
+    EXPECT_EQ(Bajty(*this / "a.wgf"), TekstProfilu(d));
+    // A file the program wrote comes out byte for byte, also in place of itself.
+    w = Uruchom({"eksportuj", (*this / "a.wgf").string(), (*this / "A.WGF").string()});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_EQ(Bajty(*this / "A.WGF"), Bajty(*this / "a.wgf"));
+    w = Uruchom({"eksportuj", (*this / "a.wgf").string(), (*this / "a.wgf").string()});
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_EQ(Bajty(*this / "a.wgf"), TekstProfilu(d));
+}
+
+TEST_F(Cli, RegenerateWithTheSeparatorFromTheOptionOrTheLocale) {
+    const fs::path we = Dane("profil_21.wgf");
+    const std::string przecinek = Zregenerowany(we, ','), kropka = Zregenerowany(we, '.');
+    ASSERT_NE(przecinek, kropka); // the drawing carries numbers
+    TDokument przed, po;
+    ZaladujProfil(we, przed);
+    CzytajProfil(przecinek, po);
+    EXPECT_NE(po.GrafikaProfilu, przed.GrafikaProfilu);
+    EXPECT_NE(po.PoziomPorownawczy, przed.PoziomPorownawczy); // recomputed, not the stored 98,5
+
+    const struct {
+        std::vector<std::string> opcje;
+        std::vector<std::string> lokalne;
+        const std::string& oczekiwany;
+    } przypadki[] = {
+        {{"--separator", ","}, {"LANG=C"}, przecinek},
+        {{"--separator=."}, {"LANG=pl_PL.UTF-8"}, kropka},
+        {{}, {"LANG=pl_PL.UTF-8"}, przecinek},
+        {{}, {"LANG=pl"}, przecinek},
+        {{}, {"LANG=en_US.UTF-8"}, kropka},
+        {{}, {}, kropka},
+        {{}, {"LANG=pl_PL.UTF-8", "LC_ALL=C"}, kropka},
+        {{}, {"LANG=en_GB.UTF-8", "LC_NUMERIC=pl_PL.UTF-8"}, przecinek},
+        {{}, {"LC_NUMERIC=pl_PL.UTF-8", "LC_ALL=de_DE.UTF-8"}, kropka},
+        {{}, {"LANG=plx_XX"}, kropka},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(testing::PrintToString(p.lokalne) + testing::PrintToString(p.opcje));
+        std::vector<std::string> a = {"regeneruj", we.string(), (*this / "r.wgf").string()};
+        a.insert(a.end(), p.opcje.begin(), p.opcje.end());
+        Wynik w = Uruchom(a, p.lokalne);
+        ASSERT_EQ(w.kod, 0) << w.bledy;
+        EXPECT_TRUE(Bajty(*this / "r.wgf") == p.oczekiwany);
+    }
+}

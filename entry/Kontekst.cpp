@@ -1,0 +1,119 @@
+#include "Kontekst.h"
+
+#include "entry/DaneOgolne.h"
+#include "entry/RzedneKolizje.h"
+#include "model/Generowanie.h"
+#include "model/Liczby.h"
+
+namespace wg {
+
+namespace {
+
+BladPola Blad(const TKontekst& k, TEdytorId edytor, int wiersz) {
+    const TEdytor& e = k.Panel.Edytor(edytor);
+    const std::string& tekst = e[wiersz];
+    std::string komunikat = tekst.find_first_not_of(" \t") == std::string::npos
+                                ? "Pole „" + e.Klucz(wiersz) + "” jest puste!"
+                                : "Nieprawidłowa liczba „" + tekst + "” w polu „" + e.Klucz(wiersz) + "”!";
+    return BladPola{edytor, wiersz, komunikat};
+}
+
+TSrodowiskoGeneracji Srodowisko(TKontekst& k) {
+    IUzytkownik* u = &k.Uzytkownik;
+    return TSrodowiskoGeneracji{k.Miernik, k.Separator, [u](const std::string& t) { u->Komunikat(t); }};
+}
+
+} // namespace
+
+double Liczba(const TKontekst& k, TEdytorId edytor, int wiersz) {
+    try {
+        return TekstNaLiczbe(k.Panel.Edytor(edytor)[wiersz], k.Separator);
+    } catch (const BladKonwersji&) {
+        throw Blad(k, edytor, wiersz);
+    }
+}
+
+long long Calkowita(const TKontekst& k, TEdytorId edytor, int wiersz) {
+    try {
+        return TekstNaCalkowita(k.Panel.Edytor(edytor)[wiersz]);
+    } catch (const BladKonwersji&) {
+        throw Blad(k, edytor, wiersz);
+    }
+}
+
+std::string Formatuj(const TKontekst& k, double wartosc, int miejsca) {
+    return FormatujLiczbe(wartosc, miejsca, k.Separator);
+}
+
+void ZaznaczWiersz(TKontekst& k, TEdytorId edytor, int wiersz) {
+    k.Panel.Zakladka = ZakladkaEdytora(edytor);
+    k.Panel.Edytor(edytor).Wiersz = wiersz;
+    k.Panel.Fokus = KontrolkaEdytora(edytor);
+}
+
+void PokazBlad(TKontekst& k, const BladPola& blad) {
+    ZaznaczWiersz(k, blad.Edytor, blad.Wiersz);
+    k.Uzytkownik.Komunikat(blad.Komunikat);
+}
+
+void RegenerujPoZmianie(TKontekst& k, bool pokazPoziom) {
+    RegenerujPoZmianieDanych(k.Dokument, Srodowisko(k));
+    if (pokazPoziom) k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
+    k.Uzytkownik.Odswiez();
+}
+
+void RegenerujRysunek(TKontekst& k) {
+    Regeneruj(k.Dokument, Srodowisko(k));
+    k.Uzytkownik.Odswiez();
+}
+
+bool UstawFokus(TKontekst& k, TKontrolka kontrolka) {
+    if (k.Panel.Fokus == kontrolka) return true;
+    k.Panel.Fokus = kontrolka;
+    switch (kontrolka) {
+    case TKontrolka::btnRzedWprowadz:
+    case TKontrolka::btnRzedZmien: return DANE_btnRzedWprowadzEnter(k);
+    case TKontrolka::btnKolWprowadz:
+    case TKontrolka::btnKolZmien: return DANE_btnKolWprowadzEnter(k);
+    default: return true;
+    }
+}
+
+namespace {
+
+void PokazEdytor(TKontekst& k, TEdytorId edytor, int wiersz) {
+    k.Panel.Fokus = KontrolkaEdytora(edytor);
+    k.Panel.Edytor(edytor).Wiersz = wiersz;
+}
+
+} // namespace
+
+void DANE_tbsRuraShow(TKontekst& k) { PokazEdytor(k, TEdytorId::Rura, 0); }
+void DANE_tbsPoczatekShow(TKontekst& k) { PokazEdytor(k, TEdytorId::Poczatek, 0); }
+void DANE_tbsKoniecShow(TKontekst& k) { PokazEdytor(k, TEdytorId::Koniec, 0); }
+void DANE_tbsWodaShow(TKontekst& k) { PokazEdytor(k, TEdytorId::Woda, 0); }
+void DANE_tbsRzednaShow(TKontekst& k) { PokazEdytor(k, TEdytorId::Rzedna, 1); }
+void DANE_tbsKolizjaShow(TKontekst& k) { PokazEdytor(k, TEdytorId::Kolizja, 1); }
+void DANE_tbsOdcinekShow(TKontekst& k) { PokazEdytor(k, TEdytorId::Odcinek, 1); }
+
+void PokazZakladke(TKontekst& k, TZakladka zakladka) {
+    k.Panel.Zakladka = zakladka;
+    switch (zakladka) {
+    case TZakladka::Rura: DANE_tbsRuraShow(k); break;
+    case TZakladka::Wejscie: DANE_tbsPoczatekShow(k); break;
+    case TZakladka::Wyjscie: DANE_tbsKoniecShow(k); break;
+    case TZakladka::Teren: DANE_tbsRzednaShow(k); break;
+    case TZakladka::Woda: DANE_tbsWodaShow(k); break;
+    case TZakladka::Kolizje: DANE_tbsKolizjaShow(k); break;
+    case TZakladka::Odcinki: DANE_tbsOdcinekShow(k); break;
+    }
+}
+
+bool ZmienZakladke(TKontekst& k, TZakladka zakladka) {
+    if (k.Panel.Zakladka == zakladka) return true;
+    if (k.Panel.Zakladka == TZakladka::Wyjscie && !DANE_tbsKoniecExit(k)) return false;
+    PokazZakladke(k, zakladka);
+    return true;
+}
+
+} // namespace wg

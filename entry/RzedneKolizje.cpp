@@ -1,0 +1,221 @@
+#include "RzedneKolizje.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace wg {
+
+namespace {
+
+struct ListaRzednych {
+    using T = TRzedna;
+    static constexpr TEdytorId Id = TEdytorId::Rzedna;
+    static constexpr TKontrolka FokusPoUsunieciu = TKontrolka::updRzedNumer;
+    static constexpr const char* BrakNaglowka = "Najpierw wprowadź dane wejścia i wyjścia!";
+
+    static std::vector<T>& Lista(TOdcinek& h) { return h.Rzedne; }
+    static TSelektor& Selektor(TPanelDanych& p) { return p.RzedNumer; }
+    static TPrzyciski& Przyciski(TPanelDanych& p) { return p.PrzyciskiRzednych; }
+
+    static T Czytaj(const TKontekst& k) {
+        T r;
+        r.TerenIstniejacy = Liczba(k, Id, 1);
+        r.TerenProjektowany = Liczba(k, Id, 2);
+        r.Odleglosc = Liczba(k, Id, 3);
+        return r;
+    }
+    static void Pokaz(const TKontekst& k, TEdytor& e, const T& r) {
+        e[1] = Formatuj(k, r.TerenIstniejacy, 2);
+        e[2] = Formatuj(k, r.TerenProjektowany, 2);
+        e[3] = Formatuj(k, r.Odleglosc, 1);
+    }
+    static void Wyczysc(TEdytor& e) {
+        e[1] = "0,00";
+        e[2] = "0,00";
+        e[3] = "0,0";
+    }
+};
+
+struct ListaKolizji {
+    using T = TKolizja;
+    static constexpr TEdytorId Id = TEdytorId::Kolizja;
+    static constexpr TKontrolka FokusPoUsunieciu = TKontrolka::vleKolizja;
+    static constexpr const char* BrakNaglowka = "Najpierw wprowadź dane Wejścia i Wyjścia";
+
+    static std::vector<T>& Lista(TOdcinek& h) { return h.Kolizje; }
+    static TSelektor& Selektor(TPanelDanych& p) { return p.KolNumer; }
+    static TPrzyciski& Przyciski(TPanelDanych& p) { return p.PrzyciskiKolizji; }
+
+    static T Czytaj(const TKontekst& k) {
+        T c;
+        c.Opis = k.Panel.Kolizja[1];
+        c.Srednica = Srednica(k);
+        c.RzednaOsi = Liczba(k, Id, 3);
+        c.Odleglosc = Liczba(k, Id, 4);
+        return c;
+    }
+    // The model keeps the diameter in 16 bits: a larger one is refused, not wrapped.
+    static uint16_t Srednica(const TKontekst& k) {
+        const std::string& tekst = k.Panel.Kolizja[2];
+        long long v;
+        try {
+            v = Calkowita(k, Id, 2);
+        } catch (const BladPola&) {
+            const bool cyfry = !tekst.empty() && std::all_of(tekst.begin(), tekst.end(), [](char c) {
+                return (c >= '0' && c <= '9') || c == ' ';
+            }) && tekst.find_first_of("0123456789") != std::string::npos;
+            if (cyfry) throw BladPola{Id, 2, KomunikatSrednicaZaDuza}; // beyond the integer range
+            throw;
+        }
+        if (v < 0) throw BladPola{Id, 2, "Nieprawidłowa liczba „" + tekst + "” w polu „" + k.Panel.Kolizja.Klucz(2) + "”!"};
+        if (v > std::numeric_limits<uint16_t>::max()) throw BladPola{Id, 2, KomunikatSrednicaZaDuza};
+        return static_cast<uint16_t>(v);
+    }
+    static void Pokaz(const TKontekst& k, TEdytor& e, const T& c) {
+        e[1] = c.Opis;
+        e[2] = std::to_string(c.Srednica);
+        e[3] = Formatuj(k, c.RzednaOsi, 2);
+        e[4] = Formatuj(k, c.Odleglosc, 1);
+    }
+    static void Wyczysc(TEdytor& e) {
+        e[1] = "";
+        e[2] = "0";
+        e[3] = "0,00";
+        e[4] = "0,0";
+    }
+};
+
+template <class L> void PokazNumer(TKontekst& k) {
+    k.Panel.Edytor(L::Id)[0] = std::to_string(L::Selektor(k.Panel).Pozycja);
+}
+
+template <class L> void Wprowadz(TKontekst& k) {
+    TOdcinki& odc = k.Dokument.Odcinki;
+    if (odc.empty()) {
+        k.Uzytkownik.Komunikat(L::BrakNaglowka);
+        return;
+    }
+    const typename L::T nowy = L::Czytaj(k);
+    auto& lista = L::Lista(odc.front());
+    // After the items of the same distance.
+    auto miejsce = std::find_if(lista.begin(), lista.end(),
+                                [&](const typename L::T& x) { return x.Odleglosc > nowy.Odleglosc; });
+    lista.insert(miejsce, nowy);
+    TEdytor& e = k.Panel.Edytor(L::Id);
+    L::Wyczysc(e);
+    const int c = static_cast<int>(lista.size()) - 1;
+    L::Selektor(k.Panel).Ustaw(c + 2, c + 2);
+    PokazNumer<L>(k);
+    ZaznaczWiersz(k, L::Id, 1);
+    RegenerujPoZmianie(k, true);
+}
+
+template <class L> void Zmien(TKontekst& k) {
+    TOdcinki& odc = k.Dokument.Odcinki;
+    if (odc.empty()) return;
+    auto& lista = L::Lista(odc.front());
+    const int p = L::Selektor(k.Panel).Pozycja;
+    if (p < 1 || p > static_cast<int>(lista.size())) return;
+    const typename L::T nowy = L::Czytaj(k);
+    size_t i = static_cast<size_t>(p - 1);
+    const double d0 = lista[i].Odleglosc;
+    lista[i] = nowy;
+    if (nowy.Odleglosc != d0 && lista.size() >= 2) {
+        // Passes of adjacent swaps until one makes none; the changed item is followed
+        // so that its new number is shown.
+        bool zamiana = true;
+        while (zamiana) {
+            zamiana = false;
+            for (size_t j = 0; j + 1 < lista.size(); ++j) {
+                if (lista[j + 1].Odleglosc < lista[j].Odleglosc) {
+                    std::swap(lista[j], lista[j + 1]);
+                    if (i == j) i = j + 1;
+                    else if (i == j + 1) i = j;
+                    zamiana = true;
+                }
+            }
+        }
+        L::Selektor(k.Panel).Pozycja = static_cast<int>(i) + 1;
+        PokazNumer<L>(k);
+    }
+    ZaznaczWiersz(k, L::Id, 1);
+    RegenerujPoZmianie(k, true);
+}
+
+template <class L> void Kliknij(TKontekst& k) {
+    k.Panel.Fokus = TKontrolka::Brak;
+    TEdytor& e = k.Panel.Edytor(L::Id);
+    TPrzyciski& b = L::Przyciski(k.Panel);
+    const int p = L::Selektor(k.Panel).Pozycja;
+    PokazNumer<L>(k);
+    // Without a header there is no list: the tab offers a new item.
+    const auto* lista = k.Dokument.Odcinki.empty() ? nullptr : &L::Lista(k.Dokument.Odcinki.front());
+    if (!lista || p > static_cast<int>(lista->size())) {
+        L::Wyczysc(e);
+        b = TPrzyciski{true, false, false};
+    } else {
+        L::Pokaz(k, e, (*lista)[static_cast<size_t>(p - 1)]);
+        b = TPrzyciski{false, true, true};
+    }
+    e.Wiersz = 1;
+}
+
+template <class L> void Usun(TKontekst& k) {
+    TOdcinki& odc = k.Dokument.Odcinki;
+    if (odc.empty()) return;
+    auto& lista = L::Lista(odc.front());
+    const int p = L::Selektor(k.Panel).Pozycja;
+    if (p < 1 || p > static_cast<int>(lista.size())) return;
+    lista.erase(lista.begin() + (p - 1));
+    TSelektor& s = L::Selektor(k.Panel);
+    s.UstawMaksimum(s.Maksimum - 1);
+    UstawFokus(k, L::FokusPoUsunieciu);
+    Kliknij<L>(k);
+    RegenerujPoZmianie(k, true);
+}
+
+// Rows checked when the focus arrives on "Wprowadź" or "Zmień", in order.
+struct TWarunek {
+    int Wiersz;
+    bool ZeroTez; // exactly "0" fails too
+    const char* Komunikat;
+};
+
+bool Sprawdz(TKontekst& k, TEdytorId id, std::initializer_list<TWarunek> warunki) {
+    const TEdytor& e = k.Panel.Edytor(id);
+    for (const TWarunek& w : warunki) {
+        if (e[w.Wiersz].empty() || (w.ZeroTez && e[w.Wiersz] == "0")) {
+            PokazBlad(k, BladPola{id, w.Wiersz, w.Komunikat});
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool DANE_btnRzedWprowadzClick(TKontekst& k) { return Chron(k, [&] { Wprowadz<ListaRzednych>(k); }); }
+bool DANE_btnRzedZmienClick(TKontekst& k) { return Chron(k, [&] { Zmien<ListaRzednych>(k); }); }
+void DANE_btnRzedUsunClick(TKontekst& k) { Usun<ListaRzednych>(k); }
+void DANE_updRzedNumerClick(TKontekst& k) { Kliknij<ListaRzednych>(k); }
+
+bool DANE_btnRzedWprowadzEnter(TKontekst& k) {
+    return Sprawdz(k, TEdytorId::Rzedna,
+                   {{1, false, "Wpisz rzędną terenu istniejącego!"},
+                    {2, false, "Wpisz rzędną terenu projektowanego!"},
+                    {3, false, "Wpisz odległość od punktu wejścia!"}});
+}
+
+bool DANE_btnKolWprowadzClick(TKontekst& k) { return Chron(k, [&] { Wprowadz<ListaKolizji>(k); }); }
+bool DANE_btnKolZmienClick(TKontekst& k) { return Chron(k, [&] { Zmien<ListaKolizji>(k); }); }
+void DANE_btnKolUsunClick(TKontekst& k) { Usun<ListaKolizji>(k); }
+void DANE_updKolNumerClick(TKontekst& k) { Kliknij<ListaKolizji>(k); }
+
+bool DANE_btnKolWprowadzEnter(TKontekst& k) {
+    return Sprawdz(k, TEdytorId::Kolizja,
+                   {{2, true, "Wpisz średnicę kolzji!"},
+                    {3, false, "Wpisz rzędną osi kolizji!"},
+                    {4, false, "Wpisz odległość od punktu wejścia!"}});
+}
+
+} // namespace wg

@@ -1,0 +1,44 @@
+#pragma once
+// The state that entry/ keeps besides the document: the data panel, the file commands,
+// the title-block editing mode and the options panel. Owned by the window (or a test,
+// or the command-line tool) and passed by reference.
+
+#include "entry/PanelDanych.h"
+
+#include <cstdint>
+#include <string>
+
+namespace wg {
+
+struct TStanPlikow {
+    std::string KatalogProgramu; // holds the default title block "tabelka.txt"
+    std::string NazwaPliku;     // the current profile file
+    std::string OstatniKatalog; // folder of the last file chosen, with its separator
+    int WersjaPliku = 0;        // of the last file opened: 1, 2 or 3
+};
+
+struct TStanTabelki {
+    bool TrybEdycji = false; // the memo is shown and can be typed into
+    std::string PlikTabelki;
+    std::string OstatniKatalogTabelki;
+    bool EksportujDoPDF = false;
+    bool EksportujDoDXF = false;
+    // Dragging the memo.
+    bool Przeciaganie = false;
+    bool PamiecZablokowana = false; // the memo takes no typing during a move or resize
+    int32_t OstatniX = 0;           // last screen position of the cursor
+    int32_t OstatniY = 0;
+};
+
+struct TPanelOpcji {
+    bool Widoczny = false;
+};
+
+struct TStanWprowadzania {
+    TPanelDanych Panel;
+    TStanPlikow Pliki;
+    TStanTabelki Tabelka;
+    TPanelOpcji Opcje;
+};
+
+} // namespace wg

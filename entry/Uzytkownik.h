@@ -1,0 +1,50 @@
+#pragma once
+// What entry/ asks of the window: messages, the two questions, status texts, file
+// choices, the caption, the scale bar and the view. The window implements it with its
+// widgets, the command-line tool non-interactively, the tests with a recorder.
+
+#include "model/WrysujTab.h"
+
+#include <optional>
+#include <string>
+
+namespace wg {
+
+// How a file dialog is to be prepared. Empty texts leave what the last use of the
+// dialog set.
+struct TOknoPliku {
+    bool Zapis = false; // the save dialog, which asks before replacing a file
+    std::string Tytul;
+    std::string Filtr; // "description|pattern|description|pattern"
+    std::string DomyslneRozszerzenie;
+    std::string Katalog; // initial folder
+    std::string Nazwa;   // proposed file name
+    int IndeksFiltru = 0; // 1-based; 0 leaves it
+};
+
+class IUzytkownik {
+  public:
+    virtual ~IUzytkownik() = default;
+
+    // Modal message with an OK button.
+    virtual void Komunikat(const std::string& tekst) = 0;
+    // Yes/no box captioned "WIERTOGRAF 2.1" with a warning icon; true for "Tak".
+    virtual bool Pytanie(const std::string& tekst) = 0;
+    virtual void Status(int panel, const std::string& tekst) = 0;
+    // The chosen file, or nothing when the user cancels.
+    virtual std::optional<std::string> WybierzPlik(const TOknoPliku& okno) = 0;
+    virtual void Tytul(const std::string& tekst) = 0;
+    // Text of the reference-level field of the scale bar.
+    virtual void PoziomPorownawczy(const std::string& tekst) = 0;
+    // Selected items of the two scale boxes.
+    virtual void Skale(int pozycjaPozioma, int pozycjaPionowa) = 0;
+    // Offsets 10 and 0, scroll bars at their start, arrow cursor, no mouse mode; with
+    // the zoom also back to 100 %.
+    virtual void ResetujWidok(bool zPowiekszeniem) = 0;
+    // The view's offsets and height, which the title block is placed on.
+    virtual TWidokTabelki Widok() = 0;
+    // Repaint the profile view.
+    virtual void Odswiez() = 0;
+};
+
+} // namespace wg

@@ -13,10 +13,18 @@ const std::vector<TPolecenie>& Polecenia() {
          "      i opcji rysowania (poziom porównawczy jest wyznaczany ponownie, jak po\n"
          "      zmianie danych) i zapisuje profil do pliku WYJŚCIE.wgf.\n",
          {}, Regeneruj},
-        {"eksportuj", "eksportuj WEJŚCIE.wgf WYJŚCIE",
+        {"eksportuj", "eksportuj WEJŚCIE.wgf WYJŚCIE.dxf|WYJŚCIE.pdf|WYJŚCIE.wgf",
          "      Wczytuje profil i zapisuje go w formacie wybranym przez rozszerzenie\n"
-         "      pliku WYJŚCIE: .wgf – plik profilu (rysunek bez zmian).\n",
-         {}, Eksportuj},
+         "      pliku WYJŚCIE: .dxf – rysunek DXF R12 (jednostka 0,1 mm papieru, teksty\n"
+         "      w stronie kodowej 1250), .pdf – strona PDF w skali rzeczywistej z osadzoną\n"
+         "      czcionką, .wgf – plik profilu.\n"
+         "      --regeneruj  tworzy rysunek od nowa z zapisanych danych przed zapisem\n"
+         "      --tabelka    dołącza tabelkę opisową (tylko DXF i PDF), umieszczoną jak\n"
+         "                   w oknie programu przy przesunięciach widoku 10 i 0,\n"
+         "                   powiększeniu 100% i wysokości widoku 900 pikseli: w zapisanym\n"
+         "                   położeniu, a gdy tabelki nie ustawiono – domyślnie, 60\n"
+         "                   jednostek na prawo od końca profilu, na wysokości tabeli.\n",
+         {"--tabelka", "--regeneruj"}, Eksportuj},
     };
     return polecenia;
 }

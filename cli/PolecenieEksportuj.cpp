@@ -1,5 +1,7 @@
 #include "Polecenia.h"
 
+#include "EksportRysunku.h"
+
 #include "files/Profil.h"
 
 namespace wg::cli {
@@ -16,6 +18,8 @@ void ZapiszWgf(const TDokument& d, const std::string& sciezka, const TWywolanie&
 
 const TFormatWyjscia Formaty[] = {
     {".wgf", ZapiszWgf},
+    {".dxf", ZapiszDxf},
+    {".pdf", ZapiszPdf},
 };
 
 } // namespace
@@ -35,6 +39,7 @@ int Eksportuj(const TWywolanie& w) {
                          obslugiwane + ")");
     TDokument d;
     ZaladujProfil(wejscie, d);
+    if (w.Ma("--regeneruj")) RegenerujPrzedEksportem(d, w);
     format->Zapisz(d, wyjscie, w);
     return KodSukces;
 }

@@ -2,8 +2,11 @@
 // what the readers must find: per DXF entity its type, colour, line type, vertex count
 // and text, and the texts that a PDF text extraction must contain.
 //
+// Also writes the reference profile without its drawing (wzorcowy_dane.wgf).
+//
 // Usage: peer_eksport OUTPUT_DIRECTORY
 
+#include "files/Profil.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
 #include "graphics/MiernikTekstu.h"
@@ -193,6 +196,9 @@ int main(int argc, char** argv) {
         RegenerujPoZmianieDanych(d, {miernik, ',', {}});
         WrysujTabDoEksportu(d, d.GrafikaTabelki);
         Zapisz(katalog, "wzorcowy", {&d.GrafikaProfilu, &d.GrafikaTabelki}, TekstyWzorcowe(d), miernik);
+        // The same profile as a file without its drawing, for the command-line tool.
+        d.GrafikaProfilu.Inicjuj();
+        ZapiszProfil(d, katalog + "/wzorcowy_dane.wgf");
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;

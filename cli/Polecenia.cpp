@@ -25,8 +25,29 @@ const std::vector<TPolecenie>& Polecenia() {
          "                   położeniu, a gdy tabelki nie ustawiono – domyślnie, 60\n"
          "                   jednostek na prawo od końca profilu, na wysokości tabeli.\n",
          {"--tabelka", "--regeneruj"}, Eksportuj},
+        {"importuj", "importuj PROJEKT.krw|PROJEKT.mlx WYJŚCIE.wgf",
+         "      Tworzy profil z projektu programu KORWIT (.krw) albo MOLDERAN (.mlx), tak\n"
+         "      jak polecenie „Importuj profil” programu, i zapisuje go do WYJŚCIE.wgf.\n"
+         "      Rzędne projektu liczone są od rzędnej osi rury na wejściu. Przed importem\n"
+         "      wpisuje dane wejścia (m n.p.m.), po imporcie zatwierdza wejście i wyjście:\n"
+         "      --teren-istn X          rzędna terenu istniejącego na wejściu\n"
+         "      --teren-proj X          rzędna terenu projektowanego na wejściu (domyślnie\n"
+         "                              jak teren istniejący)\n"
+         "      --os-rury X             rzędna osi rury na wejściu (domyślnie jak teren\n"
+         "                              projektowany)\n"
+         "      --teren-wyjscia-istn X  rzędna terenu istniejącego na wyjściu (domyślnie\n"
+         "                              jak na wejściu)\n"
+         "      --teren-wyjscia-proj X  rzędna terenu projektowanego na wyjściu (domyślnie\n"
+         "                              jak na wejściu)\n",
+         {}, Importuj, {"--teren-istn", "--teren-proj", "--os-rury", "--teren-wyjscia-istn", "--teren-wyjscia-proj"}},
     };
     return polecenia;
+}
+
+const std::string* TWywolanie::Wartosc(const std::string& opcja) const {
+    for (const auto& [nazwa, wartosc] : Wartosci)
+        if (nazwa == opcja) return &wartosc;
+    return nullptr;
 }
 
 bool TWywolanie::Ma(const std::string& przelacznik) const {

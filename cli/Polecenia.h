@@ -5,6 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wg::cli {
@@ -26,8 +27,11 @@ struct TWywolanie {
     char Separator = ',';                  // decimal separator of the texts in the drawing
     std::ostream& Wyjscie;
     std::ostream& Bledy;
+    std::vector<std::pair<std::string, std::string>> Wartosci = {}; // options given with a value
 
     bool Ma(const std::string& przelacznik) const;
+    // The value given for an option, or nullptr.
+    const std::string* Wartosc(const std::string& opcja) const;
     // Exactly n positional arguments, or BladUzycia naming what was expected.
     void WymagajPozycyjnych(size_t n) const;
 };
@@ -38,6 +42,7 @@ struct TPolecenie {
     const char* Opis;     // lines of help, each ending with a line break
     std::vector<std::string> Przelaczniki; // switches without a value that it accepts
     int (*Uruchom)(const TWywolanie&);
+    std::vector<std::string> Opcje = {}; // options that take a value ("--opcja X" or "--opcja=X")
 };
 
 const std::vector<TPolecenie>& Polecenia();
@@ -45,6 +50,7 @@ const std::vector<TPolecenie>& Polecenia();
 // The subcommands.
 int Regeneruj(const TWywolanie& w);
 int Eksportuj(const TWywolanie& w);
+int Importuj(const TWywolanie& w);
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and
 // LANG decides, as the C library would.

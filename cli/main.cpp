@@ -43,6 +43,7 @@ void Pomoc(std::ostream& o) {
 void PomocPolecenia(const TPolecenie& p, std::ostream& o) {
     o << "Użycie: wiertograf-cli " << p.Skladnia << " [--separator ,|.]";
     for (const std::string& s : p.Przelaczniki) o << " [" << s << "]";
+    for (const std::string& s : p.Opcje) o << " [" << s << " X]";
     o << "\n" << p.Opis;
 }
 
@@ -50,6 +51,13 @@ char Separator(const std::string& tekst) {
     if (tekst != "," && tekst != ".")
         throw BladUzycia("separator dziesiętny może być tylko „,” albo „.”, podano „" + tekst + "”");
     return tekst[0];
+}
+
+// The subcommand's option that takes a value, given as "--opcja" or "--opcja=X".
+const std::string* OpcjaZWartoscia(const TPolecenie& p, const std::string& a) {
+    for (const std::string& o : p.Opcje)
+        if (a == o || a.rfind(o + "=", 0) == 0) return &o;
+    return nullptr;
 }
 
 int Uruchom(int argc, char** argv) {
@@ -84,6 +92,13 @@ int Uruchom(int argc, char** argv) {
         } else if (std::find(polecenie->Przelaczniki.begin(), polecenie->Przelaczniki.end(), a) !=
                    polecenie->Przelaczniki.end()) {
             w.Przelaczniki.push_back(a);
+        } else if (const std::string* o = OpcjaZWartoscia(*polecenie, a)) {
+            if (a.size() > o->size()) {
+                w.Wartosci.emplace_back(*o, a.substr(o->size() + 1));
+            } else {
+                if (i + 1 >= arg.size()) throw BladUzycia("po " + a + " brakuje wartości");
+                w.Wartosci.emplace_back(*o, arg[++i]);
+            }
         } else {
             throw BladUzycia("nieznana opcja „" + a + "” polecenia " + polecenie->Nazwa);
         }

@@ -1,0 +1,84 @@
+#include "app/Dialogi.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace wg {
+
+namespace {
+
+const char* const Tytul = "WIERTOGRAF 2.1";
+
+// "description|pattern|..." into Qt's "description (patterns)" filters. Patterns are
+// offered in both cases, since the folder may hold either.
+QStringList FiltryQt(const std::string& filtr) {
+    const QStringList czesci = QString::fromStdString(filtr).split('|');
+    QStringList wynik;
+    for (qsizetype i = 0; i + 1 < czesci.size(); i += 2) {
+        QString opis = czesci[i].trimmed();
+        opis.remove(QRegularExpression(R"(\s*\([^()]*\)\s*$)"));
+        QStringList wzorce;
+        for (const QString& w : czesci[i + 1].split(';', Qt::SkipEmptyParts)) {
+            for (const QString& v : {w.toLower(), w.toUpper()})
+                if (!wzorce.contains(v)) wzorce << v;
+        }
+        wynik << opis + " (" + wzorce.join(' ') + ")";
+    }
+    return wynik;
+}
+
+void Uzupelnij(TOknoPliku& pamiec, const TOknoPliku& okno) {
+    pamiec.Zapis = okno.Zapis;
+    if (!okno.Tytul.empty()) pamiec.Tytul = okno.Tytul;
+    if (!okno.Filtr.empty()) pamiec.Filtr = okno.Filtr;
+    if (!okno.DomyslneRozszerzenie.empty()) pamiec.DomyslneRozszerzenie = okno.DomyslneRozszerzenie;
+    if (!okno.Katalog.empty()) pamiec.Katalog = okno.Katalog;
+    pamiec.Nazwa = okno.Nazwa;
+    if (okno.IndeksFiltru > 0) pamiec.IndeksFiltru = okno.IndeksFiltru;
+}
+
+} // namespace
+
+void TDialogiQt::Komunikat(const std::string& tekst) {
+    QMessageBox::information(okno_, Tytul, QString::fromStdString(tekst));
+}
+
+bool TDialogiQt::Pytanie(const std::string& tekst) {
+    QMessageBox pytanie(QMessageBox::Warning, Tytul, QString::fromStdString(tekst), QMessageBox::NoButton, okno_);
+    QPushButton* tak = pytanie.addButton("Tak", QMessageBox::YesRole);
+    QPushButton* nie = pytanie.addButton("Nie", QMessageBox::NoRole);
+    pytanie.setDefaultButton(tak);
+    pytanie.setEscapeButton(nie);
+    pytanie.exec();
+    return pytanie.clickedButton() == tak;
+}
+
+std::optional<std::string> TDialogiQt::WybierzPlik(const TOknoPliku& okno) {
+    TOknoPliku& pamiec = okno.Zapis ? zapis_ : otwieranie_;
+    Uzupelnij(pamiec, okno);
+    QFileDialog d(okno_, QString::fromStdString(pamiec.Tytul));
+    d.setAcceptMode(pamiec.Zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(pamiec.Zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filtry = FiltryQt(pamiec.Filtr);
+    d.setNameFilters(filtry);
+    if (pamiec.IndeksFiltru > 0 && pamiec.IndeksFiltru <= filtry.size()) d.selectNameFilter(filtry[pamiec.IndeksFiltru - 1]);
+    QString rozszerzenie = QString::fromStdString(pamiec.DomyslneRozszerzenie);
+    while (rozszerzenie.startsWith('.')) rozszerzenie.remove(0, 1);
+    d.setDefaultSuffix(rozszerzenie);
+    if (!pamiec.Katalog.empty()) d.setDirectory(QString::fromStdString(pamiec.Katalog));
+    if (!pamiec.Nazwa.empty()) d.selectFile(QString::fromStdString(pamiec.Nazwa));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
+    return d.selectedFiles().front().toStdString();
+}
+
+void TDialogiQt::OtworzDokument(const std::string& sciezka) {
+    const QString plik = QString::fromStdString(sciezka);
+    if (QFileInfo::exists(plik)) QDesktopServices::openUrl(QUrl::fromLocalFile(plik));
+}
+
+} // namespace wg

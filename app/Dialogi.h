@@ -1,0 +1,41 @@
+#pragma once
+// The modal part of talking to the user: message boxes, the yes/no question, the file
+// dialogs and handing a document to the desktop. The window asks through this, so that
+// tests can answer without a dialog ever blocking.
+
+#include "entry/Uzytkownik.h"
+
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace wg {
+
+class TDialogi {
+  public:
+    virtual ~TDialogi() = default;
+    virtual void Komunikat(const std::string& tekst) = 0;
+    // Yes/no box captioned "WIERTOGRAF 2.1" with a warning icon; true for "Tak".
+    virtual bool Pytanie(const std::string& tekst) = 0;
+    virtual std::optional<std::string> WybierzPlik(const TOknoPliku& okno) = 0;
+    // Opens a document with the desktop's handler; a missing file or handler is ignored.
+    virtual void OtworzDokument(const std::string& sciezka) = 0;
+};
+
+// The real dialogs, owned by the given window.
+class TDialogiQt : public TDialogi {
+  public:
+    void UstawOkno(QWidget* okno) { okno_ = okno; }
+    void Komunikat(const std::string& tekst) override;
+    bool Pytanie(const std::string& tekst) override;
+    std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override;
+    void OtworzDokument(const std::string& sciezka) override;
+
+  private:
+    QWidget* okno_ = nullptr;
+    // What the last use of each dialog set, for fields a caller leaves empty.
+    TOknoPliku otwieranie_, zapis_;
+};
+
+} // namespace wg

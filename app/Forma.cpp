@@ -1,0 +1,906 @@
+#include "app/Forma.h"
+
+#include "app/PlotnoQt.h"
+#include "app/Zasoby.h"
+#include "entry/KomendyPlikow.h"
+#include "entry/PanelDanych.h"
+#include "graphics/Malowanie.h"
+#include "graphics/Zaokraglanie.h"
+#include "model/Generowanie.h"
+#include "model/Liczby.h"
+#include "model/WrysujTab.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+namespace wg {
+
+namespace {
+
+const char* const TytulProgramu = "WIERTOGRAF 2.1";
+
+// Fixed places of the bars (window pixels).
+constexpr int WysokoscPaskow = 28;
+constexpr QRect MiejsceNarzedzi(0, 0, 309, WysokoscPaskow);
+constexpr QRect MiejscePaskaSkali(307, 0, 556, WysokoscPaskow);
+
+const char* const SkalePoziome[] = {"10",  "15",  "20",  "25",   "50",   "75",   "100",  "150", "200",
+                                    "250", "500", "750", "1000", "1500", "2000", "2500", "5000"};
+const char* const SkalePionowe[] = {"10", "15", "20", "25", "50", "75", "100", "150", "200", "250", "500"};
+
+// Zoom limits: the commands stop at 10 % and 200 %, the wheel and the drag at 1 % and 5000 %.
+constexpr double KrokPolecenia = 0.1;
+constexpr double KrokDynamiczny = 0.01;
+constexpr double PowiekszenieMinPolecenia = 0.1;
+constexpr double PowiekszenieMaxPolecenia = 2.0;
+constexpr double PowiekszenieMin = 0.01;
+constexpr double PowiekszenieMax = 50.0;
+
+double Ogranicz(double s, double min, double max) {
+    if (s > max) return max;
+    if (s < min) return min;
+    return s;
+}
+
+int32_t NaPiksele(double logiczne) { return rnd(logiczne / JednostkiNaPiksel); }
+
+// A checkable menu item whose handler decides the mark itself (from the mark as it was
+// before the click), whichever control started the command.
+void PodepnijPrzelacznik(QAction* pozycja, TFORMA* forma, void (TFORMA::*obsluga)()) {
+    pozycja->setCheckable(true);
+    QObject::connect(pozycja, &QAction::triggered, forma, [pozycja, forma, obsluga](bool zaznaczona) {
+        {
+            const QSignalBlocker blokada(pozycja);
+            pozycja->setChecked(!zaznaczona);
+        }
+        (forma->*obsluga)();
+    });
+}
+
+const char* const LinieTrybuEdycji[] = {
+    " Tabelka opisowa jest umieszczona domyślnie na dole, po prawej ",
+    " stronie profilu.",
+    " Aby edytować tekst umieść kursor w obrębie tabelki i kliknij ",
+    " lewym przyciskiem myszki.",
+    " Aby zmienić położenie tabelki, umieść kursor w obrębie tabelki, ",
+    " naciśnij klawisz CTRL oraz lewy przycisk myszki i przesuwaj kursor.",
+    " Aby zmienić rozmiar tabelki,  umieść kursor w obrębie tabelki, ",
+    " naciśnij klawisz ALT oraz lewy przycisk myszki i przesuwaj kursor.",
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// The paint box
+
+TPoleProfilu::TPoleProfilu(TFORMA& forma, QWidget* rodzic) : QWidget(rodzic), forma_(forma) {
+    setObjectName("PROF_pbxProfil");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void TPoleProfilu::paintEvent(QPaintEvent*) {
+    if (forma_.bitmapa_.size() != size()) forma_.OdswiezWidok();
+    QPainter p(this);
+    p.drawImage(0, 0, forma_.bitmapa_);
+}
+
+void TPoleProfilu::mousePressEvent(QMouseEvent* e) { forma_.PROF_pbxProfilMouseDown(e->buttons(), e->position().toPoint()); }
+void TPoleProfilu::mouseMoveEvent(QMouseEvent* e) { forma_.PROF_pbxProfilMouseMove(e->buttons(), e->position().toPoint()); }
+void TPoleProfilu::mouseReleaseEvent(QMouseEvent*) { forma_.PROF_pbxProfilMouseUp(); }
+
+// ---------------------------------------------------------------------------------------
+// Start-up
+
+TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalogProgramu, char separator,
+               QWidget* rodzic)
+    : QMainWindow(rodzic), KatalogProgramu(katalogProgramu), Separator(separator), dialogi_(dialogi),
+      miernik_(miernik) {
+    setObjectName("FORMA");
+    setWindowTitle(TytulProgramu);
+    // A small sans-serif face keeps the fixed-width bars readable.
+    QFont czcionka("Arial");
+    czcionka.setPointSize(8);
+    setFont(czcionka);
+    resize(1231, 700);
+
+    Klient = new QWidget(this);
+    Klient->setObjectName("Klient");
+    setCentralWidget(Klient);
+    UtworzMenu();
+    UtworzWidokProfilu();
+    UtworzNarzedzia();
+    UtworzPasekSkali();
+    UtworzPasekStanu();
+    UtworzPanelDanych();
+    UtworzPanelOpcji();
+    UtworzPanelTabelki();
+    UtworzPanelOProgramie();
+
+    InicjujModel(Stan.Pliki, KatalogProgramu.toStdString());
+    Status(0, QDir::toNativeSeparators(KatalogProgramu).toStdString());
+    UstawWidokPoczatkowy();
+    UstawNazwyKolorow();
+    Regeneruj(); // the empty legend
+    UstawDaneDomyslne(Stan.Panel);
+    for (TPanelPlywajacy* panel : {DANE, OPCJE, Panel_TrybEdycTab}) {
+        TPasekTytulu* pasek = panel->Pasek();
+        pasek->NaciskMyszy = [this](QWidget* n, Qt::MouseButtons, QPoint p) { ControlMouseDown(n, p); };
+        pasek->RuchMyszy = [this](QWidget* n, Qt::MouseButtons, QPoint p) { ControlMouseMove(n, p); };
+        pasek->ZwolnienieMyszy = [this](QWidget* n, Qt::MouseButtons, QPoint) { ControlMouseUp(n); };
+    }
+
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive && aktywowano_) FormActivate();
+    });
+}
+
+TFORMA::~TFORMA() { qApp->removeEventFilter(this); }
+
+void TFORMA::UtworzMenu() {
+    auto pozycja = [this](QMenu* menu, const char* nazwa, const char* tekst, void (TFORMA::*obsluga)(),
+                          const char* ikona = nullptr) {
+        QAction* a = menu->addAction(QString::fromUtf8(tekst));
+        a->setObjectName(nazwa);
+        if (ikona) a->setIcon(Ikona(ikona));
+        if (obsluga) connect(a, &QAction::triggered, this, obsluga);
+        return a;
+    };
+    MENU_Plik = menuBar()->addMenu("Plik");
+    MENU_Plik->setObjectName("MENU_Plik");
+    MENU_Plik_Nowy = pozycja(MENU_Plik, "MENU_Plik_Nowy", "Nowy profil", &TFORMA::MENU_Plik_NowyClick, "nowy");
+    MENU_Plik_Otworz =
+        pozycja(MENU_Plik, "MENU_Plik_Otworz", "Otwórz profil ...", &TFORMA::MENU_Plik_OtworzClick, "otworz");
+    MENU_Plik_Zapisz = pozycja(MENU_Plik, "MENU_Plik_Zapisz", "Zapisz profil", &TFORMA::MENU_Plik_ZapiszClick, "zapisz");
+    MENU_Plik_ZapiszJako =
+        pozycja(MENU_Plik, "MENU_Plik_ZapiszJako", "Zapisz profil jako ...", &TFORMA::MENU_Plik_ZapiszJakoClick);
+    MENU_Plik->addSeparator();
+    MENU_Plik_Importuj = pozycja(MENU_Plik, "MENU_Plik_Importuj", "Importuj profil", &TFORMA::MENU_Plik_ImportujClick);
+    MENU_Plik->addSeparator();
+    GenerujPDF1 = pozycja(MENU_Plik, "GenerujPDF1", "Eksportuj PDF", &TFORMA::GenerujPDF1Click, "pdf");
+    MENU_Plik_Eksportuj =
+        pozycja(MENU_Plik, "MENU_Plik_Eksportuj", "Eksportuj DXF", &TFORMA::MENU_Plik_EksportujClick, "dxf");
+    MENU_Plik->addSeparator();
+    MENU_Plik_Zakoncz = pozycja(MENU_Plik, "MENU_Plik_Zakoncz", "Zakończ program", &TFORMA::MENU_Plik_ZakonczClick);
+
+    MENU_Narzedzia = menuBar()->addMenu("Narzędzia");
+    MENU_Narzedzia->setObjectName("MENU_Narzedzia");
+    MENU_Narzedzia_Opcje = pozycja(MENU_Narzedzia, "MENU_Narzedzia_Opcje", "Opcje rysowania ...", nullptr, "opcje");
+    PodepnijPrzelacznik(MENU_Narzedzia_Opcje, this, &TFORMA::MENU_Narzedzia_OpcjeClick);
+    MENU_Narzedzia_Dane = pozycja(MENU_Narzedzia, "MENU_Narzedzia_Dane", "Dane profilu", nullptr, "dane");
+    PodepnijPrzelacznik(MENU_Narzedzia_Dane, this, &TFORMA::MENU_Narzedzia_DaneClick);
+    MENU_Narzedzia_Dane->setChecked(true);
+    Dodajopisprofilu1 = pozycja(MENU_Narzedzia, "Dodajopisprofilu1", "Edycja tabelki opisowej",
+                                &TFORMA::Dodajopisprofilu1Click, "tabelka");
+
+    MENU_Zoom = menuBar()->addMenu("Powiększenie");
+    MENU_Zoom->setObjectName("MENU_Zoom");
+    MENU_Zoom_Powieksz =
+        pozycja(MENU_Zoom, "MENU_Zoom_Powieksz", "Powiększ", &TFORMA::MENU_Zoom_PowiekszClick, "powieksz");
+    MENU_Zoom_Pomniejsz =
+        pozycja(MENU_Zoom, "MENU_Zoom_Pomniejsz", "Pomniejsz", &TFORMA::MENU_Zoom_PomniejszClick, "pomniejsz");
+    MENU_Zoom_Dynamiczne = pozycja(MENU_Zoom, "MENU_Zoom_Dynamiczne", "Powiększanie dynamiczne",
+                                   &TFORMA::MENU_Zoom_DynamiczneClick, "dynamiczne");
+    MENU_Zoom_Oryginal = pozycja(MENU_Zoom, "MENU_Zoom_Oryginal", "Rozmiar oryginalny",
+                                 &TFORMA::MENU_Zoom_OryginalClick, "oryginal");
+
+    MENU_Pomoc = menuBar()->addMenu("Pomoc");
+    MENU_Pomoc->setObjectName("MENU_Pomoc");
+    MENU_Informacje_OProgramie = pozycja(MENU_Pomoc, "MENU_Informacje_OProgramie", "O programie ...", nullptr);
+    PodepnijPrzelacznik(MENU_Informacje_OProgramie, this, &TFORMA::MENU_Informacje_OProgramieClick);
+    MENU_Pomoc_Pomoc = pozycja(MENU_Pomoc, "MENU_Pomoc_Pomoc", "Obsługa programu", &TFORMA::MENU_Pomoc_PomocClick);
+}
+
+void TFORMA::UtworzNarzedzia() {
+    TOOL = new QToolBar(Klient);
+    TOOL->setObjectName("TOOL");
+    TOOL->setIconSize(QSize(16, 16));
+    TOOL->setMovable(false);
+    TOOL->setFloatable(false);
+    TOOL->setContentsMargins(0, 0, 0, 0);
+    TOOL->setStyleSheet("QToolBar { spacing: 0px; padding: 0px; border: none; } QToolButton { padding: 1px; }");
+    TOOL->setGeometry(MiejsceNarzedzi);
+    auto przycisk = [this](const char* nazwa, const char* podpowiedz, const char* ikona, void (TFORMA::*obsluga)()) {
+        QAction* a = TOOL->addAction(Ikona(ikona), QString::fromUtf8(podpowiedz));
+        a->setObjectName(nazwa);
+        a->setToolTip(QString::fromUtf8(podpowiedz));
+        connect(a, &QAction::triggered, this, obsluga);
+    };
+    przycisk("TOOL_btnNowy", "Nowy profil", "nowy", &TFORMA::MENU_Plik_NowyClick);
+    przycisk("TOOL_btnOtworz", "Otwórz profil", "otworz", &TFORMA::MENU_Plik_OtworzClick);
+    przycisk("TOOL_btnZapisz", "Zapisz profil", "zapisz", &TFORMA::MENU_Plik_ZapiszClick);
+    przycisk("TOOL_btnPDF", "Eksportuj do PDF", "pdf", &TFORMA::GenerujPDF1Click);
+    przycisk("TOOL_btnDXF", "Eksportuj do DXF", "dxf", &TFORMA::MENU_Plik_EksportujClick);
+    TOOL->addSeparator();
+    przycisk("TOOL_btnOpcje", "Opcje rysowania", "opcje", &TFORMA::MENU_Narzedzia_OpcjeClick);
+    przycisk("TOOL_btnDane", "Dane profilu", "dane", &TFORMA::MENU_Narzedzia_DaneClick);
+    przycisk("TOOL_btnEdycjaTab", "Edycja tabelki opisowej", "tabelka", &TFORMA::Dodajopisprofilu1Click);
+    TOOL->addSeparator();
+    przycisk("TOOL_btnPowieksz", "Powiększ", "powieksz", &TFORMA::MENU_Zoom_PowiekszClick);
+    przycisk("TOOL_btnPomniejsz", "Pomniejsz", "pomniejsz", &TFORMA::MENU_Zoom_PomniejszClick);
+    przycisk("TOOL_btnDynamiczne", "Powiększanie dynamiczne", "dynamiczne", &TFORMA::MENU_Zoom_DynamiczneClick);
+    przycisk("TOOL_btnBezPowieksz", "Rozmiar oryginalny", "oryginal", &TFORMA::MENU_Zoom_OryginalClick);
+}
+
+void TFORMA::UtworzPasekSkali() {
+    TOLP = new QFrame(Klient);
+    TOLP->setObjectName("TOLP");
+    TOLP->setGeometry(MiejscePaskaSkali);
+    auto* uklad = new QHBoxLayout(TOLP);
+    uklad->setContentsMargins(4, 2, 2, 2);
+    uklad->setSpacing(3);
+
+    TOLP_cmbSkaPoz = new QComboBox(TOLP);
+    TOLP_cmbSkaPoz->setObjectName("TOLP_cmbSkaPoz");
+    for (const char* s : SkalePoziome) TOLP_cmbSkaPoz->addItem(s);
+    TOLP_cmbSkaPoz->setFixedWidth(60);
+    TOLP_cmbSkaPoz->setMaxVisibleItems(17);
+    TOLP_cmbSkaPio = new QComboBox(TOLP);
+    TOLP_cmbSkaPio->setObjectName("TOLP_cmbSkaPio");
+    for (const char* s : SkalePionowe) TOLP_cmbSkaPio->addItem(s);
+    TOLP_cmbSkaPio->setFixedWidth(52);
+    TOLP_edtPozPor = new QLineEdit("0,00", TOLP);
+    TOLP_edtPozPor->setObjectName("TOLP_edtPozPor");
+    TOLP_edtPozPor->setToolTip("w m.n.p.m.");
+    TOLP_edtPozPor->setFixedWidth(58);
+    TOLP_edtPozPor->setContextMenuPolicy(Qt::NoContextMenu);
+    TOLP_edtPozPor->setAcceptDrops(false);
+    TOLP_edtPozPor->installEventFilter(this);
+    TOLP_lblPow = new QLabel("100%", TOLP);
+    TOLP_lblPow->setObjectName("TOLP_lblPow");
+    TOLP_lblPow->setMinimumWidth(36);
+
+    uklad->addWidget(new QLabel("Skala pozioma 1:", TOLP));
+    uklad->addWidget(TOLP_cmbSkaPoz);
+    uklad->addWidget(new QLabel("Skala pionowa 1:", TOLP));
+    uklad->addWidget(TOLP_cmbSkaPio);
+    uklad->addWidget(new QLabel("Poziom porówn.:", TOLP));
+    uklad->addWidget(TOLP_edtPozPor);
+    uklad->addWidget(new QLabel("Powiększenie", TOLP));
+    uklad->addWidget(TOLP_lblPow);
+    uklad->addStretch();
+
+    connect(TOLP_cmbSkaPoz, &QComboBox::activated, this, &TFORMA::TOLP_cmbSkaPozChange);
+    connect(TOLP_cmbSkaPio, &QComboBox::activated, this, &TFORMA::TOLP_cmbSkaPioChange);
+}
+
+void TFORMA::UtworzPasekStanu() {
+    QStatusBar* pasek = statusBar();
+    pasek->setObjectName("STAN");
+    pasek->setSizeGripEnabled(false);
+    const int szerokosci[4] = {350, 200, 200, 200};
+    for (int i = 0; i < 4; ++i) {
+        STAN[i] = new QLabel(pasek);
+        STAN[i]->setObjectName(QStringLiteral("STAN_%1").arg(i));
+        STAN[i]->setFixedWidth(szerokosci[i]);
+        STAN[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        STAN[i]->setAlignment((i == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        pasek->addWidget(STAN[i]);
+    }
+}
+
+void TFORMA::UtworzWidokProfilu() {
+    PROF = new QWidget(Klient);
+    PROF->setObjectName("PROF");
+    PROF->setFocusPolicy(Qt::ClickFocus);
+    auto* uklad = new QGridLayout(PROF);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    uklad->setSpacing(0);
+    PROF_pbxProfil = new TPoleProfilu(*this, PROF);
+    PROF_scbPoziom = new QScrollBar(Qt::Horizontal, PROF);
+    PROF_scbPoziom->setObjectName("PROF_scbPoziom");
+    PROF_scbPoziom->setRange(-500, 300000);
+    PROF_scbPoziom->setSingleStep(50);
+    PROF_scbPoziom->setPageStep(500);
+    PROF_scbPoziom->setValue(-10);
+    PROF_scbPoziom->setFocusPolicy(Qt::NoFocus);
+    PROF_scbPion = new QScrollBar(Qt::Vertical, PROF);
+    PROF_scbPion->setObjectName("PROF_scbPion");
+    PROF_scbPion->setRange(-30000, 1000);
+    PROF_scbPion->setSingleStep(40);
+    PROF_scbPion->setPageStep(400);
+    PROF_scbPion->setValue(0);
+    PROF_scbPion->setFocusPolicy(Qt::NoFocus);
+    uklad->addWidget(PROF_pbxProfil, 0, 0);
+    uklad->addWidget(PROF_scbPion, 0, 1);
+    uklad->addWidget(PROF_scbPoziom, 1, 0);
+    connect(PROF_scbPoziom, &QScrollBar::valueChanged, this, &TFORMA::PROF_scbPoziomChange);
+    connect(PROF_scbPion, &QScrollBar::valueChanged, this, &TFORMA::PROF_scbPionChange);
+
+    MemoTytul = new QPlainTextEdit(PROF);
+    MemoTytul->setObjectName("Tytul");
+    QFont f(CzcionkaDomyslna);
+    f.setPixelSize(13);
+    MemoTytul->setFont(f);
+    MemoTytul->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoTytul->setFocusPolicy(Qt::ClickFocus);
+    QPalette p = MemoTytul->palette();
+    p.setColor(QPalette::Base, Qt::white);
+    MemoTytul->setPalette(p);
+    MemoTytul->setGeometry(Dokument.Tabelka.Lewa, Dokument.Tabelka.Gora, Dokument.Tabelka.Szerokosc,
+                       Dokument.Tabelka.Wysokosc);
+    QStringList linie;
+    for (const std::string& l : Dokument.Tabelka.Linie) linie << QString::fromStdString(l);
+    MemoTytul->setPlainText(linie.join('\n'));
+    MemoTytul->hide();
+}
+
+void TFORMA::UtworzPanelDanych() {
+    DANE = new TPanelPlywajacy("DANE", "Dane profilu", "Panel1", "DANE_btnZamknij", QSize(311, 289), Klient);
+    auto* uklad = new QVBoxLayout(DANE->Wnetrze());
+    uklad->setContentsMargins(2, 2, 2, 2);
+    DANE_pgcDane = new QTabWidget(DANE->Wnetrze());
+    DANE_pgcDane->setObjectName("DANE_pgcDane");
+    for (const char* zakladka : {"Rura", "Wejście", "Wyjście", "Teren", "Woda", "Kolizje", "Odcinki"})
+        DANE_pgcDane->addTab(new QWidget(DANE_pgcDane), QString::fromUtf8(zakladka));
+    uklad->addWidget(DANE_pgcDane);
+    connect(DANE->Zamknij(), &QToolButton::clicked, this, &TFORMA::DANE_btnZamknijClick);
+}
+
+void TFORMA::UtworzPanelOpcji() {
+    OPCJE = new TPanelPlywajacy("OPCJE", "Opcje rysowania", "OPCJE_pnlTytul", "OPCJE_btnZamknij", QSize(230, 436),
+                                Klient);
+    auto* uklad = new QVBoxLayout(OPCJE->Wnetrze());
+    uklad->setContentsMargins(8, 8, 8, 8);
+    const char* const wiersze[5] = {"Rurociąg", "Rura osłonowa", "Teren", "Kolizje", "Woda"};
+    const char* const kolory[5] = {"OPCJE_clbRurKolor", "OPCJE_clbOslonKolor", "OPCJE_clbTerKolor",
+                                   "OPCJE_clbKolKolor", "OPCJE_clbLWKolor"};
+    const char* const grubosci[5] = {"OPCJE_CBexGl_Rura", "OPCJE_CBexGl_Oslon", "OPCJE_CBexGl_Teren",
+                                     "OPCJE_CBexGl_Kolizje", "OPCJE_CBexGl_Woda"};
+    auto* grbKolory = new QGroupBox("Kolor rysowania:", OPCJE->Wnetrze());
+    grbKolory->setObjectName("OPCJE_grbKolory");
+    auto* grbLinie = new QGroupBox("Grubość linii:", OPCJE->Wnetrze());
+    grbLinie->setObjectName("OPCJE_grbLinie");
+    auto* ukladKolorow = new QGridLayout(grbKolory);
+    auto* ukladLinii = new QGridLayout(grbLinie);
+    for (int i = 0; i < 5; ++i) {
+        OPCJE_Kolory[i] = new QComboBox(grbKolory);
+        OPCJE_Kolory[i]->setObjectName(kolory[i]);
+        WypelnijPoleKoloru(OPCJE_Kolory[i]);
+        ukladKolorow->addWidget(new QLabel(QString::fromUtf8(wiersze[i]), grbKolory), i, 0);
+        ukladKolorow->addWidget(OPCJE_Kolory[i], i, 1);
+        OPCJE_Grubosci[i] = new QComboBox(grbLinie);
+        OPCJE_Grubosci[i]->setObjectName(grubosci[i]);
+        WypelnijPoleGrubosci(OPCJE_Grubosci[i]);
+        ukladLinii->addWidget(new QLabel(QString::fromUtf8(wiersze[i]), grbLinie), i, 0);
+        ukladLinii->addWidget(OPCJE_Grubosci[i], i, 1);
+    }
+    OPCJE_Kolory[2]->setMaxVisibleItems(5);
+    auto* zmien = new QPushButton("Zmień", OPCJE->Wnetrze());
+    zmien->setObjectName("OPCJE_btnZmien");
+    uklad->addWidget(grbKolory);
+    uklad->addWidget(grbLinie);
+    uklad->addStretch();
+    uklad->addWidget(zmien, 0, Qt::AlignHCenter);
+    connect(zmien, &QPushButton::clicked, this, &TFORMA::OPCJE_btnZmienClick);
+    connect(OPCJE->Zamknij(), &QToolButton::clicked, this, &TFORMA::OPCJE_btnZamknijClick);
+}
+
+void TFORMA::UtworzPanelOProgramie() {
+    OPRO = new TPanelPlywajacy("OPRO", "O programie", "L_Oprogramie", "Button2", QSize(474, 273), Klient);
+    auto* uklad = new QGridLayout(OPRO->Wnetrze());
+    uklad->setContentsMargins(16, 16, 16, 12);
+    auto* obraz = new QLabel(OPRO->Wnetrze());
+    obraz->setObjectName("Image2");
+    obraz->setPixmap(ObrazProgramu(120));
+    auto* opis = new QLabel("Program wspomagający kreślenie profili przewiertów horyzontalnych", OPRO->Wnetrze());
+    opis->setObjectName("L_Opis");
+    opis->setWordWrap(true);
+    auto* nazwa = new QLabel(TytulProgramu, OPRO->Wnetrze());
+    nazwa->setObjectName("L_Wersja");
+    QFont f = nazwa->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    nazwa->setFont(f);
+    auto* przejdz = new QPushButton("Przejdź do programu", OPRO->Wnetrze());
+    przejdz->setObjectName("Button1");
+    uklad->addWidget(obraz, 0, 0, 2, 1, Qt::AlignTop);
+    uklad->addWidget(opis, 0, 1);
+    uklad->addWidget(nazwa, 1, 1, Qt::AlignTop);
+    uklad->addWidget(przejdz, 2, 0, 1, 2, Qt::AlignHCenter);
+    uklad->setColumnStretch(1, 1);
+    connect(przejdz, &QPushButton::clicked, this, &TFORMA::Button1Click);
+    connect(OPRO->Zamknij(), &QToolButton::clicked, this, &TFORMA::Button2Click);
+}
+
+void TFORMA::UtworzPanelTabelki() {
+    Panel_TrybEdycTab = new TPanelPlywajacy("Panel_TrybEdycTab", "Tryb edycji tabelki", "TrybEdycTab_PnlTytul",
+                                            "TrybEdycTab_ButZamknij", QSize(440, 250), Klient);
+    auto* uklad = new QGridLayout(Panel_TrybEdycTab->Wnetrze());
+    auto* pomoc = new QPlainTextEdit(Panel_TrybEdycTab->Wnetrze());
+    pomoc->setObjectName("Memo_TrybEdycTab");
+    pomoc->setReadOnly(true);
+    pomoc->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QStringList linie;
+    for (const char* l : LinieTrybuEdycji) linie << QString::fromUtf8(l);
+    pomoc->setPlainText(linie.join('\n'));
+    auto* pdf = new QCheckBox("Eksportuj tabelkę do PDF", Panel_TrybEdycTab->Wnetrze());
+    pdf->setObjectName("CB_TrybEdycTab");
+    auto* dxf = new QCheckBox("Eksportuj tabelkę do DXF", Panel_TrybEdycTab->Wnetrze());
+    dxf->setObjectName("CB_DXF");
+    auto przycisk = [this](const char* nazwa, const char* tekst, const char* podpowiedz) {
+        auto* b = new QPushButton(QString::fromUtf8(tekst), Panel_TrybEdycTab->Wnetrze());
+        b->setObjectName(nazwa);
+        b->setToolTip(QString::fromUtf8(podpowiedz));
+        return b;
+    };
+    QPushButton* otworz = przycisk("But_TabelkaOtworz", "Otwórz", "Otwiera zapisaną tabelkę");
+    QPushButton* zapisz = przycisk("But_TabelkaZapisz", "Zapisz", "Zapisuje tabelkę do pliku");
+    QPushButton* zakoncz = przycisk("But_TrybEdycTab", "Zakończ edycję", "Kończy tryb edycji tabelki");
+    uklad->addWidget(pomoc, 0, 0, 1, 3);
+    uklad->addWidget(pdf, 1, 0, 1, 3);
+    uklad->addWidget(dxf, 2, 0, 1, 3);
+    uklad->addWidget(otworz, 3, 0);
+    uklad->addWidget(zapisz, 3, 1);
+    uklad->addWidget(zakoncz, 3, 2);
+    connect(zakoncz, &QPushButton::clicked, this, &TFORMA::But_TrybEdycTabClick);
+    connect(Panel_TrybEdycTab->Zamknij(), &QToolButton::clicked, this, &TFORMA::TrybEdycTab_ButZamknijClick);
+}
+
+void TFORMA::UstawNazwyKolorow() {
+    for (QComboBox* pole : OPCJE_Kolory) {
+        for (int i = 0; i < 16; ++i) pole->setItemText(i, QString::fromUtf8(KoloryStandardowe[i].Nazwa));
+    }
+    const TOpcjeRysowania& o = Dokument.Opcje;
+    const int pozycje[5] = {o.PozycjaKoloruRurociagu, o.PozycjaKoloruOslony, o.PozycjaKoloruTerenu,
+                            o.PozycjaKoloruKolizji, o.PozycjaKoloruWody};
+    for (int i = 0; i < 5; ++i) OPCJE_Kolory[i]->setCurrentIndex(pozycje[i]);
+}
+
+void TFORMA::UstawWidokPoczatkowy() {
+    PROF_scbPion->setValue(0);
+    StanWidoku.PrzesuniecieY = 0;
+    PROF_scbPoziom->setValue(-10);
+    StanWidoku.PrzesuniecieX = 10;
+    Dokument.SkalaPozioma = 500;
+    Dokument.SkalaPionowa = 100;
+    TOLP_cmbSkaPoz->setCurrentIndex(10);
+    TOLP_cmbSkaPio->setCurrentIndex(6);
+}
+
+// ---------------------------------------------------------------------------------------
+// The window's own events
+
+void TFORMA::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The first showing is the first activation, with or without a window manager.
+    if (!aktywowano_) {
+        aktywowano_ = true;
+        FormActivate();
+    }
+}
+
+void TFORMA::FormActivate() {
+    UstawDaneDomyslne(Stan.Panel);
+    Stan.Panel.Zakladka = TZakladka::Rura;
+    DANE_pgcDane->setCurrentIndex(0);
+    // The data panel stays away while the title block is being edited.
+    if (Stan.Tabelka.TrybEdycji) return;
+    DANE->move(Klient->width() - DANE->width() - 22, 28);
+    DANE->show();
+    DANE->raise();
+    Stan.Panel.Widoczny = true;
+    MENU_Narzedzia_Dane->setChecked(true);
+}
+
+void TFORMA::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    FormResize();
+}
+
+void TFORMA::FormResize() {
+    if (!Klient) return;
+    const int w = Klient->width();
+    const int h = Klient->height();
+    PROF->setGeometry(0, WysokoscPaskow, w, std::max(h - WysokoscPaskow, 1));
+    TOOL->setGeometry(MiejsceNarzedzi);
+    TOLP->setGeometry(MiejscePaskaSkali);
+    DANE->move(w - DANE->width() - 26, 30);
+    OPCJE->move(260, 28);
+    OPRO->move(w / 2 - OPRO->width() / 2, h / 2 - OPRO->height() / 2);
+    for (QWidget* panel : {static_cast<QWidget*>(DANE), static_cast<QWidget*>(OPCJE),
+                           static_cast<QWidget*>(Panel_TrybEdycTab), static_cast<QWidget*>(OPRO)})
+        panel->raise();
+}
+
+void TFORMA::closeEvent(QCloseEvent* e) {
+    if (FormCloseQuery())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TFORMA::FormCloseQuery() { return dialogi_.Pytanie("Zamknąć program? Pamiętaj o zapisaniu profilu!"); }
+
+bool TFORMA::eventFilter(QObject* obiekt, QEvent* e) {
+    if (e->type() == QEvent::Wheel) {
+        auto* w = qobject_cast<QWidget*>(obiekt);
+        if (w && w->window() == this) {
+            const auto* k = static_cast<QWheelEvent*>(e);
+            return FormMouseWheel(k->angleDelta().y() != 0 ? k->angleDelta().y() : k->angleDelta().x());
+        }
+    }
+    if (obiekt == TOLP_edtPozPor) {
+        if (e->type() == QEvent::KeyPress) {
+            bool obsluzony = false;
+            TOLP_edtPozPorKeyPress(static_cast<QKeyEvent*>(e), obsluzony);
+            return obsluzony;
+        }
+        if (e->type() == QEvent::FocusOut) {
+            // Leaving the field, not the window (a message box or a menu takes it back).
+            const auto powod = static_cast<QFocusEvent*>(e)->reason();
+            if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) TOLP_edtPozPorExit();
+        }
+    }
+    return QMainWindow::eventFilter(obiekt, e);
+}
+
+// ---------------------------------------------------------------------------------------
+// What entry/ asks of the window
+
+void TFORMA::Komunikat(const std::string& tekst) { dialogi_.Komunikat(tekst); }
+bool TFORMA::Pytanie(const std::string& tekst) { return dialogi_.Pytanie(tekst); }
+std::optional<std::string> TFORMA::WybierzPlik(const TOknoPliku& okno) {
+    if (plikZLiniiPolecen_ && !okno.Zapis) return plikZLiniiPolecen_;
+    return dialogi_.WybierzPlik(okno);
+}
+
+void TFORMA::Status(int panel, const std::string& tekst) {
+    if (panel >= 0 && panel < 4) STAN[panel]->setText(QString::fromStdString(tekst));
+}
+
+QString TFORMA::TekstPanelu(int panel) const { return panel >= 0 && panel < 4 ? STAN[panel]->text() : QString(); }
+
+void TFORMA::Tytul(const std::string& tekst) { setWindowTitle(QString::fromStdString(tekst)); }
+
+void TFORMA::PoziomPorownawczy(const std::string& tekst) { TOLP_edtPozPor->setText(QString::fromStdString(tekst)); }
+
+void TFORMA::Skale(int pozycjaPozioma, int pozycjaPionowa) {
+    // A scale that is not among the items leaves the box showing nothing.
+    TOLP_cmbSkaPoz->setCurrentIndex(pozycjaPozioma < TOLP_cmbSkaPoz->count() ? pozycjaPozioma : -1);
+    TOLP_cmbSkaPio->setCurrentIndex(pozycjaPionowa < TOLP_cmbSkaPio->count() ? pozycjaPionowa : -1);
+}
+
+void TFORMA::ResetujWidok(bool zPowiekszeniem) {
+    if (zPowiekszeniem) {
+        StanWidoku.Powiekszenie = 1.0;
+        PokazPowiekszenie();
+    }
+    StanWidoku.PrzesuniecieX = 10;
+    StanWidoku.PrzesuniecieY = 0;
+    PROF_scbPoziom->setValue(-10);
+    PROF_scbPion->setValue(0);
+    UstawKursor(TrybMyszy::Brak);
+    StanWidoku.TrybMyszy = TrybMyszy::Brak;
+    UstawTytul();
+}
+
+TWidokTabelki TFORMA::Widok() {
+    return {StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY, StanWidoku.WysokoscLogiczna};
+}
+
+void TFORMA::Odswiez() { OdswiezWidok(); }
+
+// ---------------------------------------------------------------------------------------
+// The view
+
+void TFORMA::OdswiezWidok() {
+    const QSize rozmiar = PROF_pbxProfil->size().expandedTo(QSize(1, 1));
+    if (bitmapa_.size() != rozmiar) {
+        bitmapa_ = QImage(rozmiar, QImage::Format_RGB32);
+        bitmapa_.setDotsPerMeterX(3780); // 96 dpi, the resolution the drawing's fonts assume
+        bitmapa_.setDotsPerMeterY(3780);
+    }
+    const TObrazWidoku o = NamalujWidok(bitmapa_, Dokument, StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY,
+                                        StanWidoku.Powiekszenie);
+    StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
+    StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
+    // The memo shows the title block where the document has it.
+    const TTabelka& t = Dokument.Tabelka;
+    const QRect miejsce(t.Lewa, t.Gora, t.Szerokosc, t.Wysokosc);
+    if (MemoTytul->geometry() != miejsce) MemoTytul->setGeometry(miejsce);
+    MemoTytul->setVisible(Stan.Tabelka.TrybEdycji);
+    PROF_pbxProfil->update();
+}
+
+void TFORMA::PokazPowiekszenie() {
+    TOLP_lblPow->setText(QString::number(rnd(StanWidoku.Powiekszenie * 100.0)) + "%");
+}
+
+void TFORMA::UstawKursor(uint8_t tryb) { PROF_pbxProfil->setCursor(Kursor(tryb)); }
+
+QString TFORMA::Liczba(double wartosc, int miejsca) const {
+    return QString::fromStdString(FormatujLiczbe(wartosc, miejsca, Separator));
+}
+
+void TFORMA::Regeneruj() {
+    TKontekst k = Kontekst();
+    RegenerujRysunek(k);
+}
+
+void TFORMA::MENU_Zoom_PowiekszClick() {
+    StanWidoku.Powiekszenie =
+        Ogranicz(StanWidoku.Powiekszenie + KrokPolecenia, PowiekszenieMin, PowiekszenieMaxPolecenia);
+    PokazPowiekszenie();
+    OdswiezWidok();
+}
+
+void TFORMA::MENU_Zoom_PomniejszClick() {
+    StanWidoku.Powiekszenie =
+        Ogranicz(StanWidoku.Powiekszenie - KrokPolecenia, PowiekszenieMinPolecenia, PowiekszenieMax);
+    PokazPowiekszenie();
+    OdswiezWidok();
+}
+
+void TFORMA::MENU_Zoom_DynamiczneClick() {
+    UstawKursor(TrybMyszy::Powiekszanie);
+    StanWidoku.TrybMyszy = TrybMyszy::Powiekszanie;
+}
+
+void TFORMA::MENU_Zoom_OryginalClick() {
+    StanWidoku.Powiekszenie = 1.0;
+    StanWidoku.PrzesuniecieX = 10;
+    StanWidoku.PrzesuniecieY = 0;
+    PROF_scbPoziom->setValue(-10);
+    PROF_scbPion->setValue(0);
+    UstawKursor(TrybMyszy::Brak);
+    StanWidoku.TrybMyszy = TrybMyszy::Brak;
+    PokazPowiekszenie();
+    OdswiezWidok();
+}
+
+bool TFORMA::FormMouseWheel(int delta) {
+    if (Stan.Tabelka.TrybEdycji) return false;
+    PROF->setFocus();
+    if (delta > 0) StanWidoku.Powiekszenie += KrokPolecenia;
+    if (delta < 0) StanWidoku.Powiekszenie -= KrokPolecenia;
+    StanWidoku.Powiekszenie = Ogranicz(StanWidoku.Powiekszenie, PowiekszenieMin, PowiekszenieMax);
+    PokazPowiekszenie();
+    OdswiezWidok();
+    return true;
+}
+
+void TFORMA::UstawTytul() {
+    const TRamkaTabelki r = RamkaZPolozenia(Dokument.Tabelka, Widok());
+    Dokument.Tabelka.Gora = r.Gora;
+    Dokument.Tabelka.Lewa = r.Lewa;
+}
+
+void TFORMA::PROF_scbPoziomChange(int pozycja) {
+    StanWidoku.PrzesuniecieX = -pozycja;
+    UstawTytul();
+    OdswiezWidok();
+}
+
+void TFORMA::PROF_scbPionChange(int pozycja) {
+    StanWidoku.PrzesuniecieY = pozycja;
+    UstawTytul();
+    OdswiezWidok();
+}
+
+void TFORMA::PROF_pbxProfilMouseDown(Qt::MouseButtons przyciski, QPoint) {
+    if ((przyciski & Qt::LeftButton) && StanWidoku.TrybMyszy == TrybMyszy::Brak) {
+        UstawKursor(TrybMyszy::Przesuwanie);
+        StanWidoku.TrybMyszy = TrybMyszy::Przesuwanie;
+    }
+}
+
+void TFORMA::PROF_pbxProfilMouseMove(Qt::MouseButtons przyciski, QPoint p) {
+    TStanWidoku& w = StanWidoku;
+    const int32_t x = rnd(p.x() * JednostkiNaPiksel);
+    const int32_t y = rnd(p.y() * JednostkiNaPiksel);
+    STAN[3]->setText("X = " + Liczba((double(x) - w.PrzesuniecieX) / 100.0, 2) + " cm   Y = " +
+                     Liczba((double(w.WysokoscLogiczna) - w.PrzesuniecieY - y) / 100.0, 2) + " cm");
+    if (przyciski & Qt::LeftButton) {
+        if (w.TrybMyszy == TrybMyszy::Przesuwanie) {
+            PROF_scbPion->setValue(w.OstatniaMyszY + PROF_scbPion->value() - y);
+            PROF_scbPoziom->setValue(PROF_scbPoziom->value() + w.OstatniaMyszX - x);
+        } else if (w.TrybMyszy == TrybMyszy::Powiekszanie) {
+            if (y < w.OstatniaMyszY) w.Powiekszenie += KrokDynamiczny;
+            if (y > w.OstatniaMyszY) w.Powiekszenie -= KrokDynamiczny;
+            w.Powiekszenie = Ogranicz(w.Powiekszenie, PowiekszenieMin, PowiekszenieMax);
+            PokazPowiekszenie();
+            OdswiezWidok();
+        }
+    }
+    w.OstatniaMyszX = x;
+    w.OstatniaMyszY = y;
+}
+
+void TFORMA::PROF_pbxProfilMouseUp() {
+    UstawKursor(TrybMyszy::Brak);
+    StanWidoku.TrybMyszy = TrybMyszy::Brak;
+}
+
+// ---------------------------------------------------------------------------------------
+// Scale bar
+
+void TFORMA::TOLP_cmbSkaPozChange(int indeks) {
+    if (indeks < 0) return;
+    Dokument.SkalaPozioma = static_cast<uint16_t>(TOLP_cmbSkaPoz->itemText(indeks).toInt());
+    if (Dokument.Odcinki.empty()) return;
+    Regeneruj();
+    Status(0, "Parametry zostały zmienione");
+    // The title block goes to the new end of the profile.
+    const int32_t l = rnd(Dokument.Odcinki.front().Dlugosc * 10000.0 / Dokument.SkalaPozioma);
+    const int32_t lewa =
+        rnd((double(StanWidoku.PrzesuniecieX) + l + SzerokoscLegendy + 60) / JednostkiNaPiksel);
+    Dokument.Tabelka.Lewa = lewa;
+    Dokument.Tabelka.TabelkaLewa = lewa - NaPiksele(StanWidoku.PrzesuniecieX);
+    OdswiezWidok();
+}
+
+void TFORMA::TOLP_cmbSkaPioChange(int indeks) {
+    if (indeks < 0) return;
+    Dokument.SkalaPionowa = static_cast<uint16_t>(TOLP_cmbSkaPio->itemText(indeks).toInt());
+    if (Dokument.Odcinki.empty()) return;
+    Regeneruj();
+    OdswiezWidok();
+    Status(0, "Parametry zostały zmienione");
+}
+
+bool TFORMA::FiltrujZnakPoziomu(QChar& znak, const QString& tekst) {
+    if (znak.isDigit() && znak.unicode() < 128) return true;
+    if (znak == QChar('\b')) return true;
+    const bool maPrzecinek = tekst.contains(',');
+    if (znak == ',') return !maPrzecinek;
+    if (znak == '.' && !maPrzecinek) {
+        znak = ',';
+        return true;
+    }
+    return false;
+}
+
+void TFORMA::TOLP_edtPozPorKeyPress(QKeyEvent* e, bool& obsluzony) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        obsluzony = true;
+        TOLP_cmbSkaPoz->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (e->key() == Qt::Key_Backspace) return;
+    const QString tekst = e->text();
+    // Keys without a character (arrows, Delete, Home) move and edit as usual.
+    if (tekst.isEmpty()) return;
+    if (tekst.size() != 1) {
+        obsluzony = true;
+        return;
+    }
+    QChar znak = tekst[0];
+    if (!FiltrujZnakPoziomu(znak, TOLP_edtPozPor->text())) {
+        obsluzony = true;
+        return;
+    }
+    if (znak != tekst[0]) {
+        obsluzony = true;
+        TOLP_edtPozPor->insert(QString(znak));
+    }
+}
+
+void TFORMA::TOLP_edtPozPorExit() {
+    double poziom = 0.0;
+    try {
+        poziom = TekstNaLiczbe(TOLP_edtPozPor->text().toStdString(), Separator);
+    } catch (const BladKonwersji& b) {
+        Komunikat("Poziom porównawczy: " + std::string(b.what()) + ".");
+        return;
+    }
+    Dokument.PoziomPorownawczy = poziom;
+    if (Dokument.Odcinki.empty()) return;
+    Regeneruj();
+    OdswiezWidok();
+    Status(0, "Parametry zostały zmienione");
+}
+
+// ---------------------------------------------------------------------------------------
+// Panels
+
+void TFORMA::ControlMouseDown(QWidget*, QPoint ekran) {
+    // The strip holds the mouse until release (Qt grabs it for the pressed widget).
+    Przeciaganie = true;
+    OstatniPunkt = ekran;
+}
+
+void TFORMA::ControlMouseMove(QWidget* nadawca, QPoint ekran) {
+    if (!Przeciaganie || !nadawca || !nadawca->parentWidget()) return;
+    QWidget* panel = nadawca->parentWidget();
+    panel->move(panel->pos() + (ekran - OstatniPunkt));
+    OstatniPunkt = ekran;
+}
+
+void TFORMA::ControlMouseUp(QWidget* nadawca) {
+    if (!Przeciaganie) return;
+    if (nadawca) nadawca->unsetCursor();
+    Przeciaganie = false;
+}
+
+void TFORMA::MENU_Narzedzia_DaneClick() {
+    if (DANE->isVisible()) {
+        DANE->hide();
+        MENU_Narzedzia_Dane->setChecked(false);
+    } else {
+        DANE->show();
+        DANE->raise();
+        MENU_Narzedzia_Dane->setChecked(true);
+    }
+    Stan.Panel.Widoczny = DANE->isVisible();
+    OdswiezWidok();
+}
+
+void TFORMA::DANE_btnZamknijClick() {
+    DANE->hide();
+    Stan.Panel.Widoczny = false;
+    MENU_Narzedzia_Dane->setChecked(false);
+    OdswiezWidok();
+}
+
+void TFORMA::MENU_Informacje_OProgramieClick() {
+    if (MENU_Informacje_OProgramie->isChecked()) {
+        MENU_Informacje_OProgramie->setChecked(false);
+        OPRO->hide();
+        OdswiezWidok();
+    } else {
+        MENU_Informacje_OProgramie->setChecked(true);
+        OPRO->raise();
+        OPRO->show();
+    }
+}
+
+void TFORMA::Button1Click() {
+    MENU_Informacje_OProgramie->setChecked(false);
+    OPRO->hide();
+}
+
+void TFORMA::Button2Click() { Button1Click(); }
+
+void TFORMA::MENU_Narzedzia_OpcjeClick() {
+    if (MENU_Narzedzia_Opcje->isChecked()) {
+        MENU_Narzedzia_Opcje->setChecked(false);
+        OPCJE->hide();
+        Stan.Opcje.Widoczny = false;
+        OdswiezWidok();
+    } else {
+        MENU_Narzedzia_Opcje->setChecked(true);
+        OPCJE->move(25, 30);
+        OPCJE->show();
+        OPCJE->raise();
+        Stan.Opcje.Widoczny = true;
+        // A width box shown for the first time offers width 1.
+        for (QComboBox* pole : OPCJE_Grubosci)
+            if (pole->currentIndex() < 0) pole->setCurrentIndex(0);
+    }
+}
+
+void TFORMA::OPCJE_btnZamknijClick() {
+    OPCJE->hide();
+    Stan.Opcje.Widoczny = false;
+    MENU_Narzedzia_Opcje->setChecked(false);
+    OdswiezWidok();
+}
+
+void TFORMA::MENU_Pomoc_PomocClick() {
+    dialogi_.OtworzDokument(QDir(KatalogProgramu).filePath("Pomoc.pdf").toStdString());
+}
+
+void TFORMA::MENU_Plik_ZakonczClick() { close(); }
+
+} // namespace wg

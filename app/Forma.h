@@ -1,0 +1,227 @@
+#pragma once
+// The main window: menu, tool bar, scale bar, status bar, the profile view and the
+// floating panels. It owns the document, the entry state and the view state, shows them
+// and forwards the user's actions to entry/ and model/.
+
+#include "app/Dialogi.h"
+#include "app/Panele.h"
+#include "entry/Kontekst.h"
+#include "entry/Stan.h"
+#include "entry/Uzytkownik.h"
+#include "graphics/MiernikTekstu.h"
+#include "model/Dokument.h"
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QScrollBar;
+class QTabWidget;
+class QToolBar;
+
+namespace wg {
+
+// Mouse modes of the profile view; the numbers are those of their cursors.
+namespace TrybMyszy {
+inline constexpr uint8_t Brak = 0;
+inline constexpr uint8_t Przesuwanie = 2;
+inline constexpr uint8_t Powiekszanie = 14;
+} // namespace TrybMyszy
+
+struct TStanWidoku {
+    double Powiekszenie = 1.0; // logical units per drawing unit
+    int32_t PrzesuniecieX = 10;
+    int32_t PrzesuniecieY = 0;
+    uint8_t TrybMyszy = TrybMyszy::Brak;
+    int32_t OstatniaMyszX = 0; // logical units from the left
+    int32_t OstatniaMyszY = 0; // logical units from the top
+    int32_t SzerokoscLogiczna = 0;
+    int32_t WysokoscLogiczna = 0;
+};
+
+class TFORMA;
+
+// The paint box: shows the off-screen picture and hands the mouse to the window.
+class TPoleProfilu : public QWidget {
+  public:
+    TPoleProfilu(TFORMA& forma, QWidget* rodzic);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+  private:
+    TFORMA& forma_;
+};
+
+class TFORMA : public QMainWindow, public IUzytkownik {
+    Q_OBJECT
+
+  public:
+    // katalogProgramu: the executable's folder, without a trailing separator.
+    // separator: the system's decimal separator.
+    TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalogProgramu, char separator,
+           QWidget* rodzic = nullptr);
+    ~TFORMA() override;
+
+    TDokument Dokument;
+    TStanWprowadzania Stan;
+    TStanWidoku StanWidoku;
+    const QString KatalogProgramu;
+    const char Separator;
+
+    QString TekstPanelu(int panel) const;
+    // Opens a profile file as "Otwórz profil ..." does with that file chosen.
+    void OtworzPlik(const QString& sciezka);
+    const QImage& BitmapaRysunku() const { return bitmapa_; }
+
+    // IUzytkownik
+    void Komunikat(const std::string& tekst) override;
+    bool Pytanie(const std::string& tekst) override;
+    void Status(int panel, const std::string& tekst) override;
+    std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override;
+    void Tytul(const std::string& tekst) override;
+    void PoziomPorownawczy(const std::string& tekst) override;
+    void Skale(int pozycjaPozioma, int pozycjaPionowa) override;
+    void ResetujWidok(bool zPowiekszeniem) override;
+    TWidokTabelki Widok() override;
+    void Odswiez() override;
+
+    // Repaints the view: the whole picture off screen, then one copy to the paint box.
+    void OdswiezWidok();
+    void UstawWidokPoczatkowy();
+
+    // Profile view mouse (pixel position in the paint box).
+    void PROF_pbxProfilMouseDown(Qt::MouseButtons przyciski, QPoint p);
+    void PROF_pbxProfilMouseMove(Qt::MouseButtons przyciski, QPoint p);
+    void PROF_pbxProfilMouseUp();
+    // Title strips of the panels (screen position of the cursor).
+    void ControlMouseDown(QWidget* nadawca, QPoint ekran);
+    void ControlMouseMove(QWidget* nadawca, QPoint ekran);
+    void ControlMouseUp(QWidget* nadawca);
+
+    // Filters a character typed into the reference-level field; false refuses it.
+    static bool FiltrujZnakPoziomu(QChar& znak, const QString& tekst);
+
+  public slots:
+    void FormActivate();
+    void MENU_Plik_NowyClick();
+    void MENU_Plik_OtworzClick();
+    void MENU_Plik_ZapiszClick();
+    void MENU_Plik_ZapiszJakoClick();
+    void MENU_Plik_ImportujClick();
+    void GenerujPDF1Click();
+    void MENU_Plik_EksportujClick();
+    void MENU_Plik_ZakonczClick();
+    void MENU_Narzedzia_OpcjeClick();
+    void MENU_Narzedzia_DaneClick();
+    void Dodajopisprofilu1Click();
+    void MENU_Zoom_PowiekszClick();
+    void MENU_Zoom_PomniejszClick();
+    void MENU_Zoom_DynamiczneClick();
+    void MENU_Zoom_OryginalClick();
+    void MENU_Informacje_OProgramieClick();
+    void MENU_Pomoc_PomocClick();
+    void DANE_btnZamknijClick();
+    void OPCJE_btnZamknijClick();
+    void OPCJE_btnZmienClick();
+    void Button1Click();
+    void Button2Click();
+    void But_TrybEdycTabClick();
+    void TrybEdycTab_ButZamknijClick();
+    void PROF_scbPoziomChange(int pozycja);
+    void PROF_scbPionChange(int pozycja);
+    void TOLP_cmbSkaPozChange(int indeks);
+    void TOLP_cmbSkaPioChange(int indeks);
+    void TOLP_edtPozPorExit();
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obiekt, QEvent* e) override;
+
+  private:
+    friend class TPoleProfilu;
+
+    void UtworzMenu();
+    void UtworzNarzedzia();
+    void UtworzPasekSkali();
+    void UtworzPasekStanu();
+    void UtworzWidokProfilu();
+    void UtworzPanelDanych();
+    void UtworzPanelOpcji();
+    void UtworzPanelOProgramie();
+    void UtworzPanelTabelki();
+    void UstawNazwyKolorow();
+    void FormResize();
+    bool FormCloseQuery();
+    // The mouse wheel anywhere over the window; false leaves the event to the control.
+    bool FormMouseWheel(int delta);
+    void TOLP_edtPozPorKeyPress(QKeyEvent* e, bool& obsluzony);
+    void PokazPowiekszenie();
+    void UstawKursor(uint8_t tryb);
+    // The title-block memo at its place for the current offsets (scrolling moves it
+    // with the drawing; the zoom does not).
+    void UstawTytul();
+    void Regeneruj();
+    TKontekst Kontekst();
+    // Shows what entry/ changed: the data panel, its tab and its menu mark.
+    void PokazStan();
+    QString Liczba(double wartosc, int miejsca) const;
+
+    TDialogi& dialogi_;
+    MiernikTekstu& miernik_;
+    QImage bitmapa_;
+    bool aktywowano_ = false;
+    std::optional<std::string> plikZLiniiPolecen_;
+    // Dragging a panel by its title strip.
+    bool Przeciaganie = false;
+    QPoint OstatniPunkt;
+
+  public:
+    // Components, named as in the program's layout.
+    QWidget* Klient = nullptr;
+    QMenu* MENU_Plik = nullptr;
+    QMenu* MENU_Narzedzia = nullptr;
+    QMenu* MENU_Zoom = nullptr;
+    QMenu* MENU_Pomoc = nullptr;
+    QAction *MENU_Plik_Nowy = nullptr, *MENU_Plik_Otworz = nullptr, *MENU_Plik_Zapisz = nullptr,
+            *MENU_Plik_ZapiszJako = nullptr, *MENU_Plik_Importuj = nullptr, *GenerujPDF1 = nullptr,
+            *MENU_Plik_Eksportuj = nullptr, *MENU_Plik_Zakoncz = nullptr;
+    QAction *MENU_Narzedzia_Opcje = nullptr, *MENU_Narzedzia_Dane = nullptr, *Dodajopisprofilu1 = nullptr;
+    QAction *MENU_Zoom_Powieksz = nullptr, *MENU_Zoom_Pomniejsz = nullptr, *MENU_Zoom_Dynamiczne = nullptr,
+            *MENU_Zoom_Oryginal = nullptr;
+    QAction *MENU_Informacje_OProgramie = nullptr, *MENU_Pomoc_Pomoc = nullptr;
+    QToolBar* TOOL = nullptr;
+    QWidget* TOLP = nullptr;
+    QComboBox* TOLP_cmbSkaPoz = nullptr;
+    QComboBox* TOLP_cmbSkaPio = nullptr;
+    QLineEdit* TOLP_edtPozPor = nullptr;
+    QLabel* TOLP_lblPow = nullptr;
+    std::array<QLabel*, 4> STAN{};
+    QWidget* PROF = nullptr;
+    TPoleProfilu* PROF_pbxProfil = nullptr;
+    QScrollBar* PROF_scbPoziom = nullptr;
+    QScrollBar* PROF_scbPion = nullptr;
+    QPlainTextEdit* MemoTytul = nullptr; // the title-block memo "Tytul"
+    TPanelPlywajacy* DANE = nullptr;
+    QTabWidget* DANE_pgcDane = nullptr;
+    TPanelPlywajacy* OPCJE = nullptr;
+    std::array<QComboBox*, 5> OPCJE_Kolory{}; // pipeline, casing, terrain, collisions, water
+    std::array<QComboBox*, 5> OPCJE_Grubosci{};
+    TPanelPlywajacy* OPRO = nullptr;
+    TPanelPlywajacy* Panel_TrybEdycTab = nullptr;
+};
+
+} // namespace wg

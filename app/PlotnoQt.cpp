@@ -1,0 +1,142 @@
+#include "app/PlotnoQt.h"
+
+#include "graphics/Zaokraglanie.h"
+#include "model/Dokument.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include <algorithm>
+
+namespace wg {
+
+QColor KolorQt(int32_t kolor) { return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF); }
+
+TPlotnoQt::TPlotnoQt(QPainter& malarz, int wysokosc) : malarz_(malarz), wysokosc_(wysokosc) {
+    malarz_.setRenderHint(QPainter::Antialiasing, true);
+    malarz_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+QPointF TPlotnoQt::Piksel(double x, double y) const {
+    return {x / JednostkiNaPiksel, wysokosc_ - y / JednostkiNaPiksel};
+}
+
+void TPlotnoQt::UstawPioro(const GPioro& pioro) {
+    // Widths are real pixels (anti-aliased); 0 is the thinnest line the device shows.
+    QPen p(KolorQt(pioro.Kolor));
+    p.setWidthF(pioro.Szerokosc / JednostkiNaPiksel);
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    if (!pioro.Wzor.empty()) {
+        QList<qreal> wzor;
+        for (float v : pioro.Wzor) wzor.append(v);
+        p.setDashPattern(wzor);
+    }
+    malarz_.setPen(p);
+    malarz_.setBrush(Qt::NoBrush);
+}
+
+void TPlotnoQt::RysujLinie(const GPioro& pioro, DPunkt a, DPunkt b) {
+    UstawPioro(pioro);
+    malarz_.drawLine(Piksel(a.x, a.y), Piksel(b.x, b.y));
+}
+
+void TPlotnoQt::RysujElipse(const GPioro& pioro, int32_t lewa, int32_t dol, int32_t szerokosc, int32_t wysokosc) {
+    UstawPioro(pioro);
+    const QPointF lg = Piksel(lewa, double(dol) + wysokosc);
+    malarz_.drawEllipse(QRectF(lg.x(), lg.y(), szerokosc / JednostkiNaPiksel, wysokosc / JednostkiNaPiksel));
+}
+
+void TPlotnoQt::RysujLamana(const GPioro& pioro, const std::vector<TPoint>& punkty) {
+    UstawPioro(pioro);
+    QPolygonF wielobok;
+    wielobok.reserve(qsizetype(punkty.size()));
+    for (const TPoint& p : punkty) wielobok.append(Piksel(p.x, p.y));
+    malarz_.drawPolyline(wielobok);
+}
+
+namespace {
+
+// Share of the em in the character cell (ascent + descent) of a family, measured once:
+// a text's height is its cell height, as the drawing's font record gives it.
+double CzescEmWKomorce(const QFont& wzor) {
+    static QHash<QString, double> pamiec;
+    auto it = pamiec.find(wzor.family());
+    if (it != pamiec.end()) return *it;
+    QFont f(wzor);
+    f.setPixelSize(1000);
+    f.setStretch(QFont::Unstretched);
+    QFontMetricsF m(f);
+    const double komorka = m.ascent() + m.descent();
+    const double czesc = komorka > 0 ? 1000.0 / komorka : 1.0;
+    pamiec.insert(wzor.family(), czesc);
+    return czesc;
+}
+
+double SredniaSzerokoscNaEm(const QFont& wzor) {
+    static QHash<QString, double> pamiec;
+    auto it = pamiec.find(wzor.family());
+    if (it != pamiec.end()) return *it;
+    QFont f(wzor);
+    f.setPixelSize(1000);
+    f.setStretch(QFont::Unstretched);
+    const double w = QFontMetricsF(f).averageCharWidth() / 1000.0;
+    pamiec.insert(wzor.family(), w);
+    return w;
+}
+
+} // namespace
+
+QFont TPlotnoQt::Czcionka(const GNapis& n, double wysokoscKomorki, double szerokoscZnaku, int dpi) {
+    QFont f(QString::fromStdString(n.Czcionka.empty() ? std::string(CzcionkaDomyslna) : n.Czcionka));
+    // Metrics as the text measurer takes them: fully hinted advances, no kerning.
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setKerning(false);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    const double em = wysokoscKomorki * CzescEmWKomorce(f);
+    // Points at the paint device's resolution keep the size fractional.
+    f.setPointSizeF(std::max(em, 0.5) * 72.0 / std::max(dpi, 1));
+    if (szerokoscZnaku > 0) {
+        const double naturalna = em * SredniaSzerokoscNaEm(f);
+        if (naturalna > 0) f.setStretch(std::clamp(int(std::lround(100.0 * szerokoscZnaku / naturalna)), 1, 4000));
+    }
+    f.setWeight(n.Waga <= 0 ? QFont::Normal : QFont::Weight(std::clamp(n.Waga, 1, 1000)));
+    f.setItalic(n.Kursywa);
+    f.setUnderline(n.Podkreslenie);
+    f.setStrikeOut(n.Przekreslenie);
+    return f;
+}
+
+void TPlotnoQt::RysujNapis(const GNapis& n) {
+    const QFont f = Czcionka(n, n.Wysokosc / JednostkiNaPiksel, n.Szerokosc / JednostkiNaPiksel,
+                             malarz_.device()->logicalDpiY());
+    const QString tekst = QString::fromStdString(n.Tekst);
+    malarz_.save();
+    malarz_.setFont(f);
+    const QFontMetricsF m(f, malarz_.device());
+    malarz_.translate(Piksel(n.X, n.Y));
+    // Counter-clockwise with y upward is counter-clockwise on the screen too.
+    malarz_.rotate(-n.Kat / 10.0);
+    // The character cells go on white, whatever the element's brush says.
+    malarz_.fillRect(QRectF(0, 0, m.horizontalAdvance(tekst), m.ascent() + m.descent()), Qt::white);
+    malarz_.setPen(KolorQt(n.Kolor));
+    malarz_.drawText(QPointF(0, m.ascent()), tekst);
+    malarz_.restore();
+}
+
+TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s) {
+    TObrazWidoku w;
+    w.SzerokoscLogiczna = rnd(obraz.width() * JednostkiNaPiksel);
+    w.WysokoscLogiczna = rnd(obraz.height() * JednostkiNaPiksel);
+    obraz.fill(Qt::white);
+    QPainter malarz(&obraz);
+    TPlotnoQt plotno(malarz, obraz.height());
+    NarysujWidoczne(d.GrafikaProfilu, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
+    NarysujWidoczne(d.GrafikaTabelki, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
+    return w;
+}
+
+} // namespace wg

@@ -1,0 +1,471 @@
+// The main window under the off-screen platform: start-up state, the close question,
+// zoom, pointer coordinates, panning, scales, the reference-level field and the panels.
+#include "app/Dialogi.h"
+#include "app/Forma.h"
+#include "app/Zasoby.h"
+#include "graphics/Malowanie.h"
+#include "graphics/MiernikTekstu.h"
+#include "graphics/Zaokraglanie.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <deque>
+#include <memory>
+
+using namespace wg;
+
+namespace {
+
+// Answers the window's dialogs and remembers what was asked.
+class DialogiTestowe : public TDialogi {
+  public:
+    QStringList komunikaty, pytania, dokumenty;
+    std::deque<bool> odpowiedzi;
+    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
+    bool Pytanie(const std::string& t) override {
+        pytania << QString::fromStdString(t);
+        if (odpowiedzi.empty()) return false;
+        const bool o = odpowiedzi.front();
+        odpowiedzi.pop_front();
+        return o;
+    }
+    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return std::nullopt; }
+    void OtworzDokument(const std::string& s) override { dokumenty << QString::fromStdString(s); }
+};
+
+int32_t Logiczne(int piksele) { return rnd(piksele * JednostkiNaPiksel); }
+
+void Mysz(QWidget* w, QEvent::Type typ, QPoint ekran, Qt::MouseButtons przyciski) {
+    const Qt::MouseButton przycisk = typ == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(typ, QPointF(w->mapFromGlobal(ekran)), QPointF(ekran), przycisk, przyciski, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void MyszNaPolu(QWidget* pole, QEvent::Type typ, QPoint p, Qt::MouseButtons przyciski) {
+    Mysz(pole, typ, pole->mapToGlobal(p), przyciski);
+}
+
+bool Kolko(QWidget* w, int delta) {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
+    QApplication::sendEvent(w, &e);
+    return e.isAccepted();
+}
+
+QStringList Pozycje(const QList<QAction*>& akcje) {
+    QStringList s;
+    for (QAction* a : akcje) s << (a->isSeparator() ? QString("-") : a->text());
+    return s;
+}
+
+} // namespace
+
+class OknoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MiernikTekstu> miernik;
+    QTemporaryDir katalog;
+    DialogiTestowe dialogi;
+    std::unique_ptr<TFORMA> forma;
+
+    TFORMA& F() { return *forma; }
+    template <class T> T* Szukaj(const char* nazwa) {
+        T* w = forma->findChild<T*>(nazwa);
+        if (!w) qFatal("no component %s", nazwa);
+        return w;
+    }
+
+  private slots:
+    void initTestCase() { miernik = std::make_unique<MiernikTekstu>(); }
+
+    void init() {
+        dialogi = DialogiTestowe();
+        forma = std::make_unique<TFORMA>(dialogi, *miernik, katalog.path(), ',');
+        forma->resize(1100, 700);
+        forma->show();
+        QVERIFY(QTest::qWaitForWindowExposed(forma.get()));
+    }
+
+    void cleanup() {
+        dialogi.odpowiedzi = {true};
+        forma.reset();
+    }
+
+    void stanPoUruchomieniu() {
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1"));
+        QStringList menu;
+        for (QAction* a : F().menuBar()->actions()) menu << a->text();
+        QCOMPARE(menu, QStringList({"Plik", "Narzędzia", "Powiększenie", "Pomoc"}));
+        QCOMPARE(Pozycje(F().MENU_Plik->actions()),
+                 QStringList({"Nowy profil", "Otwórz profil ...", "Zapisz profil", "Zapisz profil jako ...", "-",
+                              "Importuj profil", "-", "Eksportuj PDF", "Eksportuj DXF", "-", "Zakończ program"}));
+        QCOMPARE(Pozycje(F().MENU_Narzedzia->actions()),
+                 QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej"}));
+        QCOMPARE(Pozycje(F().MENU_Zoom->actions()),
+                 QStringList({"Powiększ", "Pomniejsz", "Powiększanie dynamiczne", "Rozmiar oryginalny"}));
+        QCOMPARE(Pozycje(F().MENU_Pomoc->actions()), QStringList({"O programie ...", "Obsługa programu"}));
+        QVERIFY(F().MENU_Narzedzia_Dane->isChecked());
+        QVERIFY(!F().MENU_Narzedzia_Opcje->isChecked());
+        QVERIFY(!F().MENU_Informacje_OProgramie->isChecked());
+
+        QStringList narzedzia;
+        for (QAction* a : F().TOOL->actions()) narzedzia << (a->isSeparator() ? "-" : a->objectName() + "=" + a->toolTip());
+        QCOMPARE(narzedzia,
+                 QStringList({"TOOL_btnNowy=Nowy profil", "TOOL_btnOtworz=Otwórz profil", "TOOL_btnZapisz=Zapisz profil",
+                              "TOOL_btnPDF=Eksportuj do PDF", "TOOL_btnDXF=Eksportuj do DXF", "-",
+                              "TOOL_btnOpcje=Opcje rysowania", "TOOL_btnDane=Dane profilu",
+                              "TOOL_btnEdycjaTab=Edycja tabelki opisowej", "-", "TOOL_btnPowieksz=Powiększ",
+                              "TOOL_btnPomniejsz=Pomniejsz", "TOOL_btnDynamiczne=Powiększanie dynamiczne",
+                              "TOOL_btnBezPowieksz=Rozmiar oryginalny"}));
+        for (QAction* a : F().TOOL->actions()) QVERIFY(a->isSeparator() || !a->icon().isNull());
+
+        QVERIFY(F().DANE->isVisible());
+        QVERIFY(!F().OPCJE->isVisible());
+        QVERIFY(!F().OPRO->isVisible());
+        QVERIFY(!F().Panel_TrybEdycTab->isVisible());
+        QVERIFY(!Szukaj<QPlainTextEdit>("Tytul")->isVisible());
+        QCOMPARE(Szukaj<QLabel>("Panel1")->text(), QString("Dane profilu"));
+
+        QCOMPARE(F().TekstPanelu(0), QDir::toNativeSeparators(katalog.path()));
+        for (int i = 0; i < 4; ++i) QCOMPARE(F().STAN[i]->width(), i == 0 ? 350 : 200);
+
+        QCOMPARE(F().TOLP_cmbSkaPoz->currentText(), QString("500"));
+        QCOMPARE(F().TOLP_cmbSkaPoz->count(), 17);
+        QCOMPARE(F().TOLP_cmbSkaPio->currentText(), QString("100"));
+        QCOMPARE(F().TOLP_cmbSkaPio->count(), 11);
+        QCOMPARE(F().TOLP_edtPozPor->text(), QString("0,00"));
+        QCOMPARE(F().TOLP_lblPow->text(), QString("100%"));
+        QCOMPARE(F().Dokument.SkalaPozioma, 500);
+        QCOMPARE(F().Dokument.SkalaPionowa, 100);
+
+        QCOMPARE(F().PROF_scbPoziom->minimum(), -500);
+        QCOMPARE(F().PROF_scbPoziom->maximum(), 300000);
+        QCOMPARE(F().PROF_scbPoziom->value(), -10);
+        QCOMPARE(F().PROF_scbPion->minimum(), -30000);
+        QCOMPARE(F().PROF_scbPion->maximum(), 1000);
+        QCOMPARE(F().PROF_scbPion->value(), 0);
+        QCOMPARE(F().StanWidoku.PrzesuniecieX, 10);
+        QCOMPARE(F().StanWidoku.PrzesuniecieY, 0);
+
+        // The options panel: Polish colour names and the start selections; widths unset.
+        QStringList nazwy;
+        for (int i = 0; i < 16; ++i) nazwy << F().OPCJE_Kolory[0]->itemText(i);
+        QCOMPARE(nazwy, QStringList({"Czarny", "Brązowy", "Zielony", "Oliwkowy", "Granatowy", "Rubinowy",
+                                     "Szmaragdowy", "Ciemnoszary", "Srebrny", "Czerwony", "Jasnozielony", "Żółty",
+                                     "Niebieski", "Purpurowy", "Jasnoniebieski", "Biały"}));
+        QStringList wybrane;
+        for (QComboBox* k : F().OPCJE_Kolory) wybrane << k->currentText();
+        QCOMPARE(wybrane, QStringList({"Rubinowy", "Purpurowy", "Zielony", "Czerwony", "Niebieski"}));
+        for (QComboBox* g : F().OPCJE_Grubosci) {
+            QCOMPARE(g->count(), 4);
+            QCOMPARE(g->currentIndex(), -1);
+        }
+        // The empty legend is drawn and painted.
+        QVERIFY(!F().Dokument.GrafikaProfilu.Elementy.empty());
+        QCOMPARE(F().BitmapaRysunku().size(), F().PROF_pbxProfil->size());
+    }
+
+    void pytanieONieZamykaOkna() {
+        dialogi.odpowiedzi = {false};
+        QVERIFY(!F().close());
+        QVERIFY(F().isVisible());
+        QCOMPARE(dialogi.pytania, QStringList({"Zamknąć program? Pamiętaj o zapisaniu profilu!"}));
+        dialogi.odpowiedzi = {true};
+        F().MENU_Plik_Zakoncz->trigger();
+        QVERIFY(!F().isVisible());
+        QCOMPARE(dialogi.pytania.size(), 2);
+    }
+
+    void powiekszenie_data() {
+        // p "Powiększ", m "Pomniejsz", u/d wheel up/down, o "Rozmiar oryginalny".
+        QTest::addColumn<QString>("kroki");
+        QTest::addColumn<QString>("wynik");
+        QTest::newRow("10 x Powiększ") << QString(10, 'p') << "200%";
+        QTest::newRow("11 x Powiększ stays") << QString(11, 'p') << "200%";
+        QTest::newRow("8 x Pomniejsz") << QString(8, 'm') << "20%";
+        QTest::newRow("10 x Pomniejsz stays at 10") << QString(10, 'm') << "10%";
+        QTest::newRow("wheel past 200") << QString(12, 'u') << "220%";
+        QTest::newRow("Powiększ from 300 gives 200") << QString(20, 'u') + "p" << "200%";
+        QTest::newRow("Pomniejsz from 1 gives 10") << QString(10, 'd') + "m" << "10%";
+        QTest::newRow("wheel down to 1") << QString(12, 'd') << "1%";
+        QTest::newRow("wheel up to 5000") << QString(520, 'u') << "5000%";
+        QTest::newRow("Rozmiar oryginalny") << "pppuuo" << "100%";
+    }
+    void powiekszenie() {
+        QFETCH(QString, kroki);
+        QFETCH(QString, wynik);
+        for (QChar k : kroki) {
+            switch (k.toLatin1()) {
+            case 'p': F().MENU_Zoom_Powieksz->trigger(); break;
+            case 'm': Szukaj<QAction>("TOOL_btnPomniejsz")->trigger(); break;
+            case 'u': QVERIFY(Kolko(F().PROF_pbxProfil, 120)); break;
+            case 'd': QVERIFY(Kolko(F().DANE, -120)); break; // the wheel anywhere over the window
+            case 'o': Szukaj<QAction>("TOOL_btnBezPowieksz")->trigger(); break;
+            }
+        }
+        QCOMPARE(F().TOLP_lblPow->text(), wynik);
+        QCOMPARE(std::lround(F().StanWidoku.Powiekszenie * 100), wynik.chopped(1).toLong());
+    }
+
+    void rozmiarOryginalny() {
+        F().MENU_Zoom_Powieksz->trigger();
+        F().PROF_scbPoziom->setValue(700);
+        F().PROF_scbPion->setValue(-300);
+        F().MENU_Zoom_Dynamiczne->trigger();
+        QCOMPARE(F().StanWidoku.TrybMyszy, TrybMyszy::Powiekszanie);
+        QCOMPARE(F().StanWidoku.PrzesuniecieX, -700);
+        QCOMPARE(F().StanWidoku.PrzesuniecieY, -300);
+        F().MENU_Zoom_Oryginal->trigger();
+        QCOMPARE(F().StanWidoku.Powiekszenie, 1.0);
+        QCOMPARE(F().StanWidoku.PrzesuniecieX, 10);
+        QCOMPARE(F().StanWidoku.PrzesuniecieY, 0);
+        QCOMPARE(F().PROF_scbPoziom->value(), -10);
+        QCOMPARE(F().PROF_scbPion->value(), 0);
+        QCOMPARE(F().StanWidoku.TrybMyszy, TrybMyszy::Brak);
+        QCOMPARE(F().PROF_pbxProfil->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(F().TOLP_lblPow->text(), QString("100%"));
+    }
+
+    void kolkoNieDzialaPodczasEdycjiTabelki() {
+        F().Stan.Tabelka.TrybEdycji = true;
+        QVERIFY(!Kolko(F().PROF_pbxProfil, 120));
+        QCOMPARE(F().StanWidoku.Powiekszenie, 1.0);
+        F().Stan.Tabelka.TrybEdycji = false;
+        QVERIFY(Kolko(F().PROF_pbxProfil, 120));
+        QCOMPARE(F().TOLP_lblPow->text(), QString("110%"));
+    }
+
+    void wspolrzedneWskaznika() {
+        TPoleProfilu* pole = F().PROF_pbxProfil;
+        MyszNaPolu(pole, QEvent::MouseMove, QPoint(0, 40), Qt::NoButton);
+        QVERIFY2(F().TekstPanelu(3).startsWith("X = -0,10 cm   Y = "), qPrintable(F().TekstPanelu(3)));
+        MyszNaPolu(pole, QEvent::MouseMove, QPoint(200, pole->height() - 1), Qt::NoButton);
+        const QString t = F().TekstPanelu(3);
+        QVERIFY2(t.startsWith(QString("X = %1 cm").arg(QString::number((Logiczne(200) - 10) / 100.0, 'f', 2).replace('.', ','))),
+                 qPrintable(t));
+        bool liczba = false;
+        const double y = t.section("Y = ", 1).chopped(3).replace(',', '.').toDouble(&liczba);
+        QVERIFY2(liczba && std::fabs(y) <= 0.03, qPrintable(t));
+        // Zoom does not enter the coordinates.
+        F().MENU_Zoom_Powieksz->trigger();
+        MyszNaPolu(pole, QEvent::MouseMove, QPoint(0, 40), Qt::NoButton);
+        QVERIFY(F().TekstPanelu(3).startsWith("X = -0,10 cm"));
+    }
+
+    void przesuwanieReka() {
+        TPoleProfilu* pole = F().PROF_pbxProfil;
+        MyszNaPolu(pole, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
+        MyszNaPolu(pole, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
+        QCOMPARE(F().StanWidoku.TrybMyszy, TrybMyszy::Przesuwanie);
+        QCOMPARE(pole->cursor().shape(), Qt::BitmapCursor);
+        MyszNaPolu(pole, QEvent::MouseMove, QPoint(140, 130), Qt::LeftButton);
+        // The drawing follows the pointer: right by the x step, down by the y step.
+        QCOMPARE(F().StanWidoku.PrzesuniecieX, 10 + Logiczne(140) - Logiczne(100));
+        QCOMPARE(F().StanWidoku.PrzesuniecieY, -(Logiczne(130) - Logiczne(100)));
+        QCOMPARE(F().PROF_scbPoziom->value(), -F().StanWidoku.PrzesuniecieX);
+        MyszNaPolu(pole, QEvent::MouseButtonRelease, QPoint(140, 130), Qt::NoButton);
+        QCOMPARE(F().StanWidoku.TrybMyszy, TrybMyszy::Brak);
+        QCOMPARE(pole->cursor().shape(), Qt::ArrowCursor);
+        // Without a button the view stays.
+        MyszNaPolu(pole, QEvent::MouseMove, QPoint(10, 10), Qt::NoButton);
+        QCOMPARE(F().StanWidoku.PrzesuniecieX, 10 + Logiczne(140) - Logiczne(100));
+    }
+
+    void powiekszanieDynamiczneKonczySiePoZwolnieniu() {
+        TPoleProfilu* pole = F().PROF_pbxProfil;
+        Szukaj<QAction>("TOOL_btnDynamiczne")->trigger();
+        QCOMPARE(F().StanWidoku.TrybMyszy, TrybMyszy::Powiekszanie);
+        QCOMPARE(pole->cursor().shape(), Qt::BitmapCursor);
+        MyszNaPolu(pole, QEvent::MouseMove, QPoint(100, 100), Qt::NoButton);
+        MyszNaPolu(pole, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
+        QCOMPARE(F().StanWidoku.TrybMyszy, TrybMyszy::Powiekszanie);
+        for (int y : {90, 80, 70, 75}) MyszNaPolu(pole, QEvent::MouseMove, QPoint(100, y), Qt::LeftButton);
+        QCOMPARE(F().TOLP_lblPow->text(), QString("102%"));
+        QCOMPARE(F().StanWidoku.PrzesuniecieX, 10); // zooming does not scroll
+        MyszNaPolu(pole, QEvent::MouseButtonRelease, QPoint(100, 75), Qt::NoButton);
+        QCOMPARE(F().StanWidoku.TrybMyszy, TrybMyszy::Brak);
+        // The next drag pans.
+        MyszNaPolu(pole, QEvent::MouseButtonPress, QPoint(100, 75), Qt::LeftButton);
+        MyszNaPolu(pole, QEvent::MouseMove, QPoint(100, 50), Qt::LeftButton);
+        QCOMPARE(F().TOLP_lblPow->text(), QString("102%"));
+        QCOMPARE(F().StanWidoku.TrybMyszy, TrybMyszy::Przesuwanie);
+    }
+
+    void zmianaSkaliBezProfiluZapamietujeTylkoSkale() {
+        const GGrafika przed = F().Dokument.GrafikaProfilu;
+        const QString status = F().TekstPanelu(0);
+        F().TOLP_cmbSkaPoz->setFocus();
+        QTest::keyClick(F().TOLP_cmbSkaPoz, Qt::Key_Down);
+        QCOMPARE(F().Dokument.SkalaPozioma, 750);
+        QTest::keyClick(F().TOLP_cmbSkaPio, Qt::Key_Up);
+        QCOMPARE(F().Dokument.SkalaPionowa, 75);
+        QVERIFY(F().Dokument.GrafikaProfilu == przed);
+        QCOMPARE(F().TekstPanelu(0), status);
+    }
+
+    void filtrPoziomuPorownawczego_data() {
+        QTest::addColumn<QString>("poczatek");
+        QTest::addColumn<QString>("pisane");
+        QTest::addColumn<QString>("wynik");
+        QTest::newRow("digits and a point become a comma") << "" << "12.5" << "12,5";
+        QTest::newRow("a second point is refused") << "" << "1.2.3" << "1,23";
+        QTest::newRow("a second comma is refused") << "4,5" << ",6" << "4,56";
+        QTest::newRow("minus and letters are refused") << "" << "-7a b;" << "7";
+        QTest::newRow("a point after a comma is refused") << "0,00" << "." << "0,00";
+    }
+    void filtrPoziomuPorownawczego() {
+        QFETCH(QString, poczatek);
+        QFETCH(QString, pisane);
+        QFETCH(QString, wynik);
+        F().TOLP_edtPozPor->setText(poczatek);
+        F().TOLP_edtPozPor->setCursorPosition(int(poczatek.size()));
+        QTest::keyClicks(F().TOLP_edtPozPor, pisane);
+        QCOMPARE(F().TOLP_edtPozPor->text(), wynik);
+        QTest::keyClick(F().TOLP_edtPozPor, Qt::Key_Backspace);
+        QCOMPARE(F().TOLP_edtPozPor->text(), wynik.chopped(1));
+    }
+
+    void enterWPoluPoziomuPrzenosiFokusIZapamietujePoziom() {
+        QApplication::setActiveWindow(forma.get());
+        QVERIFY(QTest::qWaitForWindowActive(forma.get()));
+        F().TOLP_edtPozPor->setFocus();
+        F().TOLP_edtPozPor->setText("");
+        QTest::keyClicks(F().TOLP_edtPozPor, "123.45");
+        QTest::keyClick(F().TOLP_edtPozPor, Qt::Key_Return);
+        QVERIFY(F().TOLP_cmbSkaPoz->hasFocus());
+        QCOMPARE(F().Dokument.PoziomPorownawczy, 123.45);
+        QCOMPARE(F().TOLP_edtPozPor->text(), QString("123,45"));
+        QVERIFY(dialogi.komunikaty.isEmpty());
+    }
+
+    void przeciaganiePaneluOWektorMyszy() {
+        QWidget* pasek = Szukaj<QWidget>("Panel1");
+        const QPoint przed = F().DANE->pos();
+        const QPoint start = pasek->mapToGlobal(QPoint(40, 8));
+        Mysz(pasek, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        Mysz(pasek, QEvent::MouseMove, start + QPoint(-37, 21), Qt::LeftButton);
+        Mysz(pasek, QEvent::MouseMove, start + QPoint(-50, 25), Qt::LeftButton);
+        QCOMPARE(F().DANE->pos(), przed + QPoint(-50, 25));
+        Mysz(pasek, QEvent::MouseButtonRelease, start + QPoint(-50, 25), Qt::NoButton);
+        Mysz(pasek, QEvent::MouseMove, start + QPoint(100, 100), Qt::NoButton);
+        QCOMPARE(F().DANE->pos(), przed + QPoint(-50, 25));
+        // The options panel's strip drags its own panel.
+        Szukaj<QAction>("TOOL_btnOpcje")->trigger();
+        QWidget* pasekOpcji = Szukaj<QWidget>("OPCJE_pnlTytul");
+        const QPoint s2 = pasekOpcji->mapToGlobal(QPoint(20, 8));
+        Mysz(pasekOpcji, QEvent::MouseButtonPress, s2, Qt::LeftButton);
+        Mysz(pasekOpcji, QEvent::MouseMove, s2 + QPoint(30, 40), Qt::LeftButton);
+        Mysz(pasekOpcji, QEvent::MouseButtonRelease, s2 + QPoint(30, 40), Qt::NoButton);
+        QCOMPARE(F().OPCJE->pos(), QPoint(55, 70));
+        QCOMPARE(F().DANE->pos(), przed + QPoint(-50, 25));
+    }
+
+    void polozeniePaneluDanych() {
+        // Activation: 22 px from the right and 28 from the top; a resize: 26 and 30.
+        QCOMPARE(F().DANE->geometry().right() + 1, F().Klient->width() - 22);
+        QCOMPARE(F().DANE->y(), 28);
+        F().resize(900, 640);
+        QTRY_COMPARE(F().Klient->width(), 900);
+        QCOMPARE(F().DANE->geometry().right() + 1, F().Klient->width() - 26);
+        QCOMPARE(F().DANE->y(), 30);
+        QCOMPARE(F().OPCJE->pos(), QPoint(260, 28));
+        QCOMPARE(F().OPRO->pos(), QPoint(F().Klient->width() / 2 - F().OPRO->width() / 2,
+                                         F().Klient->height() / 2 - F().OPRO->height() / 2));
+        F().FormActivate();
+        QCOMPARE(F().DANE->geometry().right() + 1, F().Klient->width() - 22);
+    }
+
+    void panelePokazywaneIUkrywane() {
+        // Data panel: menu item, tool button and its "X"; the mark follows the panel.
+        F().MENU_Narzedzia_Dane->trigger();
+        QVERIFY(!F().DANE->isVisible());
+        QVERIFY(!F().MENU_Narzedzia_Dane->isChecked());
+        Szukaj<QAction>("TOOL_btnDane")->trigger();
+        QVERIFY(F().DANE->isVisible());
+        QVERIFY(F().MENU_Narzedzia_Dane->isChecked());
+        QTest::mouseClick(Szukaj<QToolButton>("DANE_btnZamknij"), Qt::LeftButton);
+        QVERIFY(!F().DANE->isVisible());
+        QVERIFY(!F().MENU_Narzedzia_Dane->isChecked());
+        // Activation shows it again, with its mark.
+        F().FormActivate();
+        QVERIFY(F().DANE->isVisible());
+        QVERIFY(F().MENU_Narzedzia_Dane->isChecked());
+
+        // Options: shown at (25, 30); width boxes get width 1 when first shown.
+        Szukaj<QAction>("TOOL_btnOpcje")->trigger();
+        QVERIFY(F().OPCJE->isVisible());
+        QCOMPARE(F().OPCJE->pos(), QPoint(25, 30));
+        QVERIFY(F().MENU_Narzedzia_Opcje->isChecked());
+        for (QComboBox* g : F().OPCJE_Grubosci) QCOMPARE(g->currentIndex(), 0);
+        F().OPCJE_Grubosci[3]->setCurrentIndex(2);
+        F().MENU_Narzedzia_Opcje->trigger();
+        QVERIFY(!F().OPCJE->isVisible());
+        QVERIFY(!F().MENU_Narzedzia_Opcje->isChecked());
+        F().MENU_Narzedzia_Opcje->trigger();
+        QCOMPARE(F().OPCJE_Grubosci[3]->currentIndex(), 2);
+        QTest::mouseClick(Szukaj<QToolButton>("OPCJE_btnZamknij"), Qt::LeftButton);
+        QVERIFY(!F().OPCJE->isVisible());
+        QVERIFY(!F().MENU_Narzedzia_Opcje->isChecked());
+
+        // About: the menu item toggles; "Przejdź do programu" and "X" close.
+        F().MENU_Informacje_OProgramie->trigger();
+        QVERIFY(F().OPRO->isVisible());
+        QVERIFY(F().MENU_Informacje_OProgramie->isChecked());
+        QTest::mouseClick(Szukaj<QPushButton>("Button1"), Qt::LeftButton);
+        QVERIFY(!F().OPRO->isVisible());
+        QVERIFY(!F().MENU_Informacje_OProgramie->isChecked());
+        F().MENU_Informacje_OProgramie->trigger();
+        QTest::mouseClick(Szukaj<QToolButton>("Button2"), Qt::LeftButton);
+        QVERIFY(!F().OPRO->isVisible());
+        F().MENU_Informacje_OProgramie->trigger();
+        F().MENU_Informacje_OProgramie->trigger();
+        QVERIFY(!F().OPRO->isVisible());
+        QVERIFY(!F().MENU_Informacje_OProgramie->isChecked());
+    }
+
+    void pomocOtwieraPlikZKataloguProgramu() {
+        F().MENU_Pomoc_Pomoc->trigger();
+        QCOMPARE(dialogi.dokumenty, QStringList({QDir(katalog.path()).filePath("Pomoc.pdf")}));
+        QVERIFY(dialogi.komunikaty.isEmpty());
+    }
+
+    void tabelkaIdzieZPaskamiPrzewijaniaNieZPowiekszeniem() {
+        F().Dokument.Tabelka.TabelkaLewa = 500;
+        F().Dokument.Tabelka.TabelkaGora = 300;
+        F().PROF_scbPoziom->setValue(1000);
+        F().PROF_scbPion->setValue(200);
+        QWidget* memo = Szukaj<QWidget>("Tytul");
+        const QPoint miejsce(500 + rnd(-1000 / JednostkiNaPiksel), 300 - rnd(200 / JednostkiNaPiksel));
+        QCOMPARE(memo->pos(), miejsce);
+        F().MENU_Zoom_Powieksz->trigger();
+        QCOMPARE(memo->pos(), miejsce);
+    }
+
+    void polskieTlumaczenieQt() {
+        QTranslator tlumacz;
+        QVERIFY(ZaladujTlumaczenie(*qApp, tlumacz, katalog.path()));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Anuluj"));
+        QCoreApplication::removeTranslator(&tlumacz);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
+    }
+};
+
+QTEST_MAIN(OknoTest)
+#include "OknoTest.moc"

@@ -139,6 +139,7 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
         // The loader swaps the document in only when the whole file was read.
         k.Pliki.WersjaPliku = ZaladujProfil(*plik, k.Dokument);
     } catch (const BladPliku&) {
+        k.Pliki.WersjaPliku = WersjaPliku::Brak;
         k.Uzytkownik.Komunikat(KomunikatBleduOdczytu);
         return;
     }

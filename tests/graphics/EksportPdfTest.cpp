@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <unistd.h>
 
 using namespace wg;
 
@@ -231,10 +233,12 @@ TEST_F(CzcionkaPdfPlik, ManyTextsKeepCMapBlocksWithinTheLimit) {
 }
 
 TEST(CzcionkaPdf, RefusesFilesThatAreNotTrueType) {
-    const std::string tekstowy = std::string(WG_KATALOG_BIN) + "/nie_czcionka.ttf";
+    const std::string tekstowy =
+        (std::filesystem::temp_directory_path() / ("wg-nie-czcionka-" + std::to_string(::getpid()) + ".ttf")).string();
     std::ofstream(tekstowy) << "to nie jest czcionka";
     for (const std::string& plik : {std::string("/nie/ma/takiego/pliku.ttf"), tekstowy})
         EXPECT_THROW(CzcionkaPdf{plik}, BladCzcionki) << plik;
+    std::filesystem::remove(tekstowy);
 }
 
 namespace {

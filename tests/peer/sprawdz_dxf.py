@@ -1,6 +1,7 @@
 """Reads a DXF file with ezdxf: the audit must find no error and fix nothing, and the
 entities must come back in order with the type, layer, colour, line type, vertex count
-and text listed in the JSON file beside it.
+and text listed in the JSON file beside it (a file without "elementy" asks only for a
+clean audit and some entities).
 
 Usage: python3 sprawdz_dxf.py FILE.dxf FILE.json"""
 
@@ -13,7 +14,7 @@ import ezdxf
 
 def main(dxf_path, json_path):
     with open(json_path, encoding="utf-8") as f:
-        expected = json.load(f)["elementy"]
+        expected = json.load(f).get("elementy")
     doc = ezdxf.readfile(dxf_path)
     problems = []
     if doc.dxfversion != "AC1009":
@@ -28,7 +29,11 @@ def main(dxf_path, json_path):
             problems.append(f"line type {name} missing")
 
     entities = list(doc.modelspace())
-    if len(entities) != len(expected):
+    if expected is None:
+        expected = []
+        if not entities:
+            problems.append("no entities")
+    elif len(entities) != len(expected):
         problems.append(f"{len(entities)} entities, expected {len(expected)}")
     for i, (e, o) in enumerate(zip(entities, expected)):
         where = f"entity {i} ({o['typ']})"

@@ -1,0 +1,59 @@
+#include "OpcjeRysowania.h"
+
+namespace wg {
+
+namespace {
+
+// The colour of a box's item; a position outside the list keeps the colour.
+void Kolor(int32_t pozycja, int32_t& kolor) {
+    if (pozycja >= 0 && pozycja < static_cast<int32_t>(KoloryStandardowe.size()))
+        kolor = KoloryStandardowe[static_cast<size_t>(pozycja)].Kolor;
+}
+
+// Item i of a width box stands for the width i + 1.
+uint8_t Grubosc(int32_t pozycja) { return static_cast<uint8_t>(pozycja < 0 ? 0 : pozycja + 1); }
+
+} // namespace
+
+void UstawNazwyKolorow(TOpcjeRysowania& o) {
+    o.PozycjaKoloruRurociagu = 5;
+    o.PozycjaKoloruOslony = 13;
+    o.PozycjaKoloruKolizji = 9;
+    o.PozycjaKoloruTerenu = 2;
+    o.PozycjaKoloruWody = 12;
+}
+
+void MENU_Narzedzia_OpcjeClick(TKontekst& k) {
+    if (k.Opcje.Widoczny) {
+        k.Opcje.Widoczny = false;
+        k.Uzytkownik.Odswiez();
+        return;
+    }
+    k.Opcje.Widoczny = true;
+    TOpcjeRysowania& o = k.Dokument.Opcje;
+    for (int32_t* p : {&o.PozycjaGrubosciRurociagu, &o.PozycjaGrubosciOslony, &o.PozycjaGrubosciTerenu,
+                       &o.PozycjaGrubosciKolizji, &o.PozycjaGrubosciWody})
+        if (*p < 0) *p = 0;
+}
+
+void OPCJE_btnZmienClick(TKontekst& k) {
+    TOpcjeRysowania& o = k.Dokument.Opcje;
+    Kolor(o.PozycjaKoloruRurociagu, o.KolorRurociagu);
+    Kolor(o.PozycjaKoloruOslony, o.KolorOslony);
+    Kolor(o.PozycjaKoloruTerenu, o.KolorTerenu);
+    Kolor(o.PozycjaKoloruKolizji, o.KolorKolizji);
+    Kolor(o.PozycjaKoloruWody, o.KolorWody);
+    o.GruboscRurociagu = Grubosc(o.PozycjaGrubosciRurociagu);
+    o.GruboscOslony = Grubosc(o.PozycjaGrubosciOslony);
+    o.GruboscTerenu = Grubosc(o.PozycjaGrubosciTerenu);
+    o.GruboscKolizji = Grubosc(o.PozycjaGrubosciKolizji);
+    o.GruboscWody = Grubosc(o.PozycjaGrubosciWody);
+    RegenerujRysunek(k);
+}
+
+void OPCJE_btnZamknijClick(TKontekst& k) {
+    k.Opcje.Widoczny = false;
+    k.Uzytkownik.Odswiez();
+}
+
+} // namespace wg

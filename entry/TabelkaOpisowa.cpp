@@ -1,0 +1,147 @@
+#include "TabelkaOpisowa.h"
+
+#include "entry/KomendyPlikow.h"
+#include "files/BladPliku.h"
+#include "files/PlikTabelki.h"
+#include "graphics/Malowanie.h"
+#include "graphics/Zaokraglanie.h"
+
+#include <filesystem>
+
+namespace wg {
+
+namespace {
+
+int32_t Piksele(int32_t jednostki) { return rnd(jednostki / JednostkiNaPiksel); }
+
+// The stored position follows the memo's place on the view.
+void ZapamietajPolozenie(TKontekst& k) {
+    TTabelka& t = k.Dokument.Tabelka;
+    const TWidokTabelki w = k.Uzytkownik.Widok();
+    t.TabelkaGora = t.Gora + Piksele(w.PrzesuniecieY);
+    t.TabelkaLewa = t.Lewa - Piksele(w.PrzesuniecieX);
+}
+
+void ZakonczEdycje(TKontekst& k) {
+    k.Tabelka.TrybEdycji = false;
+    k.Panel.Widoczny = true;
+    k.Uzytkownik.Odswiez();
+}
+
+TOknoPliku OknoTabelki(const TKontekst& k, bool zapis) {
+    TOknoPliku o;
+    o.Zapis = zapis;
+    o.Tytul = zapis ? "Zapisz tabelkę" : "Otwórz tabelkę";
+    o.Filtr = "Pliki tabelki (*.tbl)|*.TBL";
+    o.DomyslneRozszerzenie = "tbl";
+    o.Katalog = k.Tabelka.OstatniKatalogTabelki;
+    o.Nazwa = zapis ? k.Tabelka.PlikTabelki : std::string();
+    o.IndeksFiltru = zapis ? 0 : 1;
+    return o;
+}
+
+} // namespace
+
+void Dodajopisprofilu1Click(TKontekst& k) {
+    if (k.Dokument.Odcinki.empty()) {
+        k.Uzytkownik.Komunikat(KomunikatBrakProfilu);
+        return;
+    }
+    // The memo is not scaled: it is edited at 100 % and the start offsets.
+    k.Uzytkownik.ResetujWidok(true);
+    const TWidokTabelki w = k.Uzytkownik.Widok();
+    TTabelka& t = k.Dokument.Tabelka;
+    if (!t.TabelkaUstawiona) {
+        const std::filesystem::path plik = std::filesystem::path(k.Pliki.KatalogProgramu) / "tabelka.txt";
+        TTabelkaZPliku z;
+        try {
+            z = WczytajTabelkeDomyslna(plik);
+        } catch (const BladPliku& b) {
+            k.Uzytkownik.Komunikat(std::string(b.what()) + " (" + plik.string() + ")");
+            return;
+        }
+        UstawTabelkeDomyslna(t, z);
+        int32_t gora = 0, lewa = 0;
+        PolozenieDomyslne(k.Dokument, w, gora, lewa);
+        t.TabelkaGora = gora;
+        t.TabelkaLewa = lewa;
+        t.TabelkaUstawiona = true;
+    }
+    const TRamkaTabelki r = RamkaZPolozenia(t, w);
+    t.Gora = r.Gora;
+    t.Lewa = r.Lewa;
+    k.Tabelka.TrybEdycji = true;
+    k.Opcje.Widoczny = false;
+    k.Panel.Widoczny = false;
+}
+
+void But_TrybEdycTabClick(TKontekst& k) { ZakonczEdycje(k); }
+void TrybEdycTab_ButZamknijClick(TKontekst& k) { ZakonczEdycje(k); }
+
+void ControlMouseDown_Tabelka(TKontekst& k, int32_t ekranX, int32_t ekranY, bool alt, bool ctrl) {
+    // A move or resize must not select text on the way.
+    if (alt || ctrl) k.Tabelka.PamiecZablokowana = true;
+    k.Tabelka.Przeciaganie = true;
+    k.Tabelka.OstatniX = ekranX;
+    k.Tabelka.OstatniY = ekranY;
+}
+
+void ControlMouseMove_Tabelka(TKontekst& k, int32_t ekranX, int32_t ekranY, int32_t klientX, int32_t klientY,
+                              bool alt, bool ctrl, bool lewyPrzycisk) {
+    if (!k.Tabelka.Przeciaganie || !lewyPrzycisk) return;
+    TTabelka& t = k.Dokument.Tabelka;
+    if (alt) {
+        // The top-left corner stays, the bottom-right one follows the pointer.
+        if (klientX >= MinimalnaSzerokoscTabelki) t.Szerokosc = klientX;
+        if (klientY >= MinimalnaWysokoscTabelki) t.Wysokosc = klientY;
+    }
+    if (ctrl) {
+        t.Lewa += ekranX - k.Tabelka.OstatniX;
+        t.Gora += ekranY - k.Tabelka.OstatniY;
+        k.Tabelka.OstatniX = ekranX;
+        k.Tabelka.OstatniY = ekranY;
+        ZapamietajPolozenie(k);
+    }
+}
+
+void ControlMouseUp_Tabelka(TKontekst& k) {
+    if (!k.Tabelka.Przeciaganie) return;
+    k.Tabelka.Przeciaganie = false;
+    k.Tabelka.PamiecZablokowana = false;
+}
+
+void But_TabelkaZapiszClick(TKontekst& k) {
+    if (const std::optional<std::string> plik = k.Uzytkownik.WybierzPlik(OknoTabelki(k, true))) {
+        k.Tabelka.PlikTabelki = *plik;
+        try {
+            ZapiszTbl(k.Dokument.Tabelka, *plik);
+            k.Uzytkownik.Status(0, "Tabelka została zapisana!");
+            k.Tabelka.OstatniKatalogTabelki = KatalogPliku(*plik);
+        } catch (const BladPliku& b) {
+            k.Uzytkownik.Komunikat(b.what());
+        }
+    }
+    k.Uzytkownik.Odswiez();
+}
+
+void But_TabelkaOtworzClick(TKontekst& k) {
+    if (const std::optional<std::string> plik = k.Uzytkownik.WybierzPlik(OknoTabelki(k, false))) {
+        k.Tabelka.PlikTabelki = *plik;
+        k.Tabelka.OstatniKatalogTabelki = KatalogPliku(*plik);
+        try {
+            UstawTabelkeZTbl(k.Dokument.Tabelka, WczytajTbl(*plik));
+        } catch (const BladPliku& b) {
+            k.Uzytkownik.Komunikat(b.what());
+        }
+    }
+    k.Uzytkownik.Odswiez();
+}
+
+void WrysujTab(TKontekst& k) {
+    const TTabelka& t = k.Dokument.Tabelka;
+    WrysujTab(t.Linie, TRamkaTabelki{t.Gora, t.Lewa, t.Wysokosc, t.Szerokosc}, k.Uzytkownik.Widok(),
+              k.Dokument.GrafikaTabelki);
+    k.Uzytkownik.Odswiez();
+}
+
+} // namespace wg

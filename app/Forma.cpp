@@ -438,6 +438,8 @@ void TFORMA::UtworzPanelTabelki() {
     pdf->setObjectName("CB_TrybEdycTab");
     auto* dxf = new QCheckBox("Eksportuj tabelkę do DXF", Panel_TrybEdycTab->Wnetrze());
     dxf->setObjectName("CB_DXF");
+    connect(pdf, &QCheckBox::toggled, this, [this](bool z) { Stan.Tabelka.EksportujDoPDF = z; });
+    connect(dxf, &QCheckBox::toggled, this, [this](bool z) { Stan.Tabelka.EksportujDoDXF = z; });
     auto przycisk = [this](const char* nazwa, const char* tekst, const char* podpowiedz) {
         auto* b = new QPushButton(QString::fromUtf8(tekst), Panel_TrybEdycTab->Wnetrze());
         b->setObjectName(nazwa);

@@ -175,6 +175,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // with the drawing; the zoom does not).
     void UstawTytul();
     void Regeneruj();
+    void Eksportuj(bool pdf);
     TKontekst Kontekst();
     // Shows what entry/ changed: the data panel, its tab and its menu mark.
     void PokazStan();

@@ -55,8 +55,6 @@ void TFORMA::MENU_Plik_ImportujClick() {
     PokazStan();
 }
 
-void TFORMA::GenerujPDF1Click() {}
-void TFORMA::MENU_Plik_EksportujClick() {}
 void TFORMA::Dodajopisprofilu1Click() {}
 void TFORMA::OPCJE_btnZmienClick() {}
 void TFORMA::But_TrybEdycTabClick() {}

@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -37,6 +39,8 @@ class DialogiTestowe : public TDialogi {
   public:
     QStringList komunikaty, pytania, dokumenty;
     std::deque<bool> odpowiedzi;
+    std::optional<std::string> plik; // the file every file dialog chooses
+    std::vector<TOknoPliku> okna;
     void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
     bool Pytanie(const std::string& t) override {
         pytania << QString::fromStdString(t);
@@ -45,7 +49,10 @@ class DialogiTestowe : public TDialogi {
         odpowiedzi.pop_front();
         return o;
     }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return std::nullopt; }
+    std::optional<std::string> WybierzPlik(const TOknoPliku& o) override {
+        okna.push_back(o);
+        return plik;
+    }
     void OtworzDokument(const std::string& s) override { dokumenty << QString::fromStdString(s); }
 };
 
@@ -456,6 +463,59 @@ class OknoTest : public QObject {
         QCOMPARE(memo->pos(), miejsce);
         F().MENU_Zoom_Powieksz->trigger();
         QCOMPARE(memo->pos(), miejsce);
+    }
+
+    void plikZLiniiPolecen() {
+        const QString plik = WG_KATALOG_TESTOW "/files/dane/profil_21.wgf";
+        F().OtworzPlik(plik);
+        QVERIFY(dialogi.okna.empty()); // no dialog
+        QVERIFY(dialogi.komunikaty.isEmpty());
+        QVERIFY(!F().Dokument.Odcinki.empty());
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: profil_21.wgf"));
+        QCOMPARE(F().TekstPanelu(0), QString("Profil został wczytany!"));
+        QCOMPARE(QString::fromStdString(F().Stan.Pliki.NazwaPliku), plik);
+        // A file that is not a profile changes nothing.
+        const std::size_t odcinki = F().Dokument.Odcinki.size();
+        F().OtworzPlik(WG_KATALOG_TESTOW "/app/OknoTest.cpp");
+        QCOMPARE(dialogi.komunikaty, QStringList({"Błąd odczytu pliku!"}));
+        QCOMPARE(F().Dokument.Odcinki.size(), odcinki);
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: profil_21.wgf"));
+    }
+
+    void eksport_data() {
+        QTest::addColumn<QString>("polecenie");
+        QTest::addColumn<QString>("tabelka"); // its check box
+        QTest::addColumn<QByteArray>("poczatek");
+        QTest::newRow("PDF") << "GenerujPDF1" << "" << QByteArray("%PDF-");
+        QTest::newRow("PDF with the title block") << "TOOL_btnPDF" << "CB_TrybEdycTab" << QByteArray("%PDF-");
+        QTest::newRow("DXF with the title block") << "MENU_Plik_Eksportuj" << "CB_DXF" << QByteArray("0\r\nSECTION");
+    }
+    void eksport() {
+        QFETCH(QString, polecenie);
+        QFETCH(QString, tabelka);
+        QFETCH(QByteArray, poczatek);
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        if (!tabelka.isEmpty()) Szukaj<QCheckBox>(qPrintable(tabelka))->setChecked(true);
+        const QString plik = QDir(katalog.path()).filePath("wynik." + QString(poczatek.startsWith('%') ? "pdf" : "dxf"));
+        dialogi.plik = plik.toStdString();
+        Szukaj<QAction>(qPrintable(polecenie))->trigger();
+        QVERIFY(dialogi.komunikaty.isEmpty());
+        QCOMPARE(dialogi.okna.size(), 1u);
+        QVERIFY(dialogi.okna[0].Zapis);
+        QCOMPARE(dialogi.okna[0].Nazwa, std::string("profil_21"));
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray tresc = f.readAll();
+        QVERIFY(tresc.startsWith(poczatek));
+        QCOMPARE(F().Dokument.GrafikaTabelki.Elementy.empty(), tabelka.isEmpty());
+        QVERIFY(F().TekstPanelu(0).startsWith("Rysunek został wyeksportowany"));
+        // A file that cannot be written is reported; cancelling says nothing.
+        dialogi.plik = QDir(katalog.path()).filePath("brak/wynik.pdf").toStdString();
+        Szukaj<QAction>(qPrintable(polecenie))->trigger();
+        QCOMPARE(dialogi.komunikaty, QStringList({"Błąd zapisu do pliku!"}));
+        dialogi.plik.reset();
+        Szukaj<QAction>(qPrintable(polecenie))->trigger();
+        QCOMPARE(dialogi.komunikaty.size(), 1);
     }
 
     void polskieTlumaczenieQt() {

@@ -1,0 +1,75 @@
+// "Eksportuj PDF" and "Eksportuj DXF": the drawing, with the title block when its
+// check box asks for it, into a file the user chooses.
+#include "app/Forma.h"
+
+#include "files/BladPliku.h"
+#include "files/OperacjePlikowe.h"
+#include "graphics/EksportDxf.h"
+#include "graphics/EksportPdf.h"
+#include "model/WrysujTab.h"
+
+#include <filesystem>
+#include <sstream>
+
+namespace wg {
+
+namespace {
+
+struct TFormatEksportu {
+    const char* Tytul;
+    const char* Filtr;
+    const char* Rozszerzenie;
+};
+
+const TFormatEksportu Pdf{"Eksportuj PDF", "Pliki PDF (*.pdf)|*.PDF", "pdf"};
+const TFormatEksportu Dxf{"Eksportuj DXF", "Pliki DXF (*.dxf)|*.DXF", "dxf"};
+
+} // namespace
+
+void TFORMA::Eksportuj(bool pdf) {
+    const TFormatEksportu& f = pdf ? Pdf : Dxf;
+    TOknoPliku okno;
+    okno.Zapis = true;
+    okno.Tytul = f.Tytul;
+    okno.Filtr = f.Filtr;
+    okno.DomyslneRozszerzenie = f.Rozszerzenie;
+    okno.Katalog = Stan.Pliki.OstatniKatalog;
+    okno.Nazwa = std::filesystem::path(Stan.Pliki.NazwaPliku).stem().string();
+    const std::optional<std::string> plik = WybierzPlik(okno);
+    if (!plik) {
+        OdswiezWidok();
+        return;
+    }
+    std::vector<const GGrafika*> listy = {&Dokument.GrafikaProfilu};
+    if (pdf ? Stan.Tabelka.EksportujDoPDF : Stan.Tabelka.EksportujDoDXF) {
+        // The title block as it lies over the view, or at its default place.
+        const TWidokTabelki w = Widok();
+        TRamkaTabelki ramka;
+        if (Dokument.Tabelka.TabelkaUstawiona) {
+            ramka = RamkaZPolozenia(Dokument.Tabelka, w);
+        } else {
+            int32_t gora = 0, lewa = 0;
+            ramka = PolozenieDomyslne(Dokument, w, gora, lewa);
+        }
+        WrysujTab(Dokument.Tabelka.Linie, ramka, w, Dokument.GrafikaTabelki);
+        listy.push_back(&Dokument.GrafikaTabelki);
+    }
+    try {
+        std::ostringstream tresc;
+        if (pdf)
+            ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki());
+        else
+            ZapiszDokumentDXF(tresc, listy);
+        ZapiszPlik(*plik, tresc.str(), KomunikatBleduZapisu);
+        Status(0, std::string("Rysunek został wyeksportowany do pliku ") + (pdf ? "PDF!" : "DXF!"));
+    } catch (const std::exception& b) {
+        // A write fault or an unreadable font file; the earlier file stays as it was.
+        Komunikat(b.what());
+    }
+    OdswiezWidok();
+}
+
+void TFORMA::GenerujPDF1Click() { Eksportuj(true); }
+void TFORMA::MENU_Plik_EksportujClick() { Eksportuj(false); }
+
+} // namespace wg

@@ -34,7 +34,8 @@ void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, cons
 // file, the groundwater level of a file without a header) keeps its value from d.
 int CzytajProfil(std::string_view tresc, TDokument& d);
 
-// CzytajProfil on a file; a file that cannot be read gives the same error.
+// CzytajProfil on a file; a file that cannot be read gives the same error. A caller that
+// keeps the version of the last file read sets it to WersjaPliku::Brak when this throws.
 int ZaladujProfil(const std::filesystem::path& sciezka, TDokument& d);
 
 } // namespace wg

@@ -343,6 +343,12 @@ void TFORMA::UtworzWidokProfilu() {
     for (const std::string& l : Dokument.Tabelka.Linie) linie << QString::fromStdString(l);
     MemoTytul->setPlainText(linie.join('\n'));
     MemoTytul->hide();
+    MemoTytul->viewport()->installEventFilter(this);
+    connect(MemoTytul, &QPlainTextEdit::textChanged, this, [this] {
+        std::vector<std::string> linie;
+        for (const QString& l : MemoTytul->toPlainText().split('\n')) linie.push_back(l.toStdString());
+        Dokument.Tabelka.Linie = std::move(linie);
+    });
 }
 
 void TFORMA::UtworzPanelDanych() {
@@ -386,6 +392,13 @@ void TFORMA::UtworzPanelOpcji() {
         ukladLinii->addWidget(OPCJE_Grubosci[i], i, 1);
     }
     OPCJE_Kolory[2]->setMaxVisibleItems(5);
+    // The boxes' selections belong to the document's options (the profile file keeps them).
+    for (int i = 0; i < 5; ++i) {
+        connect(OPCJE_Kolory[i], &QComboBox::currentIndexChanged, this,
+                [this, i](int pozycja) { *PozycjeOpcji(false)[i] = pozycja; });
+        connect(OPCJE_Grubosci[i], &QComboBox::currentIndexChanged, this,
+                [this, i](int pozycja) { *PozycjeOpcji(true)[i] = pozycja; });
+    }
     auto* zmien = new QPushButton("Zmień", OPCJE->Wnetrze());
     zmien->setObjectName("OPCJE_btnZmien");
     uklad->addWidget(grbKolory);
@@ -456,17 +469,9 @@ void TFORMA::UtworzPanelTabelki() {
     uklad->addWidget(zapisz, 3, 1);
     uklad->addWidget(zakoncz, 3, 2);
     connect(zakoncz, &QPushButton::clicked, this, &TFORMA::But_TrybEdycTabClick);
+    connect(otworz, &QPushButton::clicked, this, &TFORMA::But_TabelkaOtworzClick);
+    connect(zapisz, &QPushButton::clicked, this, &TFORMA::But_TabelkaZapiszClick);
     connect(Panel_TrybEdycTab->Zamknij(), &QToolButton::clicked, this, &TFORMA::TrybEdycTab_ButZamknijClick);
-}
-
-void TFORMA::UstawNazwyKolorow() {
-    for (QComboBox* pole : OPCJE_Kolory) {
-        for (int i = 0; i < 16; ++i) pole->setItemText(i, QString::fromUtf8(KoloryStandardowe[i].Nazwa));
-    }
-    const TOpcjeRysowania& o = Dokument.Opcje;
-    const int pozycje[5] = {o.PozycjaKoloruRurociagu, o.PozycjaKoloruOslony, o.PozycjaKoloruTerenu,
-                            o.PozycjaKoloruKolizji, o.PozycjaKoloruWody};
-    for (int i = 0; i < 5; ++i) OPCJE_Kolory[i]->setCurrentIndex(pozycje[i]);
 }
 
 void TFORMA::UstawWidokPoczatkowy() {
@@ -542,6 +547,11 @@ bool TFORMA::eventFilter(QObject* obiekt, QEvent* e) {
             return FormMouseWheel(k->angleDelta().y() != 0 ? k->angleDelta().y() : k->angleDelta().x());
         }
     }
+    if (MemoTytul && obiekt == MemoTytul->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+            e->type() == QEvent::MouseButtonRelease)
+            return TytulMysz(static_cast<QMouseEvent*>(e));
+    }
     if (obiekt == TOLP_edtPozPor) {
         if (e->type() == QEvent::KeyPress) {
             bool obsluzony = false;
@@ -601,7 +611,10 @@ TWidokTabelki TFORMA::Widok() {
     return {StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY, StanWidoku.WysokoscLogiczna};
 }
 
-void TFORMA::Odswiez() { OdswiezWidok(); }
+void TFORMA::Odswiez() {
+    OdswiezWidok();
+    PokazStan();
+}
 
 // ---------------------------------------------------------------------------------------
 // The view
@@ -617,11 +630,7 @@ void TFORMA::OdswiezWidok() {
                                         StanWidoku.Powiekszenie);
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
-    // The memo shows the title block where the document has it.
-    const TTabelka& t = Dokument.Tabelka;
-    const QRect miejsce(t.Lewa, t.Gora, t.Szerokosc, t.Wysokosc);
-    if (MemoTytul->geometry() != miejsce) MemoTytul->setGeometry(miejsce);
-    MemoTytul->setVisible(Stan.Tabelka.TrybEdycji);
+    PokazTytul();
     PROF_pbxProfil->update();
 }
 
@@ -873,31 +882,6 @@ void TFORMA::Button1Click() {
 }
 
 void TFORMA::Button2Click() { Button1Click(); }
-
-void TFORMA::MENU_Narzedzia_OpcjeClick() {
-    if (MENU_Narzedzia_Opcje->isChecked()) {
-        MENU_Narzedzia_Opcje->setChecked(false);
-        OPCJE->hide();
-        Stan.Opcje.Widoczny = false;
-        OdswiezWidok();
-    } else {
-        MENU_Narzedzia_Opcje->setChecked(true);
-        OPCJE->move(25, 30);
-        OPCJE->show();
-        OPCJE->raise();
-        Stan.Opcje.Widoczny = true;
-        // A width box shown for the first time offers width 1.
-        for (QComboBox* pole : OPCJE_Grubosci)
-            if (pole->currentIndex() < 0) pole->setCurrentIndex(0);
-    }
-}
-
-void TFORMA::OPCJE_btnZamknijClick() {
-    OPCJE->hide();
-    Stan.Opcje.Widoczny = false;
-    MENU_Narzedzia_Opcje->setChecked(false);
-    OdswiezWidok();
-}
 
 void TFORMA::MENU_Pomoc_PomocClick() {
     dialogi_.OtworzDokument(QDir(KatalogProgramu).filePath("Pomoc.pdf").toStdString());

@@ -81,6 +81,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     const char Separator;
 
     QString TekstPanelu(int panel) const;
+    // The document's selected items of the five colour boxes or of the five width boxes.
+    std::array<int32_t*, 5> PozycjeOpcji(bool grubosci);
     // Opens a profile file as "Otwórz profil ..." does with that file chosen.
     void OtworzPlik(const QString& sciezka);
     const QImage& BitmapaRysunku() const { return bitmapa_; }
@@ -134,6 +136,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void MENU_Pomoc_PomocClick();
     void DANE_btnZamknijClick();
     void OPCJE_btnZamknijClick();
+    void But_TabelkaOtworzClick();
+    void But_TabelkaZapiszClick();
     void OPCJE_btnZmienClick();
     void Button1Click();
     void Button2Click();
@@ -177,6 +181,10 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void Regeneruj();
     void Eksportuj(bool pdf);
     TKontekst Kontekst();
+    // The memo: place, text, visibility and whether it takes typing, from the document.
+    void PokazTytul();
+    // The memo's mouse (move with CTRL, resize with ALT); true swallows the event.
+    bool TytulMysz(QMouseEvent* e);
     // Shows what entry/ changed: the data panel, its tab and its menu mark.
     void PokazStan();
     QString Liczba(double wartosc, int miejsca) const;

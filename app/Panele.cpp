@@ -1,6 +1,7 @@
 #include "app/Panele.h"
 
 #include "app/PlotnoQt.h"
+#include "entry/OpcjeRysowania.h"
 
 #include <QComboBox>
 #include <QMouseEvent>
@@ -65,13 +66,6 @@ void TPanelPlywajacy::resizeEvent(QResizeEvent* e) {
     zamknij_->setGeometry(width() - r - WysokoscPaska, r, WysokoscPaska, WysokoscPaska);
     wnetrze_->setGeometry(r, r + WysokoscPaska, width() - 2 * r, height() - 2 * r - WysokoscPaska);
 }
-
-const TKolorStandardowy KoloryStandardowe[16] = {
-    {0x000000, "Czarny"},      {0x000080, "Brązowy"},        {0x008000, "Zielony"},     {0x008080, "Oliwkowy"},
-    {0x800000, "Granatowy"},   {0x800080, "Rubinowy"},       {0x808000, "Szmaragdowy"}, {0x808080, "Ciemnoszary"},
-    {0xC0C0C0, "Srebrny"},     {0x0000FF, "Czerwony"},       {0x00FF00, "Jasnozielony"}, {0x00FFFF, "Żółty"},
-    {0xFF0000, "Niebieski"},   {0xFF00FF, "Purpurowy"},      {0xFFFF00, "Jasnoniebieski"}, {0xFFFFFF, "Biały"},
-};
 
 void WypelnijPoleKoloru(QComboBox* pole) {
     pole->clear();

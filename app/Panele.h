@@ -43,13 +43,6 @@ class TPanelPlywajacy : public QFrame {
     QWidget* wnetrze_;
 };
 
-// The sixteen standard colours in their usual order (0x00BBGGRR) and their Polish names.
-struct TKolorStandardowy {
-    int32_t Kolor;
-    const char* Nazwa;
-};
-extern const TKolorStandardowy KoloryStandardowe[16];
-
 // A colour box: the sixteen colours with swatches; the names come from UstawNazwyKolorow.
 void WypelnijPoleKoloru(QComboBox* pole);
 // A width box: four line images 80 x 16, line i + 1 pixels thick, no text, nothing selected.

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -516,6 +517,97 @@ class OknoTest : public QObject {
         dialogi.plik.reset();
         Szukaj<QAction>(qPrintable(polecenie))->trigger();
         QCOMPARE(dialogi.komunikaty.size(), 1);
+    }
+
+    void opcjeRysowania() {
+        Szukaj<QAction>("TOOL_btnOpcje")->trigger();
+        QPushButton* zmien = Szukaj<QPushButton>("OPCJE_btnZmien");
+        // Untouched boxes: the casing colour shown (purple-pink) and width 1 come into force.
+        QTest::mouseClick(zmien, Qt::LeftButton);
+        QCOMPARE(F().Dokument.Opcje.KolorOslony, 0xFF00FF);
+        QCOMPARE(F().Dokument.Opcje.GruboscKolizji, 1);
+        QCOMPARE(F().Dokument.Opcje.GruboscWody, 1);
+        QVERIFY(F().OPCJE->isVisible()); // the panel stays open
+        F().OPCJE_Grubosci[0]->setCurrentIndex(3);
+        F().OPCJE_Kolory[2]->setCurrentIndex(0);
+        QTest::mouseClick(zmien, Qt::LeftButton);
+        QCOMPARE(F().Dokument.Opcje.GruboscRurociagu, 4);
+        QCOMPARE(F().Dokument.Opcje.KolorTerenu, 0x000000);
+        // A choice closed with "X" is not applied but stays in its box.
+        F().OPCJE_Kolory[0]->setCurrentIndex(15);
+        QTest::mouseClick(Szukaj<QToolButton>("OPCJE_btnZamknij"), Qt::LeftButton);
+        QCOMPARE(F().Dokument.Opcje.KolorRurociagu, 0x800080);
+        Szukaj<QAction>("TOOL_btnOpcje")->trigger();
+        QCOMPARE(F().OPCJE_Kolory[0]->currentText(), QString("Biały"));
+        // A profile file brings its own selections into the boxes.
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(F().OPCJE_Kolory[i]->currentIndex(), *F().PozycjeOpcji(false)[i]);
+            QCOMPARE(F().OPCJE_Grubosci[i]->currentIndex(), *F().PozycjeOpcji(true)[i]);
+        }
+    }
+
+    void trybEdycjiTabelki() {
+        F().Dodajopisprofilu1->trigger();
+        QCOMPARE(dialogi.komunikaty, QStringList({"Profil jeszcze nie istnieje!"}));
+        QVERIFY(!F().Panel_TrybEdycTab->isVisible());
+
+        QFile tabelka(QDir(katalog.path()).filePath("tabelka.txt"));
+        QVERIFY(tabelka.open(QIODevice::WriteOnly));
+        tabelka.write("120\r\n300\r\nINWESTOR: Gmina\r\n");
+        tabelka.close();
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        F().Dokument.Tabelka.TabelkaUstawiona = false; // placed by default on entry
+        F().MENU_Zoom_Powieksz->trigger();
+        F().PROF_scbPoziom->setValue(400);
+        Szukaj<QAction>("TOOL_btnEdycjaTab")->trigger();
+        QPlainTextEdit* memo = Szukaj<QPlainTextEdit>("Tytul");
+        QVERIFY(memo->isVisible());
+        QCOMPARE(memo->size(), QSize(300, 120));
+        QVERIFY(memo->toPlainText().startsWith("INWESTOR: Gmina"));
+        QCOMPARE(F().TOLP_lblPow->text(), QString("100%"));
+        QCOMPARE(F().PROF_scbPoziom->value(), -10);
+        QVERIFY(F().Panel_TrybEdycTab->isVisible());
+        QCOMPARE(F().Panel_TrybEdycTab->pos(), QPoint(5, 5));
+        QVERIFY(!F().DANE->isVisible());
+        QVERIFY(!F().TOOL->isVisible());
+        QVERIFY(!F().TOLP->isVisible());
+        for (QMenu* m : {F().MENU_Plik, F().MENU_Narzedzia, F().MENU_Zoom, F().MENU_Pomoc})
+            QVERIFY(!m->menuAction()->isEnabled());
+        QVERIFY(!Kolko(F().PROF_pbxProfil, 120));
+
+        // CTRL drags the memo by the mouse movement; ALT resizes it from its corner.
+        QWidget* pole = memo->viewport();
+        const QPoint przed = memo->pos();
+        const QPoint start = pole->mapToGlobal(QPoint(30, 30));
+        auto mysz = [&](QEvent::Type t, QPoint ekran, Qt::MouseButtons b, Qt::KeyboardModifiers m) {
+            QMouseEvent e(t, QPointF(pole->mapFromGlobal(ekran)), QPointF(ekran),
+                          t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, b, m);
+            return QApplication::sendEvent(pole, &e) && e.isAccepted();
+        };
+        mysz(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::ControlModifier);
+        QVERIFY(memo->isReadOnly());
+        mysz(QEvent::MouseMove, start + QPoint(25, -12), Qt::LeftButton, Qt::ControlModifier);
+        mysz(QEvent::MouseButtonRelease, start + QPoint(25, -12), Qt::NoButton, Qt::ControlModifier);
+        QCOMPARE(memo->pos(), przed + QPoint(25, -12));
+        QVERIFY(!memo->isReadOnly());
+        const QPoint rog = memo->mapToGlobal(QPoint(100, 50));
+        mysz(QEvent::MouseButtonPress, rog, Qt::LeftButton, Qt::AltModifier);
+        mysz(QEvent::MouseMove, memo->mapToGlobal(QPoint(200, 90)), Qt::LeftButton, Qt::AltModifier);
+        mysz(QEvent::MouseButtonRelease, memo->mapToGlobal(QPoint(200, 90)), Qt::NoButton, Qt::AltModifier);
+        QCOMPARE(memo->size(), QSize(200, 90));
+        QCOMPARE(memo->pos(), przed + QPoint(25, -12));
+        // Scrolling carries the memo with the drawing.
+        F().PROF_scbPion->setValue(100);
+        QCOMPARE(memo->pos(), przed + QPoint(25, -12 - rnd(100 / JednostkiNaPiksel)));
+
+        QTest::mouseClick(Szukaj<QPushButton>("But_TrybEdycTab"), Qt::LeftButton);
+        QVERIFY(!memo->isVisible());
+        QVERIFY(!F().Panel_TrybEdycTab->isVisible());
+        QVERIFY(F().DANE->isVisible());
+        QVERIFY(F().TOOL->isVisible() && F().TOLP->isVisible());
+        QVERIFY(F().MENU_Plik->menuAction()->isEnabled());
+        QCOMPARE(F().Dokument.Tabelka.Linie.front(), std::string("INWESTOR: Gmina"));
     }
 
     void polskieTlumaczenieQt() {

@@ -498,16 +498,16 @@ void TFORMA::showEvent(QShowEvent* e) {
 }
 
 void TFORMA::FormActivate() {
+    // The editors go back to the new-profile defaults; the profile itself stays.
     UstawDaneDomyslne(Stan.Panel);
-    Stan.Panel.Zakladka = TZakladka::Rura;
-    DANE_pgcDane->setCurrentIndex(0);
+    TKontekst k = Kontekst();
+    PokazZakladke(k, TZakladka::Rura);
     // The data panel stays away while the title block is being edited.
-    if (Stan.Tabelka.TrybEdycji) return;
-    DANE->move(Klient->width() - DANE->width() - 22, 28);
-    DANE->show();
-    DANE->raise();
-    Stan.Panel.Widoczny = true;
-    MENU_Narzedzia_Dane->setChecked(true);
+    if (!Stan.Tabelka.TrybEdycji) {
+        DANE->move(Klient->width() - DANE->width() - 22, 28);
+        Stan.Panel.Widoczny = true;
+    }
+    PokazStan();
 }
 
 void TFORMA::resizeEvent(QResizeEvent* e) {

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -398,6 +399,20 @@ class OknoTest : public QObject {
                                          F().Klient->height() / 2 - F().OPRO->height() / 2));
         F().FormActivate();
         QCOMPARE(F().DANE->geometry().right() + 1, F().Klient->width() - 22);
+    }
+
+    void aktywacjaPrzywracaEdytoryNieProfil() {
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        const TOdcinki profil = F().Dokument.Odcinki;
+        TPanelDanych domyslny;
+        UstawDaneDomyslne(domyslny);
+        QVERIFY(!(F().Stan.Panel.Rura == domyslny.Rura)); // the file's pipe is shown
+        F().Stan.Panel.Zakladka = TZakladka::Odcinki;
+        F().FormActivate();
+        QVERIFY(F().Stan.Panel.Rura == domyslny.Rura);
+        QVERIFY(F().Stan.Panel.Zakladka == TZakladka::Rura);
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), 0);
+        QVERIFY(F().Dokument.Odcinki == profil);
     }
 
     void panelePokazywaneIUkrywane() {

@@ -74,8 +74,8 @@ bool UstawFokus(TKontekst& k, TKontrolka kontrolka);
 // shown handler.
 void PokazZakladke(TKontekst& k, TZakladka zakladka);
 
-// The user switches tabs: leaving "Wyjście" confirms the exit data first; when that is
-// refused the tab stays. Returns whether the switch happened.
+// The user switches tabs: leaving "Wyjście" confirms the exit data first; when a cell
+// is refused, its tab comes to the front instead. Returns whether the switch happened.
 bool ZmienZakladke(TKontekst& k, TZakladka zakladka);
 
 // Selects a row of an editor and focuses the editor.

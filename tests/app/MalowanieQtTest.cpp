@@ -236,6 +236,21 @@ class MalowanieQtTest : public QObject {
         QCOMPARE(LiczbaInnych(Maluj({e}, 1.0, 0, 0, Szary), Szary), 0);
     }
 
+    void rysunekTrzymaSieLewegoDolnegoRogu() {
+        // The same logical point stays at the same distance from the bottom and left edges.
+        TDokument d;
+        d.GrafikaProfilu.Elementy.push_back(Element(TypElementu::Linia, {{100, 100}, {100, 200}}, 2));
+        QRect ciemne[2];
+        for (int i = 0; i < 2; ++i) {
+            QImage obraz(W, i == 0 ? H : 2 * H, QImage::Format_RGB32);
+            NamalujWidok(obraz, d, 10, 0, 1.0);
+            ciemne[i] = Ciemne(obraz);
+            ciemne[i].translate(0, -obraz.height());
+        }
+        QVERIFY(ciemne[0].isValid());
+        QCOMPARE(ciemne[1], ciemne[0]);
+    }
+
     void widokMalujeProfilITabelke() {
         TDokument d;
         d.GrafikaProfilu.Elementy.push_back(Element(TypElementu::Linia, {{0, 100}, {200, 100}}, 2));

@@ -329,6 +329,33 @@ class OknoTest : public QObject {
         QCOMPARE(F().TekstPanelu(0), status);
     }
 
+    void zmianaSkaliIPoziomuZProfilemRegeneruje() {
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        const GGrafika zPliku = F().Dokument.GrafikaProfilu;
+        QTest::keyClick(F().TOLP_cmbSkaPoz, Qt::Key_Down);
+        QCOMPARE(F().Dokument.SkalaPozioma, 750);
+        QCOMPARE(F().TekstPanelu(0), QString("Parametry zostały zmienione"));
+        QVERIFY(!(F().Dokument.GrafikaProfilu == zPliku));
+        // The title block goes 60 units past the new end of the profile.
+        const int32_t l = rnd(F().Dokument.Odcinki.front().Dlugosc * 10000.0 / 750);
+        QCOMPARE(F().Dokument.Tabelka.Lewa, rnd((10.0 + l + 650 + 60) / JednostkiNaPiksel));
+        QCOMPARE(F().Dokument.Tabelka.TabelkaLewa, F().Dokument.Tabelka.Lewa - rnd(10 / JednostkiNaPiksel));
+
+        F().Status(0, "");
+        const GGrafika poSkali = F().Dokument.GrafikaProfilu;
+        F().TOLP_edtPozPor->setText("87,5");
+        F().TOLP_edtPozPorExit();
+        QCOMPARE(F().Dokument.PoziomPorownawczy, 87.5);
+        QCOMPARE(F().TekstPanelu(0), QString("Parametry zostały zmienione"));
+        QVERIFY(!(F().Dokument.GrafikaProfilu == poSkali));
+        // A text that is no number is reported and changes nothing.
+        F().TOLP_edtPozPor->setText(",");
+        F().TOLP_edtPozPorExit();
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+        QVERIFY(dialogi.komunikaty[0].contains("„,”"));
+        QCOMPARE(F().Dokument.PoziomPorownawczy, 87.5);
+    }
+
     void filtrPoziomuPorownawczego_data() {
         QTest::addColumn<QString>("poczatek");
         QTest::addColumn<QString>("pisane");

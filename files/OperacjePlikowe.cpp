@@ -24,6 +24,7 @@ std::string Przyczyna(int blad) {
     case ENOTDIR: return "ścieżka prowadzi przez coś, co nie jest katalogiem";
     case ENOSPC: return "brak miejsca na dysku";
     case EROFS: return "system plików tylko do odczytu";
+    case EINVAL: return "to nie jest zwykły plik";
     case EDQUOT: return "przekroczony przydział miejsca";
     default: return std::strerror(blad);
     }
@@ -38,6 +39,13 @@ std::string Przyczyna(int blad) {
 std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat) {
     int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Zglos(komunikat, sciezka, errno);
+    // A folder, a device or a pipe is no profile (and /dev/zero would never end).
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        int blad = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        Zglos(komunikat, sciezka, blad);
+    }
     std::string tresc;
     char bufor[1 << 16];
     for (;;) {
@@ -66,7 +74,10 @@ void ZapiszPlik(const fs::path& sciezka, std::string_view tresc, const std::stri
     }
     struct stat st {};
     bool istnieje = ::stat(cel.c_str(), &st) == 0;
+    // Only a regular file is replaced: renaming over a device such as /dev/null would
+    // put a plain file in its place.
     if (istnieje && S_ISDIR(st.st_mode)) Zglos(komunikat, cel, EISDIR);
+    if (istnieje && !S_ISREG(st.st_mode)) Zglos(komunikat, cel, EINVAL);
 
     fs::path katalog = cel.parent_path();
     static std::atomic<unsigned> licznik{0};

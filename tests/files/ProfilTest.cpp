@@ -478,6 +478,7 @@ TEST(Profil, CorruptFileLeavesTheDocumentUnchanged) {
     KatalogRoboczy k;
     EXPECT_THROW(ZaladujProfil(k / "nie_ma.wgf", d), BladPliku);
     EXPECT_THROW(ZaladujProfil(k(), d), BladPliku);
+    EXPECT_THROW(ZaladujProfil("/dev/zero", d), BladPliku);
     EXPECT_TRUE(d == DokumentPelny());
 }
 
@@ -522,6 +523,13 @@ TEST(Profil, SaveIntoAFolderThatCannotTakeIt) {
     KatalogRoboczy k;
     EXPECT_THROW(ZapiszProfil(TDokument{}, k / "brak" / "p.wgf"), BladPliku);
     EXPECT_THROW(ZapiszProfil(TDokument{}, k()), BladPliku); // a folder in place of the file
+    // Something that is not a regular file (here a pipe) is never replaced by one.
+    const auto rura = k / "rura.wgf";
+    ASSERT_EQ(::mkfifo(rura.c_str(), 0644), 0);
+    EXPECT_THROW(ZapiszProfil(TDokument{}, rura), BladPliku);
+    struct stat st {};
+    ::stat(rura.c_str(), &st);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
     const auto plik = k / "p.wgf";
     ZapiszProfil(DokumentPelny(), plik);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace wg;
 
@@ -19,7 +20,13 @@ using Id = TEdytorId;
 
 class Import : public PanelTest {
   protected:
-    std::filesystem::path katalog = std::filesystem::path(::testing::TempDir()) / "wg_import";
+    // One folder per test process: ctest runs the tests of this suite in parallel.
+    std::filesystem::path katalog = std::filesystem::path(::testing::TempDir()) / ("wg_import_" + std::to_string(::getpid()));
+
+    void TearDown() override {
+        std::error_code blad;
+        std::filesystem::remove_all(katalog, blad);
+    }
 
     void SetUp() override {
         std::filesystem::create_directories(katalog);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +32,13 @@ struct Wynik {
 
 class ImportujCli : public ::testing::Test {
   protected:
-    fs::path katalog = fs::path(::testing::TempDir()) / "wg_importuj_cli";
+    // One folder per test process: ctest runs the tests of this suite in parallel.
+    fs::path katalog = fs::path(::testing::TempDir()) / ("wg_importuj_cli_" + std::to_string(::getpid()));
+
+    void TearDown() override {
+        std::error_code blad;
+        fs::remove_all(katalog, blad);
+    }
 
     void SetUp() override { fs::create_directories(katalog); }
 

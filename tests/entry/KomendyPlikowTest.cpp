@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace wg;
 namespace fs = std::filesystem;
@@ -19,7 +20,13 @@ using K = TKontrolka;
 
 class Pliki : public PanelTest {
   protected:
-    fs::path katalog = fs::path(::testing::TempDir()) / "wg_pliki";
+    // One folder per test process: ctest runs the tests of this suite in parallel.
+    fs::path katalog = fs::path(::testing::TempDir()) / ("wg_pliki_" + std::to_string(::getpid()));
+
+    void TearDown() override {
+        std::error_code blad;
+        fs::remove_all(katalog, blad);
+    }
 
     void SetUp() override {
         fs::remove_all(katalog);

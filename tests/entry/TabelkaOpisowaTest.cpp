@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace wg;
 namespace fs = std::filesystem;
@@ -13,7 +14,13 @@ namespace {
 
 class Tabelka : public PanelTest {
   protected:
-    fs::path katalog = fs::path(::testing::TempDir()) / "wg_tabelka";
+    // One folder per test process: ctest runs the tests of this suite in parallel.
+    fs::path katalog = fs::path(::testing::TempDir()) / ("wg_tabelka_" + std::to_string(::getpid()));
+
+    void TearDown() override {
+        std::error_code blad;
+        fs::remove_all(katalog, blad);
+    }
 
     void SetUp() override {
         fs::remove_all(katalog);

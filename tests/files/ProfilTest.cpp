@@ -95,6 +95,8 @@ TDokument DokumentPelny() {
     } odcinki[] = {{10, 10, 0, 5.2, RodzajProsty}, {10, 0, 139.08, 24.2, RodzajKrzywy},
                    {0, 0, 0, 41.7, RodzajProsty}, {0, -10, 139.08, 24.2, RodzajKrzywy}};
     double os = h.WezelPoczatkowy.OsRury;
+    d.Odcinki.reserve(1 + std::size(odcinki));
+    const TOdcinek& naglowek = d.Odcinki.front(); // h dangles once the list has grown
     for (const auto& o : odcinki) {
         TOdcinek& s = d.Odcinki.emplace_back();
         s.Numer = static_cast<int32_t>(d.Odcinki.size()) - 1;
@@ -104,12 +106,12 @@ TDokument DokumentPelny() {
         s.Promien = o.promien;
         s.Dlugosc = o.dlugosc;
         s.Rodzaj = o.rodzaj;
-        s.TypRury = h.TypRury;
-        s.SrednicaNominalna = h.SrednicaNominalna;
-        s.SrednicaZewnetrzna = h.SrednicaZewnetrzna;
-        s.RuraOslonowa = h.RuraOslonowa;
-        s.SrednicaOslony = h.SrednicaOslony;
-        s.OpisOslony = h.OpisOslony;
+        s.TypRury = naglowek.TypRury;
+        s.SrednicaNominalna = naglowek.SrednicaNominalna;
+        s.SrednicaZewnetrzna = naglowek.SrednicaZewnetrzna;
+        s.RuraOslonowa = naglowek.RuraOslonowa;
+        s.SrednicaOslony = naglowek.SrednicaOslony;
+        s.OpisOslony = naglowek.OpisOslony;
         s.WezelPoczatkowy.OsRury = os;
         os -= o.dlugosc * 0.0123456789;
         s.WezelKoncowy.OsRury = os;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include "graphics/Cp1250.h"
+
 #include <string>
 #include <string_view>
 
@@ -25,8 +27,6 @@ class BladOdczytuWKR : public std::runtime_error {
 // A text to quote in a message: valid UTF-8, at most 40 bytes of it.
 std::string CytatWKR(std::string_view s);
 
-// Windows-1250 bytes as UTF-8; the five unassigned bytes become U+FFFD.
-std::string Cp1250NaUtf8(std::string_view s);
 
 class CzytnikWKR {
   public:

@@ -43,15 +43,7 @@ void TFORMA::Eksportuj(bool pdf) {
     std::vector<const GGrafika*> listy = {&Dokument.GrafikaProfilu};
     if (pdf ? Stan.Tabelka.EksportujDoPDF : Stan.Tabelka.EksportujDoDXF) {
         // The title block as it lies over the view, or at its default place.
-        const TWidokTabelki w = Widok();
-        TRamkaTabelki ramka;
-        if (Dokument.Tabelka.TabelkaUstawiona) {
-            ramka = RamkaZPolozenia(Dokument.Tabelka, w);
-        } else {
-            int32_t gora = 0, lewa = 0;
-            ramka = PolozenieDomyslne(Dokument, w, gora, lewa);
-        }
-        WrysujTab(Dokument.Tabelka.Linie, ramka, w, Dokument.GrafikaTabelki);
+        WrysujTabDoEksportu(Dokument, Widok(), Dokument.GrafikaTabelki);
         listy.push_back(&Dokument.GrafikaTabelki);
     }
     try {

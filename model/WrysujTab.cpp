@@ -105,8 +105,9 @@ void WrysujTab(const std::vector<std::string>& linie, const TRamkaTabelki& ramka
     UstawPunkty(ramkaE, {{double(lx), double(b)}, {double(r), double(t)}});
 }
 
-void WrysujTabDoEksportu(const TDokument& d, GGrafika& wynik) {
-    const TWidokTabelki w = WidokNominalny();
+void WrysujTabDoEksportu(const TDokument& d, GGrafika& wynik) { WrysujTabDoEksportu(d, WidokNominalny(), wynik); }
+
+void WrysujTabDoEksportu(const TDokument& d, const TWidokTabelki& w, GGrafika& wynik) {
     TRamkaTabelki ramka;
     if (d.Tabelka.TabelkaUstawiona) {
         ramka = RamkaZPolozenia(d.Tabelka, w);

@@ -49,8 +49,11 @@ TRamkaTabelki PolozenieDomyslne(const TDokument& d, const TWidokTabelki& w, int3
 void WrysujTab(const std::vector<std::string>& linie, const TRamkaTabelki& ramka, const TWidokTabelki& w,
                GGrafika& wynik);
 
-// For export without a window: the document's title block on the nominal view, at its
-// stored position when it has been placed, otherwise at the default place.
+// For export: the document's title block on the given view, at its stored position when
+// it has been placed, otherwise at the default place.
+void WrysujTabDoEksportu(const TDokument& d, const TWidokTabelki& w, GGrafika& wynik);
+
+// The same without a window, on the nominal view.
 void WrysujTabDoEksportu(const TDokument& d, GGrafika& wynik);
 
 } // namespace wg

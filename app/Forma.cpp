@@ -669,14 +669,7 @@ void TFORMA::MENU_Zoom_DynamiczneClick() {
 }
 
 void TFORMA::MENU_Zoom_OryginalClick() {
-    StanWidoku.Powiekszenie = 1.0;
-    StanWidoku.PrzesuniecieX = 10;
-    StanWidoku.PrzesuniecieY = 0;
-    PROF_scbPoziom->setValue(-10);
-    PROF_scbPion->setValue(0);
-    UstawKursor(TrybMyszy::Brak);
-    StanWidoku.TrybMyszy = TrybMyszy::Brak;
-    PokazPowiekszenie();
+    ResetujWidok(true);
     OdswiezWidok();
 }
 

@@ -351,18 +351,6 @@ void TFORMA::UtworzWidokProfilu() {
     });
 }
 
-void TFORMA::UtworzPanelDanych() {
-    DANE = new TPanelPlywajacy("DANE", "Dane profilu", "Panel1", "DANE_btnZamknij", QSize(311, 289), Klient);
-    auto* uklad = new QVBoxLayout(DANE->Wnetrze());
-    uklad->setContentsMargins(2, 2, 2, 2);
-    DANE_pgcDane = new QTabWidget(DANE->Wnetrze());
-    DANE_pgcDane->setObjectName("DANE_pgcDane");
-    for (const char* zakladka : {"Rura", "Wejście", "Wyjście", "Teren", "Woda", "Kolizje", "Odcinki"})
-        DANE_pgcDane->addTab(new QWidget(DANE_pgcDane), QString::fromUtf8(zakladka));
-    uklad->addWidget(DANE_pgcDane);
-    connect(DANE->Zamknij(), &QToolButton::clicked, this, &TFORMA::DANE_btnZamknijClick);
-}
-
 void TFORMA::UtworzPanelOpcji() {
     OPCJE = new TPanelPlywajacy("OPCJE", "Opcje rysowania", "OPCJE_pnlTytul", "OPCJE_btnZamknij", QSize(230, 436),
                                 Klient);
@@ -508,6 +496,7 @@ void TFORMA::FormActivate() {
         Stan.Panel.Widoczny = true;
     }
     PokazStan();
+    PokazFokus();
 }
 
 void TFORMA::resizeEvent(QResizeEvent* e) {

@@ -4,6 +4,7 @@
 // and forwards the user's actions to entry/ and model/.
 
 #include "app/Dialogi.h"
+#include "app/EdytorWartosci.h"
 #include "app/Panele.h"
 #include "entry/Kontekst.h"
 #include "entry/Stan.h"
@@ -23,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollBar;
 class QTabWidget;
 class QToolBar;
@@ -187,6 +189,20 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     bool TytulMysz(QMouseEvent* e);
     // Shows what entry/ changed: the data panel, its tab and its menu mark.
     void PokazStan();
+    // The data panel's editors, selectors, buttons and tab from entry's state.
+    void PokazPanelDanych();
+    // The keyboard focus to the data panel's control that entry names.
+    void PokazFokus();
+    // The data panel's events, forwarded to entry/ and shown back.
+    // The current cell's typed text into entry; false when it was refused.
+    bool ZatwierdzPoleDanych();
+    bool DANE_Klawisz(TEdytorId edytor, QKeyEvent* e);
+    void DANE_Wiersz(TEdytorId edytor, int wiersz);
+    void DANE_Wybor(TEdytorId edytor, const QString& tekst);
+    void DANE_Przycisk(TKontrolka przycisk);
+    void DANE_Selektor(TKontrolka selektor, int krok);
+    void DANE_pgcDaneChange(int indeks);
+    void PoOperacjiPanelu();
     QString Liczba(double wartosc, int miejsca) const;
 
     TDialogi& dialogi_;
@@ -226,6 +242,10 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     QPlainTextEdit* MemoTytul = nullptr; // the title-block memo "Tytul"
     TPanelPlywajacy* DANE = nullptr;
     QTabWidget* DANE_pgcDane = nullptr;
+    std::array<TEdytorWartosci*, 7> DANE_Edytory{}; // by TEdytorId
+    std::array<TSelektorQt*, 3> DANE_Selektory{};   // ordinates, collisions, segments
+    // The panel's focusable controls by TKontrolka (editors excluded: they focus their field).
+    std::array<QWidget*, static_cast<size_t>(TKontrolka::updOdcNumer) + 1> DANE_Kontrolki{};
     TPanelPlywajacy* OPCJE = nullptr;
     std::array<QComboBox*, 5> OPCJE_Kolory{}; // pipeline, casing, terrain, collisions, water
     std::array<QComboBox*, 5> OPCJE_Grubosci{};

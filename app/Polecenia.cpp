@@ -36,7 +36,7 @@ void TFORMA::PokazStan() {
         if (Stan.Panel.Widoczny) DANE->raise();
     }
     MENU_Narzedzia_Dane->setChecked(Stan.Panel.Widoczny);
-    DANE_pgcDane->setCurrentIndex(static_cast<int>(Stan.Panel.Zakladka));
+    PokazPanelDanych();
     // The options panel, its mark and the boxes' selections.
     if (Stan.Opcje.Widoczny && !OPCJE->isVisible()) {
         OPCJE->move(25, 30);

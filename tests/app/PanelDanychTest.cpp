@@ -1,0 +1,351 @@
+// The data panel driven with the keyboard and the mouse: typed keys go through the key
+// filters, Enter moves rows and copies down, buttons, selectors and tabs run their
+// handlers, and the widgets show what came of it.
+//
+// With WG_ZRZUT_OKNA=<file.png> the test zrzutOkna writes a picture of the window with
+// the example profile and the filled data panel (docs/okno.png is made this way).
+#include "app/Dialogi.h"
+#include "app/EdytorWartosci.h"
+#include "app/Forma.h"
+#include "graphics/MiernikTekstu.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace wg;
+
+namespace {
+
+class DialogiTestowe : public TDialogi {
+  public:
+    QStringList komunikaty;
+    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
+    bool Pytanie(const std::string&) override { return true; }
+    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return std::nullopt; }
+    void OtworzDokument(const std::string&) override {}
+};
+
+} // namespace
+
+class PanelDanychTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MiernikTekstu> miernik;
+    QTemporaryDir katalog;
+    DialogiTestowe dialogi;
+    std::unique_ptr<TFORMA> forma;
+
+    TFORMA& F() { return *forma; }
+    template <class T> T* Szukaj(const QString& nazwa) {
+        T* w = forma->findChild<T*>(nazwa);
+        if (!w) qFatal("no component %s", qPrintable(nazwa));
+        return w;
+    }
+    TEdytorWartosci* Edytor(const char* nazwa) { return Szukaj<TEdytorWartosci>(nazwa); }
+
+    void Otworz(char separator) {
+        forma.reset();
+        dialogi = DialogiTestowe();
+        forma = std::make_unique<TFORMA>(dialogi, *miernik, katalog.path(), separator);
+        forma->resize(1100, 700);
+        forma->show();
+        QApplication::setActiveWindow(forma.get());
+        QVERIFY(QTest::qWaitForWindowActive(forma.get()));
+    }
+
+    void Zakladka(int indeks) {
+        QTabBar* pasek = F().DANE_pgcDane->tabBar();
+        QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(indeks).center());
+    }
+    void KliknijWiersz(TEdytorWartosci* e, int wiersz) {
+        QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->visualRect(e->model()->index(wiersz, 0)).center());
+    }
+    // Types into the current cell as the user does: the keys go to the focused field.
+    void Pisz(TEdytorWartosci* e, const QString& tekst) { QTest::keyClicks(e->Fokus(), tekst); }
+    void Enter(TEdytorWartosci* e) { QTest::keyClick(e->Fokus(), Qt::Key_Return); }
+    void Kliknij(const char* przycisk) { QTest::mouseClick(Szukaj<QPushButton>(przycisk), Qt::LeftButton); }
+    static QString Komorka(TEdytorWartosci* e, int wiersz) { return e->item(wiersz, 1)->text(); }
+
+    // The exit tab with distance `odleglosc`, confirmed with its "Zmień".
+    void Naglowek(const QString& odleglosc) {
+        Zakladka(2);
+        TEdytorWartosci* e = Edytor("DANE_vleKoniec");
+        KliknijWiersz(e, 2);
+        Pisz(e, odleglosc);
+        Kliknij("DANE_btnWyjscieZmien");
+    }
+
+  private slots:
+    void initTestCase() { miernik = std::make_unique<MiernikTekstu>(); }
+    void init() { Otworz(','); }
+    void cleanup() { forma.reset(); }
+
+    void zakladkiIKontrolki() {
+        QStringList zakladki;
+        for (int i = 0; i < F().DANE_pgcDane->count(); ++i) zakladki << F().DANE_pgcDane->tabText(i);
+        QCOMPARE(zakladki, QStringList({"Rura", "Wejście", "Wyjście", "Teren", "Woda", "Kolizje", "Odcinki"}));
+        // All tabs fit the panel's width.
+        QTabBar* pasek = F().DANE_pgcDane->tabBar();
+        QVERIFY(pasek->tabRect(6).right() < F().DANE_pgcDane->width());
+        TEdytorWartosci* rura = Edytor("DANE_vleRura");
+        QCOMPARE(rura->rowCount(), 6);
+        QCOMPARE(rura->item(2, 0)->text(), QString("Średnica zewnętrzna [mm]"));
+        QCOMPARE(Komorka(rura, 0), QString("PE100RC Typ1"));
+        QCOMPARE(rura->Wiersz(), 0);
+        QVERIFY(rura->Pole()->isVisible());
+        QCOMPARE(rura->Pole()->text(), QString("PE100RC Typ1"));
+        QVERIFY(rura->Pole()->hasFocus());
+        QCOMPARE(Szukaj<QPushButton>("DANE_btnRuraZmien")->text(), QString("Zmień"));
+        QCOMPARE(Szukaj<QPushButton>("DANE_btnRzedWprowadz")->toolTip(),
+                 QString("Wprowadza dodatkową rzędną do projektu."));
+        QCOMPARE(Szukaj<QPushButton>("DANE_btnRzedZmien")->toolTip(), QString("Zmień dane"));
+        QCOMPARE(Szukaj<QPushButton>("DANE_btnKolWprowadz")->toolTip(), QString("Wprowadza kolizję do projektu."));
+        for (const char* lista : {"Rzed", "Kol", "Odc"}) {
+            QVERIFY(Szukaj<QPushButton>(QString("DANE_btn%1Wprowadz").arg(lista))->isEnabled());
+            QVERIFY(!Szukaj<QPushButton>(QString("DANE_btn%1Zmien").arg(lista))->isEnabled());
+            QVERIFY(!Szukaj<QPushButton>(QString("DANE_btn%1Usun").arg(lista))->isEnabled());
+            QCOMPARE(Szukaj<TSelektorQt>(QString("DANE_upd%1Numer").arg(lista))->Maksimum(), 1);
+        }
+        // Read-only rows have no field; a key there moves to row 1.
+        Zakladka(6);
+        TEdytorWartosci* odcinek = Edytor("DANE_vleOdcinek");
+        QCOMPARE(odcinek->Wiersz(), 1);
+        KliknijWiersz(odcinek, 0);
+        QCOMPARE(odcinek->Wiersz(), 0);
+        QVERIFY(!odcinek->Pole()->isVisible());
+        QTest::keyClick(odcinek, Qt::Key_7);
+        QCOMPARE(odcinek->Wiersz(), 1);
+        QCOMPARE(Komorka(odcinek, 0), QString("1"));
+        QVERIFY(odcinek->Pole()->hasFocus());
+    }
+
+    void pisanieRuryWejsciaIWyjsciaTworzyNaglowek() {
+        const size_t elementyPrzed = F().Dokument.GrafikaProfilu.Elementy.size();
+        TEdytorWartosci* rura = Edytor("DANE_vleRura");
+        Pisz(rura, "PE100 SDR11");
+        Enter(rura);
+        QCOMPARE(rura->Wiersz(), 1);
+        QCOMPARE(Komorka(rura, 0), QString("PE100 SDR11"));
+        // Number rows: letters dropped, the point becomes the separator, a second one dropped.
+        Pisz(rura, "2a2.5.1");
+        QCOMPARE(rura->Pole()->text(), QString("22,51"));
+        Enter(rura);
+
+        Zakladka(1);
+        TEdytorWartosci* wejscie = Edytor("DANE_vlePoczatek");
+        QVERIFY(F().Stan.Panel.Zakladka == TZakladka::Wejscie);
+        QCOMPARE(wejscie->Wiersz(), 0);
+        QVERIFY(wejscie->Pole()->hasFocus());
+        QTest::keyClick(wejscie->Pole(), Qt::Key_Down);
+        Pisz(wejscie, "a<b>c");
+        QCOMPARE(wejscie->Pole()->text(), QString("a‰b°c"));
+        Enter(wejscie);
+        QCOMPARE(Komorka(wejscie, 1), QString("a‰b°c"));
+        // Existing terrain copied down into the design terrain and on into the pipe axis.
+        Pisz(wejscie, "102.5");
+        Enter(wejscie);
+        QCOMPARE(wejscie->Wiersz(), 3);
+        QCOMPARE(wejscie->Pole()->text(), QString("102,5"));
+        Enter(wejscie);
+        QCOMPARE(wejscie->Wiersz(), 4);
+        QCOMPARE(Komorka(wejscie, 4), QString("102,5"));
+        // A value that is not zero is not overwritten.
+        KliknijWiersz(wejscie, 3);
+        Pisz(wejscie, "101");
+        KliknijWiersz(wejscie, 2);
+        QCOMPARE(Komorka(wejscie, 3), QString("101")); // moving away confirmed the cell
+        Enter(wejscie);
+        QCOMPARE(Komorka(wejscie, 3), QString("101"));
+
+        Naglowek("150");
+        QCOMPARE(F().Dokument.Odcinki.size(), 1u);
+        const TOdcinek& n = F().Dokument.Odcinki[0];
+        QCOMPARE(n.Dlugosc, 150.0);
+        QCOMPARE(n.TypRury, std::string("PE100 SDR11"));
+        QCOMPARE(n.SrednicaNominalna, std::string("22,51"));
+        QCOMPARE(n.WezelPoczatkowy.Opis, std::string("a‰b°c"));
+        QCOMPARE(n.WezelPoczatkowy.TerenIstniejacy, 102.5);
+        QCOMPARE(n.WezelPoczatkowy.TerenProjektowany, 101.0);
+        QVERIFY(F().Dokument.GrafikaProfilu.Elementy.size() > elementyPrzed);
+        QVERIFY(dialogi.komunikaty.isEmpty());
+    }
+
+    void listaWyboru() {
+        TEdytorWartosci* rura = Edytor("DANE_vleRura");
+        KliknijWiersz(rura, 3);
+        QComboBox* lista = rura->Lista();
+        QVERIFY(lista->isVisible());
+        QVERIFY(!rura->Pole()->isVisible());
+        QCOMPARE(lista->count(), 2);
+        QCOMPARE(lista->currentText(), QString("Nie"));
+        lista->setCurrentIndex(1);
+        emit lista->activated(1);
+        QCOMPARE(F().Stan.Panel.Rura[3], std::string("Tak"));
+        QCOMPARE(Komorka(rura, 3), QString("Tak"));
+        // Any key in this row moves on and leaves the choice; arrows walk the rows.
+        QTest::keyClick(lista, Qt::Key_N);
+        QCOMPARE(rura->Wiersz(), 4);
+        QCOMPARE(Komorka(rura, 3), QString("Tak"));
+        QTest::keyClick(rura->Pole(), Qt::Key_Up);
+        QCOMPARE(rura->Wiersz(), 3);
+        QTest::keyClick(lista, Qt::Key_Up);
+        QCOMPARE(rura->Wiersz(), 2);
+        QCOMPARE(F().Stan.Panel.Rura[3], std::string("Tak"));
+    }
+
+    void opuszczenieWyjscia() {
+        Zakladka(2);
+        TEdytorWartosci* e = Edytor("DANE_vleKoniec");
+        KliknijWiersz(e, 2);
+        QTest::keyClick(e->Pole(), Qt::Key_Backspace); // the selected "100,0" goes
+        QCOMPARE(e->Pole()->text(), QString());
+        const GGrafika przed = F().Dokument.GrafikaProfilu;
+        // A refused cell: the message, the tab stays, nothing is created.
+        Zakladka(3);
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+        QVERIFY(dialogi.komunikaty[0].contains("Odleg. od punktu wejścia [m]"));
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), 2);
+        QCOMPARE(e->Wiersz(), 2);
+        QVERIFY(F().Dokument.Odcinki.empty());
+        QVERIFY(F().Dokument.GrafikaProfilu == przed);
+        Pisz(e, "80");
+        Zakladka(3);
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), 3);
+        QCOMPARE(F().Dokument.Odcinki.size(), 1u);
+        QCOMPARE(F().Dokument.Odcinki[0].Dlugosc, 80.0);
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+        // The ordinate tab shows its editor on row 1.
+        QCOMPARE(Edytor("DANE_vleRzedna")->Wiersz(), 1);
+    }
+
+    void odcinki_data() {
+        QTest::addColumn<char>("separator");
+        QTest::newRow("comma") << ',';
+        QTest::newRow("point") << '.';
+    }
+    void odcinki() {
+        QFETCH(char, separator);
+        Otworz(separator);
+        const QString s(QChar::fromLatin1(separator));
+        auto liczba = [&](const char* t) { return QString(t).replace(',', s); };
+        Naglowek("100");
+        Zakladka(6);
+        TEdytorWartosci* e = Edytor("DANE_vleOdcinek");
+        QCOMPARE(e->Wiersz(), 1);
+        Pisz(e, "20,");
+        Enter(e);
+        Pisz(e, "10");
+        Enter(e);
+        Pisz(e, "10");
+        Enter(e); // the focus goes to "Wprowadź"
+        QCOMPARE(Komorka(e, 1), liczba("20,0"));
+        QVERIFY(Szukaj<QPushButton>("DANE_btnOdcWprowadz")->hasFocus());
+        QTest::keyClick(Szukaj<QPushButton>("DANE_btnOdcWprowadz"), Qt::Key_Return);
+        QCOMPARE(F().Dokument.Odcinki.size(), 2u);
+        TSelektorQt* numer = Szukaj<TSelektorQt>("DANE_updOdcNumer");
+        QCOMPARE(numer->Maksimum(), 2);
+        QCOMPARE(numer->Pozycja(), 2);
+        QCOMPARE(Komorka(e, 0), QString("2"));
+        QCOMPARE(Komorka(e, 2), liczba("10,0")); // the next segment starts at the end angle
+        QCOMPARE(e->Wiersz(), 1);
+        QVERIFY(e->Pole()->hasFocus());
+
+        // Segment 2 is an arc; its start angle row is read-only, Enter passes it.
+        Pisz(e, "50");
+        Enter(e);
+        QCOMPARE(e->Wiersz(), 2);
+        QVERIFY(!e->Pole()->isVisible());
+        QTest::keyClick(e, Qt::Key_Return);
+        QCOMPARE(e->Wiersz(), 3);
+        Pisz(e, "0");
+        Enter(e);
+        QCOMPARE(Komorka(e, 4), liczba("287,939"));
+        Kliknij("DANE_btnOdcWprowadz");
+        QCOMPARE(F().Dokument.Odcinki.size(), 3u);
+        QCOMPARE(numer->Maksimum(), 3);
+        QCOMPARE(F().TekstPanelu(0), QString("Wprowadzono odcinek 2"));
+
+        // Back to segment 2: its values, and the buttons of an existing last segment.
+        QTest::mouseClick(numer->Strzalka(-1), Qt::LeftButton);
+        QCOMPARE(numer->Pozycja(), 2);
+        QCOMPARE(Komorka(e, 0), QString("2"));
+        QCOMPARE(Komorka(e, 1), liczba("50,0"));
+        QCOMPARE(Komorka(e, 4), liczba("287,9"));
+        QVERIFY(!Szukaj<QPushButton>("DANE_btnOdcWprowadz")->isEnabled());
+        QVERIFY(Szukaj<QPushButton>("DANE_btnOdcZmien")->isEnabled());
+        QVERIFY(Szukaj<QPushButton>("DANE_btnOdcUsun")->isEnabled());
+        QTest::mouseClick(numer->Strzalka(-1), Qt::LeftButton);
+        QVERIFY(!Szukaj<QPushButton>("DANE_btnOdcUsun")->isEnabled());
+        // A zero length is refused with a message; nothing changes.
+        KliknijWiersz(e, 1);
+        Pisz(e, "0");
+        const TOdcinki przed = F().Dokument.Odcinki;
+        Kliknij("DANE_btnOdcZmien");
+        QCOMPARE(dialogi.komunikaty, QStringList({"Długość w poziomie odcinka musi być większa od zera!"}));
+        QVERIFY(F().Dokument.Odcinki == przed);
+        // The last one removed: back to the new-segment place.
+        QTest::mouseClick(numer->Strzalka(1), Qt::LeftButton);
+        Kliknij("DANE_btnOdcUsun");
+        QCOMPARE(F().Dokument.Odcinki.size(), 2u);
+        QCOMPARE(numer->Maksimum(), 2);
+        QCOMPARE(F().TekstPanelu(0), QString("Usunięto odcinek Krzywy"));
+        QVERIFY(Szukaj<QPushButton>("DANE_btnOdcWprowadz")->isEnabled());
+    }
+
+    void rzedneWprowadzaneIZmieniane() {
+        Naglowek("100");
+        Zakladka(3);
+        TEdytorWartosci* e = Edytor("DANE_vleRzedna");
+        for (const char* odleglosc : {"50", "10"}) {
+            Pisz(e, "104");
+            Enter(e); // copied into the design terrain
+            Enter(e);
+            Pisz(e, odleglosc);
+            Enter(e);
+            QVERIFY(Szukaj<QPushButton>("DANE_btnRzedWprowadz")->hasFocus());
+            Kliknij("DANE_btnRzedWprowadz");
+        }
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne.size(), 2u);
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].Odleglosc, 10.0);
+        TSelektorQt* numer = Szukaj<TSelektorQt>("DANE_updRzedNumer");
+        QCOMPARE(numer->Pozycja(), 3);
+        QTest::mouseClick(numer->Strzalka(-1), Qt::LeftButton);
+        QTest::mouseClick(numer->Strzalka(-1), Qt::LeftButton);
+        QCOMPARE(Komorka(e, 3), QString("10,0"));
+        QCOMPARE(Komorka(e, 2), QString("104,00"));
+        // An emptied cell named by the pre-check when the focus reaches "Zmień".
+        KliknijWiersz(e, 2);
+        QTest::keyClick(e->Pole(), Qt::Key_Backspace);
+        Kliknij("DANE_btnRzedZmien");
+        QCOMPARE(dialogi.komunikaty, QStringList({"Wpisz rzędną terenu projektowanego!"}));
+        QCOMPARE(e->Wiersz(), 2);
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].TerenProjektowany, 104.0);
+        Pisz(e, "103");
+        Kliknij("DANE_btnRzedZmien");
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].TerenProjektowany, 103.0);
+    }
+
+    void zrzutOkna() {
+        const QString plik = qEnvironmentVariable("WG_ZRZUT_OKNA");
+        if (plik.isEmpty()) QSKIP("WG_ZRZUT_OKNA not set");
+        F().resize(1600, 1000);
+        F().OtworzPlik(WG_KATALOG_TESTOW "/../examples/przyklad.wgf");
+        QVERIFY(dialogi.komunikaty.isEmpty());
+        Zakladka(6);
+        TSelektorQt* numer = Szukaj<TSelektorQt>("DANE_updOdcNumer");
+        QTest::mouseClick(numer->Strzalka(-1), Qt::LeftButton);
+        QTest::qWait(50);
+        QVERIFY(F().grab().save(plik));
+    }
+};
+
+QTEST_MAIN(PanelDanychTest)
+#include "PanelDanychTest.moc"

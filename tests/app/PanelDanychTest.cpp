@@ -339,9 +339,7 @@ class PanelDanychTest : public QObject {
         F().resize(1600, 1000);
         F().OtworzPlik(WG_KATALOG_TESTOW "/../examples/przyklad.wgf");
         QVERIFY(dialogi.komunikaty.isEmpty());
-        Zakladka(6);
-        TSelektorQt* numer = Szukaj<TSelektorQt>("DANE_updOdcNumer");
-        QTest::mouseClick(numer->Strzalka(-1), Qt::LeftButton);
+        Zakladka(1);
         QTest::qWait(50);
         QVERIFY(F().grab().save(plik));
     }

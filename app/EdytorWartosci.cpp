@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -28,7 +29,9 @@ TEdytorWartosci::TEdytorWartosci(const QString& nazwa, QWidget* rodzic) : QTable
     pole_ = new QLineEdit(viewport());
     pole_->setObjectName(nazwa + "_pole");
     pole_->setFrame(false);
+    // Text gets in only by typed keys, which the owner filters.
     pole_->setContextMenuPolicy(Qt::NoContextMenu);
+    pole_->setAcceptDrops(false);
     pole_->installEventFilter(this);
     pole_->hide();
     lista_ = new QComboBox(viewport());
@@ -183,7 +186,24 @@ void TEdytorWartosci::keyPressEvent(QKeyEvent* e) {
     e->ignore();
 }
 
+void TEdytorWartosci::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    const int wiersz = rowAt(e->position().toPoint().y());
+    if (wiersz >= 0 && wiersz != wiersz_ && NaWiersz)
+        NaWiersz(wiersz);
+    else
+        Fokus()->setFocus(Qt::MouseFocusReason);
+}
+
+void TEdytorWartosci::mouseMoveEvent(QMouseEvent* e) { e->accept(); }
+void TEdytorWartosci::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void TEdytorWartosci::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
 bool TEdytorWartosci::eventFilter(QObject* obiekt, QEvent* e) {
+    // The X11 selection would be pasted by the middle button past the key filter.
+    if (obiekt == pole_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
+        return true;
     if ((obiekt == pole_ || obiekt == lista_) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (Klawisz(k)) return true;

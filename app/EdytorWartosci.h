@@ -43,6 +43,11 @@ class TEdytorWartosci : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The mouse only picks a row; the grid's own selecting and dragging stay out.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* obiekt, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void updateGeometries() override;

@@ -300,6 +300,27 @@ class PanelDanychTest : public QObject {
         QVERIFY(Szukaj<QPushButton>("DANE_btnOdcWprowadz")->isEnabled());
     }
 
+    void odrzuconaKomorkaZatrzymujeWiersz() {
+        Zakladka(6);
+        TEdytorWartosci* e = Edytor("DANE_vleOdcinek");
+        KliknijWiersz(e, 3);
+        Pisz(e, "-");
+        KliknijWiersz(e, 1);
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+        QVERIFY(dialogi.komunikaty[0].contains("„-”"));
+        QCOMPARE(e->Wiersz(), 3);
+        QVERIFY(e->selectionModel()->isRowSelected(3, {}));
+        QVERIFY(!e->selectionModel()->isRowSelected(1, {}));
+        QCOMPARE(e->Pole()->text(), QString("-"));
+        // Retyped over the selected text, the move goes through; the cell comes back formatted.
+        Pisz(e, "-2.5");
+        KliknijWiersz(e, 1);
+        QCOMPARE(e->Wiersz(), 1);
+        QVERIFY(e->selectionModel()->isRowSelected(1, {}));
+        QCOMPARE(Komorka(e, 3), QString("-2,5"));
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+    }
+
     void rzedneWprowadzaneIZmieniane() {
         Naglowek("100");
         Zakladka(3);

@@ -71,7 +71,8 @@ void TEdytorWartosci::Pokaz(const TEdytor& edytor) {
         item(i, 1)->setForeground(palette().color(w.TylkoDoOdczytu ? QPalette::PlaceholderText : QPalette::Text));
         szerokoscKlucza = std::max(szerokoscKlucza, fontMetrics().horizontalAdvance(klucz));
     }
-    setColumnWidth(0, std::min(szerokoscKlucza + 10, viewport()->width() * 62 / 100));
+    szerokoscKluczy_ = szerokoscKlucza;
+    UstawKolumny();
 
     const int biezacy = n == 0 ? -1 : std::clamp(edytor.Wiersz, 0, n - 1);
     if (biezacy >= 0 && (currentRow() != biezacy || currentColumn() != 1)) setCurrentCell(biezacy, 1);
@@ -143,8 +144,14 @@ void TEdytorWartosci::Rozmiesc() {
     pole->raise();
 }
 
+void TEdytorWartosci::UstawKolumny() {
+    // The keys in full as far as the values keep a good third of the width.
+    setColumnWidth(0, std::min(szerokoscKluczy_ + 10, viewport()->width() * 62 / 100));
+}
+
 void TEdytorWartosci::resizeEvent(QResizeEvent* e) {
     QTableWidget::resizeEvent(e);
+    UstawKolumny();
     Rozmiesc();
 }
 

@@ -56,6 +56,7 @@ class TEdytorWartosci : public QTableWidget {
     enum class TPole { Brak, Tekst, Lista };
     void UstawPole();
     void Rozmiesc();
+    void UstawKolumny();
     bool Klawisz(QKeyEvent* e);
 
     QLineEdit* pole_ = nullptr;
@@ -64,6 +65,7 @@ class TEdytorWartosci : public QTableWidget {
     int wiersz_ = -1;
     QString zaladowany_; // the value the in-place field was loaded with
     bool pokazywanie_ = false;
+    int szerokoscKluczy_ = 0; // of the widest key text
 };
 
 // Horizontal up-down selector with minimum 1: two arrows, the number is shown elsewhere.

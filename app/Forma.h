@@ -209,6 +209,9 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     MiernikTekstu& miernik_;
     QImage bitmapa_;
     bool aktywowano_ = false;
+    // A data-panel event is being handled: focus moves made meanwhile (a message box
+    // closing) are not the user's.
+    int operacjaPanelu_ = 0;
     std::optional<std::string> plikZLiniiPolecen_;
     // Dragging a panel by its title strip.
     bool Przeciaganie = false;

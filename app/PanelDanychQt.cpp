@@ -66,6 +66,17 @@ TEdytorId EdytorZakladki(TZakladka z) { return Zakladki[static_cast<int>(z)].Id;
 
 size_t Indeks(TKontrolka k) { return static_cast<size_t>(k); }
 
+class TOperacja {
+  public:
+    explicit TOperacja(int& licznik) : licznik_(licznik) { ++licznik_; }
+    ~TOperacja() { --licznik_; }
+    TOperacja(const TOperacja&) = delete;
+    TOperacja& operator=(const TOperacja&) = delete;
+
+  private:
+    int& licznik_;
+};
+
 // Tabs with a narrow margin around their captions, so that all seven fit the panel.
 class TStylZakladek : public QProxyStyle {
   public:
@@ -134,7 +145,7 @@ void TFORMA::UtworzPanelDanych() {
     connect(DANE->Zamknij(), &QToolButton::clicked, this, &TFORMA::DANE_btnZamknijClick);
     // A click or Tab into an editor makes it entry's focused control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nowy) {
-        if (!nowy) return;
+        if (!nowy || operacjaPanelu_ > 0) return;
         for (const TOpisZakladki& z : Zakladki) {
             TEdytorWartosci* e = DANE_Edytory[static_cast<size_t>(z.Id)];
             if (e == nowy || e->isAncestorOf(nowy)) {
@@ -189,6 +200,7 @@ bool TFORMA::ZatwierdzPoleDanych() {
 }
 
 bool TFORMA::DANE_Klawisz(TEdytorId id, QKeyEvent* e) {
+    const TOperacja operacja(operacjaPanelu_);
     char32_t klawisz = 0;
     // Tab moves between the panel's controls; it is no character of a cell.
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
@@ -217,6 +229,7 @@ bool TFORMA::DANE_Klawisz(TEdytorId id, QKeyEvent* e) {
 }
 
 void TFORMA::DANE_Wiersz(TEdytorId id, int wiersz) {
+    const TOperacja operacja(operacjaPanelu_);
     if (ZatwierdzPoleDanych()) {
         TKontekst k = Kontekst();
         ZaznaczWiersz(k, id, wiersz);
@@ -225,6 +238,7 @@ void TFORMA::DANE_Wiersz(TEdytorId id, int wiersz) {
 }
 
 void TFORMA::DANE_Wybor(TEdytorId id, const QString& tekst) {
+    const TOperacja operacja(operacjaPanelu_);
     TKontekst k = Kontekst();
     UstawFokus(k, KontrolkaEdytora(id));
     ZatwierdzKomorke(k, id, tekst.toStdString());
@@ -232,6 +246,7 @@ void TFORMA::DANE_Wybor(TEdytorId id, const QString& tekst) {
 }
 
 void TFORMA::DANE_Przycisk(TKontrolka przycisk) {
+    const TOperacja operacja(operacjaPanelu_);
     if (ZatwierdzPoleDanych()) {
         TKontekst k = Kontekst();
         KliknijPrzycisk(k, przycisk);
@@ -240,6 +255,7 @@ void TFORMA::DANE_Przycisk(TKontrolka przycisk) {
 }
 
 void TFORMA::DANE_Selektor(TKontrolka selektor, int krok) {
+    const TOperacja operacja(operacjaPanelu_);
     if (ZatwierdzPoleDanych()) {
         TKontekst k = Kontekst();
         KliknijSelektor(k, selektor, krok);
@@ -248,6 +264,7 @@ void TFORMA::DANE_Selektor(TKontrolka selektor, int krok) {
 }
 
 void TFORMA::DANE_pgcDaneChange(int indeks) {
+    const TOperacja operacja(operacjaPanelu_);
     if (indeks < 0 || indeks >= 7) return;
     if (ZatwierdzPoleDanych()) {
         TKontekst k = Kontekst();

@@ -336,6 +336,25 @@ class PanelDanychTest : public QObject {
         }
         QCOMPARE(F().Dokument.Odcinki[0].Rzedne.size(), 2u);
         QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].Odleglosc, 10.0);
+        // Back from the button into the cell with the mouse: entry hears of it, so the
+        // button's check runs again when it is clicked.
+        Pisz(e, "104");
+        Enter(e);
+        Enter(e);
+        Pisz(e, "5");
+        Enter(e);
+        QVERIFY(Szukaj<QPushButton>("DANE_btnRzedWprowadz")->hasFocus());
+        QVERIFY(F().Stan.Panel.Fokus == TKontrolka::btnRzedWprowadz);
+        QTest::mouseClick(e->Pole(), Qt::LeftButton);
+        QVERIFY(e->Pole()->hasFocus());
+        QVERIFY(F().Stan.Panel.Fokus == TKontrolka::vleRzedna);
+        QTest::keyClick(e->Pole(), Qt::Key_Home);
+        QTest::keyClick(e->Pole(), Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyClick(e->Pole(), Qt::Key_Backspace);
+        Kliknij("DANE_btnRzedWprowadz");
+        QCOMPARE(dialogi.komunikaty, QStringList({"Wpisz odległość od punktu wejścia!"}));
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne.size(), 2u);
+        dialogi.komunikaty.clear();
         TSelektorQt* numer = Szukaj<TSelektorQt>("DANE_updRzedNumer");
         QCOMPARE(numer->Pozycja(), 3);
         QTest::mouseClick(numer->Strzalka(-1), Qt::LeftButton);

@@ -52,7 +52,13 @@ void OdswiezPanel(TKontekst& k) {
 
     p.Woda[0] = TakNie(h.WodaGruntowa == 1);
     p.Woda[1] = Formatuj(k, h.RzednaWodyGruntowej, 2);
-    k.Dokument.PoziomWodyGruntowej = TekstNaLiczbe(p.Woda[1], k.Separator);
+    try {
+        k.Dokument.PoziomWodyGruntowej = TekstNaLiczbe(p.Woda[1], k.Separator);
+    } catch (const BladKonwersji&) {
+        // Only a damaged file holds a level whose text does not convert back ("NAN", or
+        // one rounded past the largest real): it stays as read.
+        k.Dokument.PoziomWodyGruntowej = h.RzednaWodyGruntowej;
+    }
     p.Woda[2] = TakNie(h.CiekWodny == 1);
     p.Woda[3] = Formatuj(k, h.RzednaLustraWody, 2);
 

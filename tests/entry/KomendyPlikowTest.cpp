@@ -6,6 +6,7 @@
 #include "files/Profil.h"
 #include "model/Liczby.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -235,6 +236,30 @@ TEST_F(Pliki, OpeningAFileWithoutHeaderLeavesThePanel) {
     EXPECT_EQ(u.PozycjeSkal, std::make_pair(17, 11));
     EXPECT_EQ(u.Status_[0], "Profil został wczytany!");
     EXPECT_EQ(u.Tytul_, "WIERTOGRAF 2.1 otwarty plik: pusty.wgf");
+}
+
+TEST_F(Pliki, AGroundwaterLevelWhoseCellDoesNotConvertBackStillOpens) {
+    // A damaged or foreign file may hold a level that has no "0.00" text converting back
+    // to a number; the profile opens all the same and keeps the level as read.
+    const double poziomy[] = {std::nan(""), INFINITY, 1.7976931348623157e308};
+    for (double poziom : poziomy) {
+        SCOPED_TRACE(poziom);
+        TDokument z;
+        z.Odcinki.emplace_back().RzednaWodyGruntowej = poziom;
+        const std::string p = (katalog / "woda.wgf").string();
+        ZapiszProfil(z, p);
+        u = TRejestrator{};
+        u.WybranePliki.push_back(p);
+        ASSERT_NO_THROW(MENU_Plik_OtworzClick(k));
+        EXPECT_TRUE(u.Komunikaty.empty());
+        EXPECT_EQ(u.Status_[0], "Profil został wczytany!");
+        ASSERT_EQ(d.Odcinki.size(), 1u);
+        EXPECT_EQ(E(Id::Woda)[1], FormatujLiczbe(poziom, 2, k.Separator));
+        if (std::isnan(poziom))
+            EXPECT_TRUE(std::isnan(d.PoziomWodyGruntowej));
+        else
+            EXPECT_EQ(d.PoziomWodyGruntowej, poziom);
+    }
 }
 
 TEST_F(Pliki, AnOldFileLeavesTheCasingRows) {

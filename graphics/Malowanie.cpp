@@ -2,7 +2,9 @@
 
 #include "Zaokraglanie.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace wg {
 
@@ -12,7 +14,12 @@ namespace {
 // across and is skipped before any real work.
 constexpr double NajmniejszyRozmiar = 5.0;
 
-int32_t Mapuj(double v, double s, int32_t o) { return rnd(v * s) + o; }
+// The sum is taken in 64 bits: a point at the edge of the coordinate range plus an
+// offset must stay at the edge, not wrap around to the other side.
+int32_t Mapuj(double v, double s, int32_t o) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{rnd(v * s)} + o, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
 
 // The pen of a painted element; every non-solid style looks the same on screen.
 GPioro Pioro(GElement& e) {

@@ -220,3 +220,34 @@ TEST(NarysujWszystko, PaintsInListOrderWithoutCulling) {
     EXPECT_EQ(a, "LEPL");
     EXPECT_EQ(b, "EPL");
 }
+
+TEST(NarysujElement, FarPointsSaturateAtTheCoordinateRange) {
+    // A coordinate at the edge of the 32-bit range (a huge profile length) mapped with an
+    // offset that pushes it further out stays at the edge instead of wrapping around.
+    constexpr double Max = 2147483647.0, Min = -2147483648.0;
+    struct Przypadek {
+        uint8_t typ;
+        double x;
+        int32_t ox;
+        double s;
+        double oczekiwany;
+    };
+    const Przypadek przypadki[] = {
+        {TypElementu::Linia, Max, 10, 1.0, Max},     {TypElementu::Linia, Min, -10, 1.0, Min},
+        {TypElementu::Linia, Max / 2, 10, 4.0, Max}, {TypElementu::Lamana, Max, 2000, 1.0, Max},
+        {TypElementu::Lamana, Min, -2000, 1.0, Min},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(::testing::Message() << int(c.typ) << " x=" << c.x << " ox=" << c.ox << " s=" << c.s);
+        GElement e = Element(c.typ, {{0, 0}, {c.x, 0}});
+        PlotnoZapisujace p;
+        NarysujElement(e, p, c.ox, 0, c.s);
+        ASSERT_EQ(p.zapisy.size(), 1u);
+        EXPECT_EQ(p.zapisy[0].liczby[2], c.oczekiwany);
+    }
+    GElement napis = Tekst({{0, 0}, {Max, 36}, {Max, 36}, {Max, 0}}, 36);
+    PlotnoZapisujace p;
+    NarysujElement(napis, p, 5, 0, 1.0);
+    ASSERT_EQ(p.zapisy.size(), 1u);
+    EXPECT_EQ(p.zapisy[0].napis.X, 2147483647);
+}

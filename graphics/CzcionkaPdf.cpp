@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <locale>
 #include <sstream>
 
 namespace wg {
@@ -69,6 +70,14 @@ std::string NazwaPdf(std::string_view s) {
             w += "#" + Hex(std::string(1, static_cast<char>(c)));
     }
     return w.empty() ? "Czcionka" : w;
+}
+
+// CIDs and widths are streamed as numbers: a global locale with digit grouping must not
+// turn 50328 into "50 328".
+std::ostringstream StrumienLiczb() {
+    std::ostringstream w;
+    w.imbue(std::locale::classic());
+    return w;
 }
 
 std::string Strumien(std::string slownik, std::string_view dane) {
@@ -166,7 +175,7 @@ void CzcionkaPdf::Dodaj(std::string_view s) {
 
 std::string CzcionkaPdf::CMapKodowania() const {
     const auto cid = PrzydzielCid(d_->kody);
-    std::ostringstream w;
+    std::ostringstream w = StrumienLiczb();
     w << "%!PS-Adobe-3.0 Resource-CMap" << KONIEC << "/CIDInit /ProcSet findresource begin" << KONIEC
       << "12 dict begin" << KONIEC << "begincmap" << KONIEC << "/CIDSystemInfo " << SYSTEM_CID << " def" << KONIEC
       << "/CMapName /" << NAZWA_CMAP << " def" << KONIEC << "/CMapType 1 def" << KONIEC << ZakresyKodow()
@@ -184,7 +193,7 @@ std::string CzcionkaPdf::CMapKodowania() const {
 }
 
 std::string CzcionkaPdf::CMapUnicode() const {
-    std::ostringstream w;
+    std::ostringstream w = StrumienLiczb();
     w << "/CIDInit /ProcSet findresource begin" << KONIEC << "12 dict begin" << KONIEC << "begincmap" << KONIEC
       << "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def" << KONIEC
       << "/CMapName /Adobe-Identity-UCS def" << KONIEC << "/CMapType 2 def" << KONIEC << ZakresyKodow()
@@ -215,7 +224,7 @@ std::vector<std::string> CzcionkaPdf::Obiekty(int pierwszy) const {
         glify[cid] = {FT_Get_Char_Index(f, c), d_->Szerokosc(c)};
     }
     std::string mapa(2 * (glify.rbegin()->first + 1), '\0');
-    std::ostringstream w;
+    std::ostringstream w = StrumienLiczb();
     w << "[";
     for (const auto& [cid, gs] : glify) {
         mapa[2 * cid] = static_cast<char>((gs.first >> 8) & 0xFF);

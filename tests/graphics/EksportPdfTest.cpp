@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <regex>
 #include <sstream>
 #include <unistd.h>
@@ -230,6 +231,26 @@ TEST_F(CzcionkaPdfPlik, ManyTextsKeepCMapBlocksWithinTheLimit) {
     EXPECT_NE(k.find("100 begincidchar"), std::string::npos);
     EXPECT_NE(k.find("27 begincidchar"), std::string::npos);
     EXPECT_NE(f.CMapUnicode().find("27 beginbfchar"), std::string::npos);
+}
+
+TEST_F(CzcionkaPdfPlik, NumbersInTheFontIgnoreTheProgramsLocale) {
+    // A program may make a locale with digit grouping its global one; the CIDs and
+    // widths of the font objects must still be plain PDF integers.
+    struct Grupowanie : std::numpunct<char> {
+        char do_thousands_sep() const override { return ' '; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale dawny = std::locale::global(std::locale(std::locale::classic(), new Grupowanie));
+    CzcionkaPdf f(Miernik().SciezkaCzcionki());
+    f.Dodaj("RZĘDNA — 5‰");
+    const std::string kodowanie = f.CMapKodowania();
+    const std::vector<std::string> obiekty = f.Obiekty(10);
+    std::locale::global(dawny);
+    EXPECT_NE(kodowanie.find("<C498> 50328\r\n"), std::string::npos);
+    EXPECT_NE(kodowanie.find("<E28094> 49792\r\n"), std::string::npos);
+    ASSERT_EQ(obiekty.size(), 7u);
+    EXPECT_NE(obiekty[1].find(" 50328 ["), std::string::npos);
+    EXPECT_EQ(obiekty[1].find("50 328"), std::string::npos);
 }
 
 TEST(CzcionkaPdf, RefusesFilesThatAreNotTrueType) {

@@ -10,8 +10,12 @@ void Kolor(int32_t pozycja, int32_t& kolor) {
         kolor = KoloryStandardowe[static_cast<size_t>(pozycja)].Kolor;
 }
 
-// Item i of a width box stands for the width i + 1.
-uint8_t Grubosc(int32_t pozycja) { return static_cast<uint8_t>(pozycja < 0 ? 0 : pozycja + 1); }
+// A width box holds four items; a stored position outside them selects nothing.
+constexpr int32_t LiczbaGrubosci = 4;
+bool Wybrana(int32_t pozycja) { return pozycja >= 0 && pozycja < LiczbaGrubosci; }
+
+// Item i of a width box stands for the width i + 1; no selection gives 0.
+uint8_t Grubosc(int32_t pozycja) { return static_cast<uint8_t>(Wybrana(pozycja) ? pozycja + 1 : 0); }
 
 } // namespace
 
@@ -33,7 +37,7 @@ void MENU_Narzedzia_OpcjeClick(TKontekst& k) {
     TOpcjeRysowania& o = k.Dokument.Opcje;
     for (int32_t* p : {&o.PozycjaGrubosciRurociagu, &o.PozycjaGrubosciOslony, &o.PozycjaGrubosciTerenu,
                        &o.PozycjaGrubosciKolizji, &o.PozycjaGrubosciWody})
-        if (*p < 0) *p = 0;
+        if (!Wybrana(*p)) *p = 0;
 }
 
 void OPCJE_btnZmienClick(TKontekst& k) {

@@ -52,4 +52,17 @@ TEST_F(PanelTest, OptionsShownInTheDrawingOnlyAfterZmien) {
     EXPECT_FALSE(s.Opcje.Widoczny);
 }
 
+TEST_F(PanelTest, AWidthPositionTheBoxDoesNotHoldCountsAsNoSelection) {
+    // Positions come from the profile file unchecked; a width box has four items only.
+    for (int32_t pozycja : {4, 255, 2147483647, -7}) {
+        SCOPED_TRACE(pozycja);
+        d.Opcje.PozycjaGrubosciWody = pozycja;
+        s.Opcje.Widoczny = false;
+        MENU_Narzedzia_OpcjeClick(k);
+        EXPECT_EQ(d.Opcje.PozycjaGrubosciWody, 0);
+        OPCJE_btnZmienClick(k);
+        EXPECT_EQ(d.Opcje.GruboscWody, 1);
+    }
+}
+
 } // namespace

@@ -6,7 +6,10 @@
 #include "graphics/Malowanie.h"
 #include "graphics/Zaokraglanie.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 namespace wg {
 
@@ -14,12 +17,18 @@ namespace {
 
 int32_t Piksele(int32_t jednostki) { return rnd(jednostki / JednostkiNaPiksel); }
 
+// Positions come from files unchecked: sums stay at the edge of the range.
+int32_t Suma(int32_t a, int64_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
 // The stored position follows the memo's place on the view.
 void ZapamietajPolozenie(TKontekst& k) {
     TTabelka& t = k.Dokument.Tabelka;
     const TWidokTabelki w = k.Uzytkownik.Widok();
-    t.TabelkaGora = t.Gora + Piksele(w.PrzesuniecieY);
-    t.TabelkaLewa = t.Lewa - Piksele(w.PrzesuniecieX);
+    t.TabelkaGora = Suma(t.Gora, Piksele(w.PrzesuniecieY));
+    t.TabelkaLewa = Suma(t.Lewa, -int64_t{Piksele(w.PrzesuniecieX)});
 }
 
 void ZakonczEdycje(TKontekst& k) {
@@ -96,8 +105,8 @@ void ControlMouseMove_Tabelka(TKontekst& k, int32_t ekranX, int32_t ekranY, int3
         if (klientY >= MinimalnaWysokoscTabelki) t.Wysokosc = klientY;
     }
     if (ctrl) {
-        t.Lewa += ekranX - k.Tabelka.OstatniX;
-        t.Gora += ekranY - k.Tabelka.OstatniY;
+        t.Lewa = Suma(t.Lewa, int64_t{ekranX} - k.Tabelka.OstatniX);
+        t.Gora = Suma(t.Gora, int64_t{ekranY} - k.Tabelka.OstatniY);
         k.Tabelka.OstatniX = ekranX;
         k.Tabelka.OstatniY = ekranY;
         ZapamietajPolozenie(k);

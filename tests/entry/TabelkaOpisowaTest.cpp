@@ -89,6 +89,26 @@ TEST_F(Tabelka, DefaultPlacement) {
     EXPECT_EQ(t.Lewa, 1157);
 }
 
+TEST_F(Tabelka, MovingAPlaceAtTheEdgeOfTheRangeStaysThere) {
+    // A profile file may store any position; dragging beyond the coordinate range keeps
+    // the memo at its edge instead of wrapping it to the other side of the screen.
+    UtworzNaglowek();
+    TTabelka& t = d.Tabelka;
+    t.TabelkaLewa = 2147483647 - 1;
+    t.TabelkaGora = -2147483647 - 1;
+    t.TabelkaUstawiona = true;
+    Dodajopisprofilu1Click(k);
+    ASSERT_EQ(t.Lewa, 2147483647);
+    ASSERT_EQ(t.Gora, -2147483647 - 1);
+    ControlMouseDown_Tabelka(k, 500, 500, false, true);
+    ControlMouseMove_Tabelka(k, 550, 450, 0, 0, false, true, true);
+    ControlMouseUp_Tabelka(k);
+    EXPECT_EQ(t.Lewa, 2147483647);
+    EXPECT_EQ(t.Gora, -2147483647 - 1);
+    EXPECT_EQ(t.TabelkaLewa, 2147483647 - 4);
+    EXPECT_EQ(t.TabelkaGora, -2147483647 - 1);
+}
+
 TEST_F(Tabelka, ResizeStopsAtTheSmallestBox) {
     UtworzNaglowek();
     Dodajopisprofilu1Click(k);

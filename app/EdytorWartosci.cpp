@@ -1,6 +1,7 @@
 #include "app/EdytorWartosci.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -184,9 +185,21 @@ bool TEdytorWartosci::Klawisz(QKeyEvent* e) {
 }
 
 void TEdytorWartosci::keyPressEvent(QKeyEvent* e) {
+    if (przekazywanie_) { // came back up unused from the field
+        e->ignore();
+        return;
+    }
     if (Klawisz(e)) return;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         QTableWidget::keyPressEvent(e);
+        return;
+    }
+    // Typing while the grid itself has the focus goes on in the row's field.
+    if (rodzaj_ != TPole::Brak) {
+        przekazywanie_ = true;
+        Fokus()->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(Fokus(), e);
+        przekazywanie_ = false;
         return;
     }
     // No searching the rows by typing, no moving into the key column.

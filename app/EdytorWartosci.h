@@ -65,6 +65,7 @@ class TEdytorWartosci : public QTableWidget {
     int wiersz_ = -1;
     QString zaladowany_; // the value the in-place field was loaded with
     bool pokazywanie_ = false;
+    bool przekazywanie_ = false; // a key is being passed on to the field
     int szerokoscKluczy_ = 0; // of the widest key text
 };
 

@@ -103,6 +103,12 @@ class PanelDanychTest : public QObject {
         QVERIFY(rura->Pole()->isVisible());
         QCOMPARE(rura->Pole()->text(), QString("PE100RC Typ1"));
         QVERIFY(rura->Pole()->hasFocus());
+        // Keys that reach the grid itself go on in the field, through the same filter.
+        rura->setFocus();
+        QTest::keyClick(rura, Qt::Key_End);
+        QTest::keyClicks(rura, "<x");
+        QCOMPARE(rura->Pole()->text(), QString("PE100RC Typ1<x"));
+        QVERIFY(rura->Pole()->hasFocus());
         QCOMPARE(Szukaj<QPushButton>("DANE_btnRuraZmien")->text(), QString("Zmień"));
         QCOMPARE(Szukaj<QPushButton>("DANE_btnRzedWprowadz")->toolTip(),
                  QString("Wprowadza dodatkową rzędną do projektu."));

@@ -77,12 +77,13 @@ void WrysujTab(const std::vector<std::string>& linie, const TRamkaTabelki& ramka
     wynik.Inicjuj();
     for (size_t i = 0; i < linie.size(); ++i) {
         const double krok = double(i + 1) * OdstepLinii;
-        const int32_t y = rnd(t - 4 - krok);
+        // In reals: an edge saturated at the end of the range must not wrap around.
+        const int32_t y = rnd(double(t) - 4 - krok);
         if (b >= y) continue;
         GElement& e = wynik.DodajElement();
         e.Kolor = 0;
         if (LiniaOddzielajaca(linie[i])) {
-            const int32_t yl = rnd(t + 12 - krok);
+            const int32_t yl = rnd(double(t) + 12 - krok);
             e.Typ = TypElementu::Linia;
             e.Grubosc = 1;
             e.StylLinii = StylPiora::Ciagly;

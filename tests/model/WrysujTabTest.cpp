@@ -103,6 +103,31 @@ TEST(WrysujTab, TheSmallestMemoKeepsItsFirstLine) {
     EXPECT_EQ(g.Elementy[1].MinY, 954);
 }
 
+TEST(WrysujTab, AMemoAtTheEdgeOfTheRangeKeepsItsLinesInsideItsFrame) {
+    // Boxes from a damaged file: the top edge saturates at the range's end, and the
+    // lines measured from it must not wrap around to the other side.
+    struct Przypadek {
+        const char* opis;
+        TRamkaTabelki ramka;
+    };
+    const Przypadek przypadki[] = {
+        {"far above, reaching down to the view", {INT32_MIN, 0, INT32_MAX, 400}},
+        {"far below", {INT32_MAX, 0, 253, 400}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        GGrafika g;
+        WrysujTab({Kreska(80), "INWESTOR:", Kreska(80)}, p.ramka, {10, 0, 2116}, g);
+        ASSERT_FALSE(g.Elementy.empty());
+        const GElement& ramka = g.Elementy.back();
+        ASSERT_EQ(ramka.Typ, TypElementu::Prostokat);
+        for (size_t i = 0; i + 1 < g.Elementy.size(); ++i) {
+            EXPECT_GE(g.Elementy[i].MinY, ramka.MinY) << i;
+            EXPECT_LE(g.Elementy[i].MaxY, ramka.MaxY) << i;
+        }
+    }
+}
+
 TEST(WrysujTab, ExportPlacesTheTitleBlockBesideTheProfileEnd) {
     TDokument d;
     ZapewnijNaglowek(d.Odcinki).Dlugosc = 120.0; // 2400 units at 1:500

@@ -5,6 +5,7 @@
 #include "graphics/Zaokraglanie.h"
 #include "model/GeometriaOdcinka.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -120,11 +121,12 @@ void PrzepiszDoProfiluWod(TKontekstGeneracji& k, TOdcinek& s) {
         int64_t przesuniecie;
         int32_t kolor;
         uint8_t grubosc;
+        bool oslona;
     };
-    std::vector<Obrys> obrysy{{d, o.KolorRurociagu, o.GruboscRurociagu}};
-    if (oslona) obrysy.push_back({c, o.KolorOslony, o.GruboscOslony});
-    obrysy.push_back({-d, o.KolorRurociagu, o.GruboscRurociagu});
-    if (oslona) obrysy.push_back({-c, o.KolorOslony, o.GruboscOslony});
+    std::vector<Obrys> obrysy{{d, o.KolorRurociagu, o.GruboscRurociagu, false}};
+    if (oslona) obrysy.push_back({c, o.KolorOslony, o.GruboscOslony, true});
+    obrysy.push_back({-d, o.KolorRurociagu, o.GruboscRurociagu, false});
+    if (oslona) obrysy.push_back({-c, o.KolorOslony, o.GruboscOslony, true});
 
     Luk luk;
     const bool krzywy = s.Rodzaj == RodzajKrzywy;
@@ -142,7 +144,10 @@ void PrzepiszDoProfiluWod(TKontekstGeneracji& k, TOdcinek& s) {
             k.DodajLamana(punkty, ob.kolor, ob.grubosc);
         }
     } else if (krzywy || s.Rodzaj == RodzajProsty) {
-        for (const Obrys& ob : obrysy)
+        // Lines go pipe upper, pipe lower, then the casing's two (only the arcs alternate).
+        std::vector<Obrys> linie = obrysy;
+        std::stable_partition(linie.begin(), linie.end(), [](const Obrys& ob) { return !ob.oslona; });
+        for (const Obrys& ob : linie)
             k.DodajLinie({xS, yS + ob.przesuniecie}, {xE, yE + ob.przesuniecie}, ob.kolor, ob.grubosc);
     }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -450,6 +451,38 @@ TEST(Odcinek, CasingOutlinesAndLeaders) {
         EXPECT_EQ(LiczbaLinii(g, {1050, 1730 + gora}, {1050, 730}), 1);
         const int32_t yE = 730 + rnd((d.Odcinki[2].WezelKoncowy.OsRury - 90) * 100);
         EXPECT_EQ(LiczbaLinii(g, {1450, yE + gora}, {1450, 730}), 1);
+    }
+}
+
+TEST(Odcinek, StraightOutlinesComePipeFirstThenCasing) {
+    // Lines: pipe upper, pipe lower, casing upper, casing lower (arcs interleave them,
+    // lines do not). A chord drawn for an arc that cannot be placed is a straight line too.
+    struct Przypadek {
+        const char* nazwa;
+        double katKonca, promien;
+    };
+    const Przypadek przypadki[] = {{"straight", 0.0, 0.0}, {"chord of an arc", 4.0, -1.0}};
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TDokument d = Plaski();
+        d.Odcinki[0].RuraOslonowa = true;
+        TOdcinek& s = wzorzec::DodajOdcinek(d, 20, 0, p.katKonca);
+        if (p.promien < 0) s.Promien = p.promien;
+        Regeneruj(d, Srodowisko());
+        const auto& el = d.GrafikaProfilu.Elementy;
+        const auto pierwsza = std::find_if(el.begin(), el.end(), [&](const GElement& e) {
+            return e.Typ == TypElementu::Linia && e.Kolor == d.Opcje.KolorRurociagu;
+        });
+        ASSERT_LE(pierwsza + 4, el.end());
+        const int32_t kolory[] = {d.Opcje.KolorRurociagu, d.Opcje.KolorRurociagu, d.Opcje.KolorOslony,
+                                  d.Opcje.KolorOslony};
+        const int32_t y[] = {1730 + 8, 1730 - 8, 1730 + 14, 1730 - 14}; // 160 and 273 mm at 1:100
+        for (int i = 0; i < 4; ++i) {
+            const GElement& e = *(pierwsza + i);
+            EXPECT_EQ(e.Typ, TypElementu::Linia) << i;
+            EXPECT_EQ(e.Kolor, kolory[i]) << i;
+            EXPECT_EQ(e.Pointy[0], (TPoint{650, y[i]})) << i;
+        }
     }
 }
 

@@ -151,7 +151,15 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
 
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s == Qt::ApplicationActive && aktywowano_) FormActivate();
+        if (s != Qt::ApplicationActive) {
+            pierwszaAktywacjaWykonana_ = false;
+            return;
+        }
+        if (pierwszaAktywacjaWykonana_) {
+            pierwszaAktywacjaWykonana_ = false;
+            return;
+        }
+        if (aktywowano_) FormActivate();
     });
 }
 
@@ -481,6 +489,7 @@ void TFORMA::showEvent(QShowEvent* e) {
     // The first showing is the first activation, with or without a window manager.
     if (!aktywowano_) {
         aktywowano_ = true;
+        pierwszaAktywacjaWykonana_ = true;
         FormActivate();
     }
 }

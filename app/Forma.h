@@ -209,6 +209,10 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     MiernikTekstu& miernik_;
     QImage bitmapa_;
     bool aktywowano_ = false;
+    // The first showing ran FormActivate for the activation the window system reports
+    // later (after a file from the command line may have been opened): that report is
+    // not a second activation.
+    bool pierwszaAktywacjaWykonana_ = false;
     // A data-panel event is being handled: focus moves made meanwhile (a message box
     // closing) are not the user's.
     int operacjaPanelu_ = 0;

@@ -442,6 +442,26 @@ class OknoTest : public QObject {
         QVERIFY(F().Dokument.Odcinki == profil);
     }
 
+    void pierwszaAktywacjaPoPokazaniuNieResetujeEdytorow() {
+        // As at start-up: the window shown, a file from the command line opened, and only
+        // then the report that the program became active. The showing stood in for that
+        // activation, so the editors keep the file's data.
+        forma.reset();
+        forma = std::make_unique<TFORMA>(dialogi, *miernik, katalog.path(), ',');
+        forma->show();
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        const TEdytor rura = F().Stan.Panel.Rura;
+        F().Stan.Panel.Zakladka = TZakladka::Odcinki;
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(F().Stan.Panel.Rura == rura);
+        QVERIFY(F().Stan.Panel.Zakladka == TZakladka::Odcinki);
+        // Coming back from another program is an activation again.
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(F().Stan.Panel.Zakladka == TZakladka::Rura);
+        QVERIFY(!(F().Stan.Panel.Rura == rura));
+    }
+
     void panelePokazywaneIUkrywane() {
         // Data panel: menu item, tool button and its "X"; the mark follows the panel.
         F().MENU_Narzedzia_Dane->trigger();

@@ -149,6 +149,9 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
         pasek->ZwolnienieMyszy = [this](QWidget* n, Qt::MouseButtons, QPoint) { ControlMouseUp(n); };
     }
 
+    // One filter for the whole program: the wheel anywhere over the window, the reference
+    // level field and the title-block memo. A second filter on those controls would run
+    // their handlers twice.
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive) {
@@ -273,7 +276,6 @@ void TFORMA::UtworzPasekSkali() {
     TOLP_edtPozPor->setFixedWidth(58);
     TOLP_edtPozPor->setContextMenuPolicy(Qt::NoContextMenu);
     TOLP_edtPozPor->setAcceptDrops(false);
-    TOLP_edtPozPor->installEventFilter(this);
     TOLP_lblPow = new QLabel("100%", TOLP);
     TOLP_lblPow->setObjectName("TOLP_lblPow");
     TOLP_lblPow->setMinimumWidth(36);
@@ -351,7 +353,6 @@ void TFORMA::UtworzWidokProfilu() {
     for (const std::string& l : Dokument.Tabelka.Linie) linie << QString::fromStdString(l);
     MemoTytul->setPlainText(linie.join('\n'));
     MemoTytul->hide();
-    MemoTytul->viewport()->installEventFilter(this);
     connect(MemoTytul, &QPlainTextEdit::textChanged, this, [this] {
         std::vector<std::string> linie;
         for (const QString& l : MemoTytul->toPlainText().split('\n')) linie.push_back(l.toStdString());

@@ -389,6 +389,12 @@ class OknoTest : public QObject {
         QCOMPARE(F().Dokument.PoziomPorownawczy, 123.45);
         QCOMPARE(F().TOLP_edtPozPor->text(), QString("123,45"));
         QVERIFY(dialogi.komunikaty.isEmpty());
+        // Leaving the field runs its exit handler once: one message for a text that is no number.
+        F().TOLP_edtPozPor->setFocus();
+        F().TOLP_edtPozPor->setText(",");
+        QTest::keyClick(F().TOLP_edtPozPor, Qt::Key_Return);
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+        QCOMPARE(F().Dokument.PoziomPorownawczy, 123.45);
     }
 
     void przeciaganiePaneluOWektorMyszy() {

@@ -781,6 +781,8 @@ void TFORMA::TOLP_edtPozPorKeyPress(QKeyEvent* e, bool& obsluzony) {
         return;
     }
     if (e->key() == Qt::Key_Backspace) return;
+    // Delete edits like the arrows; under X11 it carries the character DEL, typed by nobody.
+    if (e->key() == Qt::Key_Delete) return;
     const QString tekst = e->text();
     // Keys without a character (arrows, Delete, Home) move and edit as usual.
     if (tekst.isEmpty()) return;

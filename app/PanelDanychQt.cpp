@@ -204,6 +204,8 @@ bool TFORMA::DANE_Klawisz(TEdytorId id, QKeyEvent* e) {
     char32_t klawisz = 0;
     // Tab moves between the panel's controls; it is no character of a cell.
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+    // Delete edits like the arrows; under X11 it carries the character DEL, typed by nobody.
+    if (e->key() == Qt::Key_Delete) return false;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         klawisz = KlawiszEnter;
     } else if (e->key() == Qt::Key_Backspace) {

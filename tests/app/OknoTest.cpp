@@ -378,6 +378,27 @@ class OknoTest : public QObject {
         QCOMPARE(F().TOLP_edtPozPor->text(), wynik.chopped(1));
     }
 
+    void klawiszDeleteUsuwaZnakJakWszedzie() {
+        // Under X11 Delete carries the character DEL; it edits, it is not typed.
+        auto usun = [](QWidget* w) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+            QApplication::sendEvent(w, &e);
+        };
+        F().TOLP_edtPozPor->setText("12,5");
+        F().TOLP_edtPozPor->setCursorPosition(0);
+        usun(F().TOLP_edtPozPor);
+        QCOMPARE(F().TOLP_edtPozPor->text(), QString("2,5"));
+        TEdytorWartosci* rura = F().DANE_Edytory[static_cast<size_t>(TEdytorId::Rura)];
+        QLineEdit* pole = rura->Pole();
+        QTest::keyClick(pole, Qt::Key_Down); // a number row, whose key filter takes digits only
+        QCOMPARE(rura->Wiersz(), 1);
+        QVERIFY(pole->isVisible());
+        pole->setText("160");
+        pole->setCursorPosition(0);
+        usun(pole);
+        QCOMPARE(pole->text(), QString("60"));
+    }
+
     void enterWPoluPoziomuPrzenosiFokusIZapamietujePoziom() {
         QApplication::setActiveWindow(forma.get());
         QVERIFY(QTest::qWaitForWindowActive(forma.get()));

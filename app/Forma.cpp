@@ -781,6 +781,8 @@ void TFORMA::TOLP_edtPozPorKeyPress(QKeyEvent* e, bool& obsluzony) {
         return;
     }
     if (e->key() == Qt::Key_Backspace) return;
+    // Tab moves the focus on, as from any field; it is no character of the level.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return;
     // Delete edits like the arrows; under X11 it carries the character DEL, typed by nobody.
     if (e->key() == Qt::Key_Delete) return;
     const QString tekst = e->text();

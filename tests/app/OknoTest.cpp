@@ -416,6 +416,13 @@ class OknoTest : public QObject {
         QTest::keyClick(F().TOLP_edtPozPor, Qt::Key_Return);
         QCOMPARE(dialogi.komunikaty.size(), 1);
         QCOMPARE(F().Dokument.PoziomPorownawczy, 123.45);
+        // Tab leaves the field as in any other field, through its exit handler.
+        F().TOLP_edtPozPor->setFocus();
+        F().TOLP_edtPozPor->setText("7");
+        QTest::keyClick(F().TOLP_edtPozPor, Qt::Key_Tab);
+        QVERIFY(!F().TOLP_edtPozPor->hasFocus());
+        QCOMPARE(F().TOLP_edtPozPor->text(), QString("7"));
+        QCOMPARE(F().Dokument.PoziomPorownawczy, 7.0);
     }
 
     void przeciaganiePaneluOWektorMyszy() {

@@ -159,7 +159,9 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
             return;
         }
         if (pierwszaAktywacjaWykonana_) {
+            // The window manager may have resized the window since it was shown.
             pierwszaAktywacjaWykonana_ = false;
+            UmiescPanelDanych();
             return;
         }
         if (aktywowano_) FormActivate();
@@ -501,12 +503,14 @@ void TFORMA::FormActivate() {
     TKontekst k = Kontekst();
     PokazZakladke(k, TZakladka::Rura);
     // The data panel stays away while the title block is being edited.
-    if (!Stan.Tabelka.TrybEdycji) {
-        DANE->move(Klient->width() - DANE->width() - 22, 28);
-        Stan.Panel.Widoczny = true;
-    }
+    if (!Stan.Tabelka.TrybEdycji) Stan.Panel.Widoczny = true;
+    UmiescPanelDanych();
     PokazStan();
     PokazFokus();
+}
+
+void TFORMA::UmiescPanelDanych() {
+    if (!Stan.Tabelka.TrybEdycji) DANE->move(Klient->width() - DANE->width() - 22, 28);
 }
 
 void TFORMA::resizeEvent(QResizeEvent* e) {

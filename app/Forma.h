@@ -171,6 +171,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void UtworzPanelTabelki();
     void UstawNazwyKolorow();
     void FormResize();
+    // The data panel at its place after an activation (not while the title block is edited).
+    void UmiescPanelDanych();
     bool FormCloseQuery();
     // The mouse wheel anywhere over the window; false leaves the event to the control.
     bool FormMouseWheel(int delta);

@@ -486,9 +486,16 @@ class OknoTest : public QObject {
         F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
         const TEdytor rura = F().Stan.Panel.Rura;
         F().Stan.Panel.Zakladka = TZakladka::Odcinki;
+        // The window manager maximises the window before it reports the activation.
+        F().resize(900, 640);
+        QTRY_COMPARE(F().Klient->width(), 900);
+        QCOMPARE(F().DANE->y(), 30);
         emit qApp->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(F().Stan.Panel.Rura == rura);
         QVERIFY(F().Stan.Panel.Zakladka == TZakladka::Odcinki);
+        // The data panel still takes its place of an activation.
+        QCOMPARE(F().DANE->geometry().right() + 1, F().Klient->width() - 22);
+        QCOMPARE(F().DANE->y(), 28);
         // Coming back from another program is an activation again.
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
         emit qApp->applicationStateChanged(Qt::ApplicationActive);

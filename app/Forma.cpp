@@ -785,6 +785,12 @@ void TFORMA::TOLP_edtPozPorKeyPress(QKeyEvent* e, bool& obsluzony) {
         return;
     }
     if (e->key() == Qt::Key_Backspace) return;
+    // A paste by Shift+Insert carries no character and would bring any text past this
+    // filter; it is refused as Ctrl+V is.
+    if (e->matches(QKeySequence::Paste)) {
+        obsluzony = true;
+        return;
+    }
     // Tab moves the focus on, as from any field; it is no character of the level.
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return;
     // Delete edits like the arrows; under X11 it carries the character DEL, typed by nobody.

@@ -210,6 +210,9 @@ bool TFORMA::DANE_Klawisz(TEdytorId id, QKeyEvent* e) {
         klawisz = KlawiszEnter;
     } else if (e->key() == Qt::Key_Backspace) {
         klawisz = KlawiszBackspace;
+    } else if (e->matches(QKeySequence::Paste) && e->text().isEmpty()) {
+        // Shift+Insert carries no character: the row's key filter decides as for Ctrl+V.
+        klawisz = 0x16;
     } else {
         const QList<uint> znaki = e->text().toUcs4();
         // Keys without a character (arrows, Delete, Home) edit as usual.

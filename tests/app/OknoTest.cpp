@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -397,6 +398,30 @@ class OknoTest : public QObject {
         pole->setCursorPosition(0);
         usun(pole);
         QCOMPARE(pole->text(), QString("60"));
+    }
+
+    void wklejanieNieOmijaFiltruKlawiszy() {
+        // Shift+Insert pastes without a typed character; the key filters still decide.
+        QGuiApplication::clipboard()->setText("-7x");
+        auto wklej = [](QWidget* w) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+            QApplication::sendEvent(w, &e);
+        };
+        F().TOLP_edtPozPor->setText("1");
+        F().TOLP_edtPozPor->setCursorPosition(1);
+        wklej(F().TOLP_edtPozPor);
+        QCOMPARE(F().TOLP_edtPozPor->text(), QString("1"));
+        TEdytorWartosci* rura = F().DANE_Edytory[static_cast<size_t>(TEdytorId::Rura)];
+        QLineEdit* pole = rura->Pole();
+        pole->setText("PE");
+        pole->setCursorPosition(2);
+        wklej(pole); // a text row takes any character
+        QCOMPARE(pole->text(), QString("PE-7x"));
+        QTest::keyClick(pole, Qt::Key_Down); // a number row takes digits only
+        pole->setText("160");
+        pole->setCursorPosition(3);
+        wklej(pole);
+        QCOMPARE(pole->text(), QString("160"));
     }
 
     void enterWPoluPoziomuPrzenosiFokusIZapamietujePoziom() {

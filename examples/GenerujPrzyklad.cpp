@@ -10,7 +10,6 @@
 #include "model/Dokument.h"
 #include "model/GeometriaOdcinka.h"
 #include "model/Generowanie.h"
-#include "model/Liczby.h"
 #include "model/WrysujTab.h"
 
 #include <iostream>
@@ -19,26 +18,8 @@ using namespace wg;
 
 namespace {
 
-// A segment as the data entry appends it: the start level chained from the previous
-// segment, curved when the angles differ, the radius kept as shown (0.001 m), the pipe
-// copied from the header.
 void DodajOdcinek(TDokument& d, double dlugosc, double katPoczatku, double katKonca) {
-    const TOdcinek& h = d.Odcinki.front();
-    TOdcinek s;
-    s.Numer = static_cast<int32_t>(d.Odcinki.size());
-    s.Dlugosc = dlugosc;
-    s.KatPoczatku = katPoczatku;
-    s.KatKonca = katKonca;
-    s.WezelPoczatkowy.OsRury = d.Odcinki.size() == 1 ? h.WezelPoczatkowy.OsRury : d.Odcinki.back().WezelKoncowy.OsRury;
-    const bool krzywy = katPoczatku != katKonca;
-    UstawGeometrieOdcinka(s, krzywy);
-    if (krzywy) s.Promien = TekstNaLiczbe(FormatujLiczbe(s.Promien, 3, '.'), '.');
-    s.TypRury = h.TypRury;
-    s.SrednicaNominalna = h.SrednicaNominalna;
-    s.SrednicaZewnetrzna = h.SrednicaZewnetrzna;
-    s.RuraOslonowa = h.RuraOslonowa;
-    s.SrednicaOslony = h.SrednicaOslony;
-    d.Odcinki.push_back(s);
+    DopiszOdcinek(d.Odcinki, dlugosc, katPoczatku, katKonca);
 }
 
 TDokument Przyklad() {

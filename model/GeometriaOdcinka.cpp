@@ -1,5 +1,7 @@
 #include "GeometriaOdcinka.h"
 
+#include "Liczby.h"
+
 #include <cmath>
 
 namespace wg {
@@ -39,6 +41,26 @@ void UstawGeometrieOdcinka(TOdcinek& o, bool krzywy) {
         o.Promien = 0.0;
         o.WezelKoncowy.OsRury = PoziomKoncaProstego(start, o.Dlugosc, o.KatPoczatku);
     }
+}
+
+TOdcinek& DopiszOdcinek(TOdcinki& odcinki, double dlugosc, double katPoczatku, double katKonca) {
+    const TOdcinek& h = odcinki.front();
+    TOdcinek s;
+    s.Numer = static_cast<int32_t>(odcinki.size());
+    s.Dlugosc = dlugosc;
+    s.KatPoczatku = katPoczatku;
+    s.KatKonca = katKonca;
+    s.WezelPoczatkowy.OsRury = odcinki.size() == 1 ? h.WezelPoczatkowy.OsRury : odcinki.back().WezelKoncowy.OsRury;
+    const bool krzywy = katPoczatku != katKonca;
+    UstawGeometrieOdcinka(s, krzywy);
+    if (krzywy && std::isfinite(s.Promien)) s.Promien = TekstNaLiczbe(FormatujLiczbe(s.Promien, 3, '.'), '.');
+    s.TypRury = h.TypRury;
+    s.SrednicaNominalna = h.SrednicaNominalna;
+    s.SrednicaZewnetrzna = h.SrednicaZewnetrzna;
+    s.RuraOslonowa = h.RuraOslonowa;
+    s.SrednicaOslony = h.SrednicaOslony;
+    odcinki.push_back(std::move(s));
+    return odcinki.back();
 }
 
 } // namespace wg

@@ -35,4 +35,10 @@ inline bool CzyKatRosnie(double katPoczatku, double katKonca) { return katKonca 
 // segment follows its start angle.
 void UstawGeometrieOdcinka(TOdcinek& odcinek, bool krzywy);
 
+// Appends a segment to a profile that has its header, as the data entry leaves it when
+// the values are valid: the start level chained from the previous segment (or the entry
+// point), curved when the angles differ, the radius kept as shown (0.001 m), the pipe
+// data copied from the header. For profiles built in code (examples, fixtures).
+TOdcinek& DopiszOdcinek(TOdcinki& odcinki, double dlugosc, double katPoczatku, double katKonca);
+
 } // namespace wg

@@ -9,34 +9,12 @@
 
 #include "model/Dokument.h"
 #include "model/GeometriaOdcinka.h"
-#include "model/Liczby.h"
 
-#include <cmath>
 
 namespace wg::wzorzec {
 
-// Appends a segment the way the entry does: the start level chained from the previous
-// segment (or the entry point), curved when the angles differ, the radius stored
-// rounded to 0.001 m, the pipe data copied from the header.
 inline TOdcinek& DodajOdcinek(TDokument& d, double dlugosc, double katPoczatku, double katKonca) {
-    TOdcinek& h = d.Odcinki.front();
-    TOdcinek s;
-    s.Numer = static_cast<int32_t>(d.Odcinki.size());
-    s.Dlugosc = dlugosc;
-    s.KatPoczatku = katPoczatku;
-    s.KatKonca = katKonca;
-    s.WezelPoczatkowy.OsRury =
-        d.Odcinki.size() == 1 ? h.WezelPoczatkowy.OsRury : d.Odcinki.back().WezelKoncowy.OsRury;
-    const bool krzywy = katPoczatku != katKonca;
-    UstawGeometrieOdcinka(s, krzywy);
-    if (krzywy && std::isfinite(s.Promien)) s.Promien = TekstNaLiczbe(FormatujLiczbe(s.Promien, 3, '.'), '.');
-    s.TypRury = h.TypRury;
-    s.SrednicaNominalna = h.SrednicaNominalna;
-    s.SrednicaZewnetrzna = h.SrednicaZewnetrzna;
-    s.RuraOslonowa = h.RuraOslonowa;
-    s.SrednicaOslony = h.SrednicaOslony;
-    d.Odcinki.push_back(s);
-    return d.Odcinki.back();
+    return DopiszOdcinek(d.Odcinki, dlugosc, katPoczatku, katKonca);
 }
 
 inline TDokument ProfilWzorcowy() {

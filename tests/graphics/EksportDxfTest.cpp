@@ -1,5 +1,7 @@
 #include "graphics/EksportDxf.h"
 
+#include "WierszeCrLf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,29 +30,12 @@ GElement Napis(DPunkt p0, std::string tekst, uint16_t kat = 0) {
     return e;
 }
 
-// The written lines; fails the test when a line does not end with CR LF.
-std::vector<std::string> Wiersze(const std::string& s) {
-    std::vector<std::string> w;
-    size_t p = 0;
-    while (p < s.size()) {
-        const size_t k = s.find("\r\n", p);
-        if (k == std::string::npos) {
-            ADD_FAILURE() << "line without CR LF at the end: " << s.substr(p);
-            break;
-        }
-        EXPECT_EQ(s.substr(p, k - p).find_first_of("\r\n"), std::string::npos);
-        w.push_back(s.substr(p, k - p));
-        p = k + 2;
-    }
-    return w;
-}
-
 std::vector<std::string> Dxf(std::vector<GElement> elementy, double dx = 0, double dy = 0) {
     GGrafika g;
     g.Elementy = std::move(elementy);
     std::ostringstream wy;
     DopiszDoDXF(g, wy, dx, dy);
-    return Wiersze(wy.str());
+    return WierszeCrLf(wy.str());
 }
 
 // The value of the n-th pair with the given group code (n from 0), or "" when absent.
@@ -280,7 +265,7 @@ TEST(EksportDxf, DocumentFramesTheEntities) {
     tabelka.Elementy = {Napis({500, -10}, "DATA:")};
     std::ostringstream wy;
     ZapiszDokumentDXF(wy, {&profil, &tabelka}, 5, -5);
-    const auto w = Wiersze(wy.str());
+    const auto w = WierszeCrLf(wy.str());
     ASSERT_EQ(w.size() % 2, 0u);
     const std::vector<std::string> poczatek = {"0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1009",
                                                "9", "$DWGCODEPAGE", "3", "ANSI_1250"};
@@ -318,7 +303,7 @@ TEST(EksportDxf, DocumentFramesTheEntities) {
 TEST(EksportDxf, DashedX2PatternIsTenTimesTheIsoMillimetres) {
     std::ostringstream wy;
     ZapiszDokumentDXF(wy, {});
-    const auto w = Wiersze(wy.str());
+    const auto w = WierszeCrLf(wy.str());
     std::vector<double> wzor;
     double suma = 0;
     for (size_t i = 0; i + 1 < w.size(); i += 2) {

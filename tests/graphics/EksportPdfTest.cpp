@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WierszeCrLf.h"
+
 #include <filesystem>
 #include <fstream>
 #include <locale>
@@ -35,28 +37,12 @@ GElement Napis(DPunkt p0, std::string tekst, uint16_t wysokosc, uint16_t kat = 0
     return e;
 }
 
-Wiersze Podziel(const std::string& s) {
-    Wiersze w;
-    size_t p = 0;
-    while (p < s.size()) {
-        const size_t k = s.find("\r\n", p);
-        if (k == std::string::npos) {
-            ADD_FAILURE() << "line without CR LF at the end: " << s.substr(p);
-            break;
-        }
-        EXPECT_EQ(s.substr(p, k - p).find_first_of("\r\n"), std::string::npos);
-        w.push_back(s.substr(p, k - p));
-        p = k + 2;
-    }
-    return w;
-}
-
 Wiersze Pdf(std::vector<GElement> elementy) {
     GGrafika g;
     g.Elementy = std::move(elementy);
     std::ostringstream wy;
     DopiszDoPDF(g, wy);
-    return Podziel(wy.str());
+    return WierszeCrLf(wy.str());
 }
 
 Wiersze Segmenty(std::initializer_list<std::pair<const char*, const char*>> s) {

@@ -61,8 +61,6 @@ double Ogranicz(double s, double min, double max) {
     return s;
 }
 
-int32_t NaPiksele(double logiczne) { return rnd(logiczne / JednostkiNaPiksel); }
-
 // A checkable menu item whose handler decides the mark itself (from the mark as it was
 // before the click), whichever control started the command.
 void PodepnijPrzelacznik(QAction* pozycja, TFORMA* forma, void (TFORMA::*obsluga)()) {
@@ -748,12 +746,10 @@ void TFORMA::TOLP_cmbSkaPozChange(int indeks) {
     if (Dokument.Odcinki.empty()) return;
     Regeneruj();
     Status(0, "Parametry zostały zmienione");
-    // The title block goes to the new end of the profile.
-    const int32_t l = rnd(Dokument.Odcinki.front().Dlugosc * 10000.0 / Dokument.SkalaPozioma);
-    const int32_t lewa =
-        rnd((double(StanWidoku.PrzesuniecieX) + l + SzerokoscLegendy + 60) / JednostkiNaPiksel);
-    Dokument.Tabelka.Lewa = lewa;
-    Dokument.Tabelka.TabelkaLewa = lewa - NaPiksele(StanWidoku.PrzesuniecieX);
+    // The title block goes to the new end of the profile, at its default left; its top stays.
+    int32_t gora = 0, lewa = 0;
+    Dokument.Tabelka.Lewa = PolozenieDomyslne(Dokument, Widok(), gora, lewa).Lewa;
+    Dokument.Tabelka.TabelkaLewa = lewa;
     OdswiezWidok();
 }
 

@@ -2,15 +2,12 @@
 // A file that could not be read or written. what() is the message the user sees; the
 // details (which line, which text, what the system said) are for the command line.
 
+#include "graphics/Komunikaty.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace wg {
-
-inline constexpr const char* KomunikatBleduOdczytu = "Błąd odczytu pliku!";
-inline constexpr const char* KomunikatBleduZapisu = "Błąd zapisu do pliku!";
-inline constexpr const char* KomunikatBleduOtwarcia = "Błąd otwarcia pliku!";
-inline constexpr const char* KomunikatZlegoFormatu = "Nieprawidłowy format pliku!";
 
 class BladPliku : public std::runtime_error {
   public:

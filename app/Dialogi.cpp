@@ -58,6 +58,19 @@ bool TDialogiQt::Pytanie(const std::string& tekst) {
     return pytanie.clickedButton() == tak;
 }
 
+TOdpowiedzZapisu TDialogiQt::PytanieOZapis(const std::string& tekst) {
+    QMessageBox pytanie(QMessageBox::Warning, Tytul, QString::fromStdString(tekst), QMessageBox::NoButton, okno_);
+    QPushButton* zapisz = pytanie.addButton("Zapisz", QMessageBox::AcceptRole);
+    QPushButton* nie = pytanie.addButton("Nie zapisuj", QMessageBox::DestructiveRole);
+    QPushButton* anuluj = pytanie.addButton("Anuluj", QMessageBox::RejectRole);
+    pytanie.setDefaultButton(zapisz);
+    pytanie.setEscapeButton(anuluj);
+    pytanie.exec();
+    if (pytanie.clickedButton() == zapisz) return TOdpowiedzZapisu::Zapisz;
+    if (pytanie.clickedButton() == nie) return TOdpowiedzZapisu::NieZapisuj;
+    return TOdpowiedzZapisu::Anuluj;
+}
+
 std::optional<std::string> TDialogiQt::WybierzPlik(const TOknoPliku& okno) {
     TOknoPliku& pamiec = okno.Zapis ? zapis_ : otwieranie_;
     Uzupelnij(pamiec, okno);

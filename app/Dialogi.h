@@ -18,6 +18,8 @@ class TDialogi {
     virtual void Komunikat(const std::string& tekst) = 0;
     // Yes/no box captioned "WIERTOGRAF 2.1" with a warning icon; true for "Tak".
     virtual bool Pytanie(const std::string& tekst) = 0;
+    // "Zapisz", "Nie zapisuj", "Anuluj" ("Anuluj" on Escape).
+    virtual TOdpowiedzZapisu PytanieOZapis(const std::string&) { return TOdpowiedzZapisu::Anuluj; }
     virtual std::optional<std::string> WybierzPlik(const TOknoPliku& okno) = 0;
     // Opens a document with the desktop's handler; a missing file or handler is ignored.
     virtual void OtworzDokument(const std::string& sciezka) = 0;
@@ -29,6 +31,7 @@ class TDialogiQt : public TDialogi {
     void UstawOkno(QWidget* okno) { okno_ = okno; }
     void Komunikat(const std::string& tekst) override;
     bool Pytanie(const std::string& tekst) override;
+    TOdpowiedzZapisu PytanieOZapis(const std::string& tekst) override;
     std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override;
     void OtworzDokument(const std::string& sciezka) override;
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -86,8 +87,9 @@ void TEdytorWartosci::Pokaz(const TEdytor& edytor) {
     }
     // A field is reloaded only when entry's cell is not what it was loaded from: what the
     // user is typing survives a refresh that did not touch this cell.
-    if (rodzaj != rodzaj_ || biezacy != wiersz_ || wartosc != zaladowany_ ||
+    if (przeladuj_ || rodzaj != rodzaj_ || biezacy != wiersz_ || wartosc != zaladowany_ ||
         (rodzaj == TPole::Lista && lista_->count() != static_cast<int>(w->ListaWyboru.size()))) {
+        przeladuj_ = false;
         rodzaj_ = rodzaj;
         wiersz_ = biezacy;
         zaladowany_ = wartosc;
@@ -220,6 +222,15 @@ void TEdytorWartosci::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
 void TEdytorWartosci::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
 bool TEdytorWartosci::eventFilter(QObject* obiekt, QEvent* e) {
+    // Entering the cell, by mouse or keyboard, selects its text: typing replaces it. The
+    // click that brought the focus places the cursor first, so the selection comes after.
+    if (obiekt == pole_ && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
+        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason)
+            QTimer::singleShot(0, pole_, [p = pole_] {
+                if (p->hasFocus()) p->selectAll();
+            });
+    }
     // The X11 selection would be pasted by the middle button past the key filter.
     if (obiekt == pole_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
@@ -259,6 +270,18 @@ void TSelektorQt::Pokaz(const TSelektor& selektor) {
 }
 
 void TSelektorQt::keyPressEvent(QKeyEvent* e) {
+    // The highlighted row of the tab's editor takes what is typed here.
+    const QString tekst = e->text();
+    if (!tekst.isEmpty() && tekst.front().isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (auto* edytor = parentWidget() ? parentWidget()->findChild<TEdytorWartosci*>() : nullptr) {
+            QWidget* pole = edytor->Fokus();
+            pole->setFocus(Qt::OtherFocusReason);
+            if (auto* l = qobject_cast<QLineEdit*>(pole)) l->selectAll();
+            QKeyEvent kopia(e->type(), e->key(), e->modifiers(), tekst, e->isAutoRepeat(), e->count());
+            QCoreApplication::sendEvent(pole, &kopia);
+            return;
+        }
+    }
     const int krok = e->key() == Qt::Key_Left || e->key() == Qt::Key_Down   ? -1
                      : e->key() == Qt::Key_Right || e->key() == Qt::Key_Up ? 1
                                                                           : 0;

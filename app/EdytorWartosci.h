@@ -24,6 +24,8 @@ class TEdytorWartosci : public QTableWidget {
     // Shows the editor's rows and current row. The in-place field keeps what the user
     // typed as long as the row and its value in the editor stay as they were loaded.
     void Pokaz(const TEdytor& edytor);
+    // The field's text was handed to entry: the next Pokaz shows entry's cell again.
+    void Przeladuj() { przeladuj_ = true; }
     int Wiersz() const { return wiersz_; }
     // The text of the current cell as the user sees it (typed, not yet confirmed).
     QString Tekst() const;
@@ -65,6 +67,7 @@ class TEdytorWartosci : public QTableWidget {
     int wiersz_ = -1;
     QString zaladowany_; // the value the in-place field was loaded with
     bool pokazywanie_ = false;
+    bool przeladuj_ = false;
     bool przekazywanie_ = false; // a key is being passed on to the field
     int szerokoscKluczy_ = 0; // of the widest key text
 };

@@ -2,8 +2,10 @@
 
 #include "app/PlotnoQt.h"
 #include "app/Zasoby.h"
+#include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
 #include "entry/PanelDanych.h"
+#include "entry/PasekSkali.h"
 #include "graphics/Malowanie.h"
 #include "graphics/Zaokraglanie.h"
 #include "model/Generowanie.h"
@@ -26,8 +28,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -40,8 +44,8 @@ const char* const TytulProgramu = "WIERTOGRAF 2.1";
 
 // Fixed places of the bars (window pixels).
 constexpr int WysokoscPaskow = 28;
-constexpr QRect MiejsceNarzedzi(0, 0, 309, WysokoscPaskow);
-constexpr QRect MiejscePaskaSkali(307, 0, 556, WysokoscPaskow);
+constexpr QRect MiejsceNarzedzi(0, 0, 359, WysokoscPaskow);
+constexpr QRect MiejscePaskaSkali(357, 0, 556, WysokoscPaskow);
 
 const char* const SkalePoziome[] = {"10",  "15",  "20",  "25",   "50",   "75",   "100",  "150", "200",
                                     "250", "500", "750", "1000", "1500", "2000", "2500", "5000"};
@@ -70,7 +74,7 @@ void PodepnijPrzelacznik(QAction* pozycja, TFORMA* forma, void (TFORMA::*obsluga
             const QSignalBlocker blokada(pozycja);
             pozycja->setChecked(!zaznaczona);
         }
-        (forma->*obsluga)();
+        if (forma->PrzedPoleceniem()) (forma->*obsluga)();
     });
 }
 
@@ -110,9 +114,17 @@ void TPoleProfilu::mouseReleaseEvent(QMouseEvent*) { forma_.PROF_pbxProfilMouseU
 // Start-up
 
 TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalogProgramu, char separator,
-               QWidget* rodzic)
+               QWidget* rodzic, const QString& katalogOdzyskiwania)
     : QMainWindow(rodzic), KatalogProgramu(katalogProgramu), Separator(separator), dialogi_(dialogi),
       miernik_(miernik) {
+    Odzyskiwanie = std::make_unique<TOdzyskiwanie>(
+        katalogOdzyskiwania.isEmpty()
+            ? QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("odzyskiwanie")
+            : katalogOdzyskiwania);
+    CzasomierzOdzyskiwania = new QTimer(this);
+    CzasomierzOdzyskiwania->setInterval(OdstepOdzyskiwaniaMs);
+    connect(CzasomierzOdzyskiwania, &QTimer::timeout, this, &TFORMA::ZapiszOdzyskiwanie);
+    CzasomierzOdzyskiwania->start();
     setObjectName("FORMA");
     setWindowTitle(TytulProgramu);
     // A small sans-serif face keeps the fixed-width bars readable.
@@ -140,6 +152,10 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     UstawNazwyKolorow();
     Regeneruj(); // the empty legend
     UstawDaneDomyslne(Stan.Panel);
+    {
+        TKontekst k = Kontekst();
+        WyczyscHistorie(k);
+    }
     for (TPanelPlywajacy* panel : {DANE, OPCJE, Panel_TrybEdycTab}) {
         TPasekTytulu* pasek = panel->Pasek();
         pasek->NaciskMyszy = [this](QWidget* n, Qt::MouseButtons, QPoint p) { ControlMouseDown(n, p); };
@@ -174,7 +190,7 @@ void TFORMA::UtworzMenu() {
         QAction* a = menu->addAction(QString::fromUtf8(tekst));
         a->setObjectName(nazwa);
         if (ikona) a->setIcon(Ikona(ikona));
-        if (obsluga) connect(a, &QAction::triggered, this, obsluga);
+        if (obsluga) PodepnijPolecenie(a, obsluga);
         return a;
     };
     MENU_Plik = menuBar()->addMenu("Plik");
@@ -193,6 +209,17 @@ void TFORMA::UtworzMenu() {
         pozycja(MENU_Plik, "MENU_Plik_Eksportuj", "Eksportuj DXF", &TFORMA::MENU_Plik_EksportujClick, "dxf");
     MENU_Plik->addSeparator();
     MENU_Plik_Zakoncz = pozycja(MENU_Plik, "MENU_Plik_Zakoncz", "Zakończ program", &TFORMA::MENU_Plik_ZakonczClick);
+
+    MENU_Edycja = menuBar()->addMenu("Edycja");
+    MENU_Edycja->setObjectName("MENU_Edycja");
+    MENU_Edycja_Cofnij =
+        pozycja(MENU_Edycja, "MENU_Edycja_Cofnij", TekstMenuCofnij, &TFORMA::MENU_Edycja_CofnijClick, "cofnij");
+    MENU_Edycja_Cofnij->setShortcut(QKeySequence::Undo);
+    MENU_Edycja_Ponow =
+        pozycja(MENU_Edycja, "MENU_Edycja_Ponow", TekstMenuPonow, &TFORMA::MENU_Edycja_PonowClick, "ponow");
+    MENU_Edycja_Ponow->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    // The whole window: a text field with the focus keeps the keys for its own typing.
+    for (QAction* a : {MENU_Edycja_Cofnij, MENU_Edycja_Ponow}) a->setShortcutContext(Qt::WindowShortcut);
 
     MENU_Narzedzia = menuBar()->addMenu("Narzędzia");
     MENU_Narzedzia->setObjectName("MENU_Narzedzia");
@@ -235,13 +262,17 @@ void TFORMA::UtworzNarzedzia() {
         QAction* a = TOOL->addAction(Ikona(ikona), QString::fromUtf8(podpowiedz));
         a->setObjectName(nazwa);
         a->setToolTip(QString::fromUtf8(podpowiedz));
-        connect(a, &QAction::triggered, this, obsluga);
+        PodepnijPolecenie(a, obsluga);
+        return a;
     };
     przycisk("TOOL_btnNowy", "Nowy profil", "nowy", &TFORMA::MENU_Plik_NowyClick);
     przycisk("TOOL_btnOtworz", "Otwórz profil", "otworz", &TFORMA::MENU_Plik_OtworzClick);
     przycisk("TOOL_btnZapisz", "Zapisz profil", "zapisz", &TFORMA::MENU_Plik_ZapiszClick);
     przycisk("TOOL_btnPDF", "Eksportuj do PDF", "pdf", &TFORMA::GenerujPDF1Click);
     przycisk("TOOL_btnDXF", "Eksportuj do DXF", "dxf", &TFORMA::MENU_Plik_EksportujClick);
+    TOOL->addSeparator();
+    TOOL_btnCofnij = przycisk("TOOL_btnCofnij", "Cofnij (Ctrl+Z)", "cofnij", &TFORMA::MENU_Edycja_CofnijClick);
+    TOOL_btnPonow = przycisk("TOOL_btnPonow", "Ponów (Ctrl+Y)", "ponow", &TFORMA::MENU_Edycja_PonowClick);
     TOOL->addSeparator();
     przycisk("TOOL_btnOpcje", "Opcje rysowania", "opcje", &TFORMA::MENU_Narzedzia_OpcjeClick);
     przycisk("TOOL_btnDane", "Dane profilu", "dane", &TFORMA::MENU_Narzedzia_DaneClick);
@@ -496,13 +527,20 @@ void TFORMA::showEvent(QShowEvent* e) {
 }
 
 void TFORMA::FormActivate() {
-    // The editors go back to the new-profile defaults; the profile itself stays.
-    UstawDaneDomyslne(Stan.Panel);
-    TKontekst k = Kontekst();
-    PokazZakladke(k, TZakladka::Rura);
     // The data panel stays away while the title block is being edited.
     if (!Stan.Tabelka.TrybEdycji) Stan.Panel.Widoczny = true;
     UmiescPanelDanych();
+    if (formActivateWykonane_) {
+        // Coming back from another window: the editors, their typed text, the tab, the
+        // selectors and the focus stay as the user left them.
+        PokazStan();
+        return;
+    }
+    formActivateWykonane_ = true;
+    // Start-up: the editors at the new-profile defaults on the pipe tab.
+    UstawDaneDomyslne(Stan.Panel);
+    TKontekst k = Kontekst();
+    PokazZakladke(k, TZakladka::Rura);
     PokazStan();
     PokazFokus();
 }
@@ -532,13 +570,26 @@ void TFORMA::FormResize() {
 }
 
 void TFORMA::closeEvent(QCloseEvent* e) {
-    if (FormCloseQuery())
-        e->accept();
-    else
+    if (!FormCloseQuery()) {
         e->ignore();
+        return;
+    }
+    e->accept();
+    // A normal end: this run's recovery copy is not needed.
+    Odzyskiwanie->Usun();
 }
 
-bool TFORMA::FormCloseQuery() { return dialogi_.Pytanie("Zamknąć program? Pamiętaj o zapisaniu profilu!"); }
+bool TFORMA::FormCloseQuery() {
+    if (!PrzedPoleceniem()) return false;
+    TKontekst k = Kontekst();
+    // A changed profile is offered for saving; an unchanged one gets the usual question.
+    if (ProfilZmieniony(k) || (Stan.Tabelka.TrybEdycji && Stan.Historia.WToku())) {
+        const bool dalej = ZapytajOZapis(k);
+        PokazStan();
+        if (!ProfilZmieniony(k) || dalej) return dalej;
+    }
+    return dialogi_.Pytanie("Zamknąć program? Pamiętaj o zapisaniu profilu!");
+}
 
 bool TFORMA::eventFilter(QObject* obiekt, QEvent* e) {
     if (e->type() == QEvent::Wheel) {
@@ -742,28 +793,32 @@ void TFORMA::PROF_pbxProfilMouseUp() {
 
 void TFORMA::TOLP_cmbSkaPozChange(int indeks) {
     if (indeks < 0) return;
-    Dokument.SkalaPozioma = static_cast<uint16_t>(TOLP_cmbSkaPoz->itemText(indeks).toInt());
-    if (Dokument.Odcinki.empty()) return;
-    Regeneruj();
-    Status(0, "Parametry zostały zmienione");
-    // The title block goes to the new end of the profile, at its default left; its top stays.
-    int32_t gora = 0, lewa = 0;
-    Dokument.Tabelka.Lewa = PolozenieDomyslne(Dokument, Widok(), gora, lewa).Lewa;
-    Dokument.Tabelka.TabelkaLewa = lewa;
+    if (!PrzedPoleceniem()) {
+        Skale(PozycjaSkaliPoziomej(Dokument.SkalaPozioma), PozycjaSkaliPionowej(Dokument.SkalaPionowa));
+        return;
+    }
+    TKontekst k = Kontekst();
+    wg::TOLP_cmbSkaPozChange(k, TOLP_cmbSkaPoz->itemText(indeks).toInt());
     OdswiezWidok();
+    PoPoleceniu();
 }
 
 void TFORMA::TOLP_cmbSkaPioChange(int indeks) {
     if (indeks < 0) return;
-    Dokument.SkalaPionowa = static_cast<uint16_t>(TOLP_cmbSkaPio->itemText(indeks).toInt());
-    if (Dokument.Odcinki.empty()) return;
-    Regeneruj();
+    if (!PrzedPoleceniem()) {
+        Skale(PozycjaSkaliPoziomej(Dokument.SkalaPozioma), PozycjaSkaliPionowej(Dokument.SkalaPionowa));
+        return;
+    }
+    TKontekst k = Kontekst();
+    wg::TOLP_cmbSkaPioChange(k, TOLP_cmbSkaPio->itemText(indeks).toInt());
     OdswiezWidok();
-    Status(0, "Parametry zostały zmienione");
+    PoPoleceniu();
 }
 
-bool TFORMA::FiltrujZnakPoziomu(QChar& znak, const QString& tekst) {
+bool TFORMA::FiltrujZnakPoziomu(QChar& znak, const QString& tekst, int pozycja) {
     if (znak.isDigit() && znak.unicode() < 128) return true;
+    // Sites below sea level have negative levels: a minus may lead the text.
+    if (znak == '-') return pozycja == 0 && !tekst.startsWith('-');
     if (znak == QChar('\b')) return true;
     const bool maPrzecinek = tekst.contains(',');
     if (znak == ',') return !maPrzecinek;
@@ -798,8 +853,17 @@ void TFORMA::TOLP_edtPozPorKeyPress(QKeyEvent* e, bool& obsluzony) {
         obsluzony = true;
         return;
     }
+    // The field's own keys for its typing (select all, undo, redo, copy) are no characters.
+    if (e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+        e->matches(QKeySequence::Copy))
+        return;
     QChar znak = tekst[0];
-    if (!FiltrujZnakPoziomu(znak, TOLP_edtPozPor->text())) {
+    // Typing replaces a selection: the minus then stands where the selection starts.
+    const int pozycja =
+        TOLP_edtPozPor->hasSelectedText() ? TOLP_edtPozPor->selectionStart() : TOLP_edtPozPor->cursorPosition();
+    QString reszta = TOLP_edtPozPor->text();
+    if (TOLP_edtPozPor->hasSelectedText()) reszta.remove(TOLP_edtPozPor->selectionStart(), TOLP_edtPozPor->selectedText().size());
+    if (!FiltrujZnakPoziomu(znak, reszta, pozycja)) {
         obsluzony = true;
         return;
     }
@@ -810,18 +874,9 @@ void TFORMA::TOLP_edtPozPorKeyPress(QKeyEvent* e, bool& obsluzony) {
 }
 
 void TFORMA::TOLP_edtPozPorExit() {
-    double poziom = 0.0;
-    try {
-        poziom = TekstNaLiczbe(TOLP_edtPozPor->text().toStdString(), Separator);
-    } catch (const BladKonwersji& b) {
-        Komunikat("Poziom porównawczy: " + std::string(b.what()) + ".");
-        return;
-    }
-    Dokument.PoziomPorownawczy = poziom;
-    if (Dokument.Odcinki.empty()) return;
-    Regeneruj();
-    OdswiezWidok();
-    Status(0, "Parametry zostały zmienione");
+    TKontekst k = Kontekst();
+    if (wg::TOLP_edtPozPorExit(k, TOLP_edtPozPor->text().toStdString())) OdswiezWidok();
+    PoPoleceniu();
 }
 
 // ---------------------------------------------------------------------------------------

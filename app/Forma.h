@@ -5,6 +5,7 @@
 
 #include "app/Dialogi.h"
 #include "app/EdytorWartosci.h"
+#include "app/Odzyskiwanie.h"
 #include "app/Panele.h"
 #include "entry/Kontekst.h"
 #include "entry/Stan.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -27,6 +29,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
+class QTimer;
 class QToolBar;
 
 namespace wg {
@@ -71,9 +74,10 @@ class TFORMA : public QMainWindow, public IUzytkownik {
 
   public:
     // katalogProgramu: the executable's folder, without a trailing separator.
-    // separator: the system's decimal separator.
+    // separator: the system's decimal separator. katalogOdzyskiwania: where recovery
+    // copies are kept (empty: the user's data folder).
     TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalogProgramu, char separator,
-           QWidget* rodzic = nullptr);
+           QWidget* rodzic = nullptr, const QString& katalogOdzyskiwania = {});
     ~TFORMA() override;
 
     TDokument Dokument;
@@ -88,10 +92,20 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // Opens a profile file as "Otwórz profil ..." does with that file chosen.
     void OtworzPlik(const QString& sciezka);
     const QImage& BitmapaRysunku() const { return bitmapa_; }
+    // At start: copies left by runs that did not end normally are offered one by one;
+    // true when one was restored.
+    bool ZaproponujOdzyskanie();
+    // Writes the recovery copy when the profile has changes not yet in it.
+    void ZapiszOdzyskiwanie();
+    std::unique_ptr<TOdzyskiwanie> Odzyskiwanie;
+    QTimer* CzasomierzOdzyskiwania = nullptr;
+    // The recovery copy's interval.
+    static constexpr int OdstepOdzyskiwaniaMs = 2 * 60 * 1000;
 
     // IUzytkownik
     void Komunikat(const std::string& tekst) override;
     bool Pytanie(const std::string& tekst) override;
+    TOdpowiedzZapisu PytanieOZapis(const std::string& tekst) override;
     void Status(int panel, const std::string& tekst) override;
     std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override;
     void Tytul(const std::string& tekst) override;
@@ -114,8 +128,13 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void ControlMouseMove(QWidget* nadawca, QPoint ekran);
     void ControlMouseUp(QWidget* nadawca);
 
-    // Filters a character typed into the reference-level field; false refuses it.
-    static bool FiltrujZnakPoziomu(QChar& znak, const QString& tekst);
+    // Filters a character typed into the reference-level field at `pozycja` of `tekst` (the
+    // text without the selection it replaces); false refuses it.
+    static bool FiltrujZnakPoziomu(QChar& znak, const QString& tekst, int pozycja);
+
+    // Before any command: the data panel's open cell is taken as its confirmation takes
+    // it (no move to the next row); false when it was refused and the command must stop.
+    bool PrzedPoleceniem();
 
   public slots:
     void FormActivate();
@@ -127,6 +146,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void GenerujPDF1Click();
     void MENU_Plik_EksportujClick();
     void MENU_Plik_ZakonczClick();
+    void MENU_Edycja_CofnijClick();
+    void MENU_Edycja_PonowClick();
     void MENU_Narzedzia_OpcjeClick();
     void MENU_Narzedzia_DaneClick();
     void Dodajopisprofilu1Click();
@@ -161,6 +182,10 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     friend class TPoleProfilu;
 
     void UtworzMenu();
+    // Every command first takes the data panel's open cell; a refused cell stops it.
+    void PodepnijPolecenie(QAction* a, void (TFORMA::*obsluga)());
+    // After every command: the undo items, the caption, the recovery copy's schedule.
+    void PoPoleceniu();
     void UtworzNarzedzia();
     void UtworzPasekSkali();
     void UtworzPasekStanu();
@@ -211,6 +236,10 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     MiernikTekstu& miernik_;
     QImage bitmapa_;
     bool aktywowano_ = false;
+    // FormActivate ran for the start-up: later activations leave the editors alone.
+    bool formActivateWykonane_ = false;
+    // Steps counted when the recovery copy was last written.
+    uint64_t licznikOdzyskiwania_ = 0;
     // The first showing ran FormActivate for the activation the window system reports
     // later (after a file from the command line may have been opened): that report is
     // not a second activation.
@@ -218,6 +247,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // A data-panel event is being handled: focus moves made meanwhile (a message box
     // closing) are not the user's.
     int operacjaPanelu_ = 0;
+    bool przeladujPola_ = false;
     std::optional<std::string> plikZLiniiPolecen_;
     // Dragging a panel by its title strip.
     bool Przeciaganie = false;
@@ -227,6 +257,9 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // Components, named as in the program's layout.
     QWidget* Klient = nullptr;
     QMenu* MENU_Plik = nullptr;
+    QMenu* MENU_Edycja = nullptr;
+    QAction *MENU_Edycja_Cofnij = nullptr, *MENU_Edycja_Ponow = nullptr;
+    QAction *TOOL_btnCofnij = nullptr, *TOOL_btnPonow = nullptr;
     QMenu* MENU_Narzedzia = nullptr;
     QMenu* MENU_Zoom = nullptr;
     QMenu* MENU_Pomoc = nullptr;

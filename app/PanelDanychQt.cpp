@@ -62,8 +62,6 @@ const TOpisZakladki Zakladki[7] = {
        {K::btnOdcUsun, "DANE_btnOdcUsun", "Usuń", ""}}}},
 };
 
-TEdytorId EdytorZakladki(TZakladka z) { return Zakladki[static_cast<int>(z)].Id; }
-
 size_t Indeks(TKontrolka k) { return static_cast<size_t>(k); }
 
 class TOperacja {
@@ -158,7 +156,12 @@ void TFORMA::UtworzPanelDanych() {
 
 void TFORMA::PokazPanelDanych() {
     const TPanelDanych& p = Stan.Panel;
-    for (const TOpisZakladki& z : Zakladki) DANE_Edytory[static_cast<size_t>(z.Id)]->Pokaz(p.Edytor(z.Id));
+    for (const TOpisZakladki& z : Zakladki) {
+        TEdytorWartosci* e = DANE_Edytory[static_cast<size_t>(z.Id)];
+        // After an operation every field shows entry's cell (its typed text went there first).
+        if (przeladujPola_) e->Przeladuj();
+        e->Pokaz(p.Edytor(z.Id));
+    }
     DANE_Selektory[0]->Pokaz(p.RzedNumer);
     DANE_Selektory[1]->Pokaz(p.KolNumer);
     DANE_Selektory[2]->Pokaz(p.OdcNumer);
@@ -184,7 +187,9 @@ void TFORMA::PokazFokus() {
 }
 
 void TFORMA::PoOperacjiPanelu() {
+    przeladujPola_ = true;
     PokazStan();
+    przeladujPola_ = false;
     PokazFokus();
 }
 
@@ -196,6 +201,7 @@ bool TFORMA::ZatwierdzPoleDanych() {
     const std::string tekst = w->Tekst().toStdString();
     if (tekst == e[e.Wiersz]) return true;
     TKontekst k = Kontekst();
+    w->Przeladuj();
     return ZatwierdzKomorke(k, id, tekst);
 }
 
@@ -206,6 +212,10 @@ bool TFORMA::DANE_Klawisz(TEdytorId id, QKeyEvent* e) {
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
     // Delete edits like the arrows; under X11 it carries the character DEL, typed by nobody.
     if (e->key() == Qt::Key_Delete) return false;
+    // The field's own keys for its typing: select all, undo and redo of the typing, copy.
+    if (e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+        e->matches(QKeySequence::Copy))
+        return false;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         klawisz = KlawiszEnter;
     } else if (e->key() == Qt::Key_Backspace) {

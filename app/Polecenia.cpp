@@ -62,7 +62,8 @@ void TFORMA::PokazStan() {
     } else if (!edycja) {
         Panel_TrybEdycTab->hide();
     }
-    for (QMenu* menu : {MENU_Plik, MENU_Narzedzia, MENU_Zoom, MENU_Pomoc}) menu->menuAction()->setEnabled(!edycja);
+    for (QMenu* menu : {MENU_Plik, MENU_Edycja, MENU_Narzedzia, MENU_Zoom, MENU_Pomoc})
+        menu->menuAction()->setEnabled(!edycja);
     TOLP->setVisible(!edycja);
     TOOL->setVisible(!edycja);
     for (auto [nazwa, zaznaczone] : {std::pair{"CB_TrybEdycTab", Stan.Tabelka.EksportujDoPDF},
@@ -71,6 +72,7 @@ void TFORMA::PokazStan() {
         if (pole->isChecked() != zaznaczone) pole->setChecked(zaznaczone);
     }
     PokazTytul();
+    PoPoleceniu();
 }
 
 void TFORMA::PokazTytul() {
@@ -117,6 +119,7 @@ void TFORMA::OtworzPlik(const QString& sciezka) {
     plikZLiniiPolecen_ = sciezka.toStdString();
     MENU_Plik_OtworzClick();
     plikZLiniiPolecen_.reset();
+    PoPoleceniu();
 }
 
 void TFORMA::MENU_Plik_ZapiszClick() {

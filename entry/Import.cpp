@@ -1,6 +1,7 @@
 #include "Import.h"
 
 #include "entry/DaneOgolne.h"
+#include "entry/Edycja.h"
 #include "entry/RzedneKolizje.h"
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/BladPliku.h"
@@ -180,13 +181,15 @@ void Zakoncz(TKontekst& k) {
     if (!k.Panel.Widoczny) k.Panel.Fokus = TKontrolka::Brak;
 }
 
+bool Importuj(TKontekst& k);
+
 } // namespace
 
 bool ImportujProjekt(TKontekst& k, const TProjekt& pr) {
     // The arcs are built from the two angles: neither may be zero.
     if (pr.E == 0.0 || pr.F == 0.0) return false;
     TDokument dokument = k.Dokument;
-    TStanWprowadzania stan{k.Panel, k.Pliki, k.Tabelka, k.Opcje};
+    TStanWprowadzania stan{k.Panel, k.Pliki, k.Tabelka, k.Opcje, {}};
     TBuforUzytkownika bufor(k.Uzytkownik);
     TKontekst kopia(dokument, stan, bufor, k.Miernik, k.Separator);
     double woda = 0.0;
@@ -208,6 +211,13 @@ bool ImportujProjekt(TKontekst& k, const TProjekt& pr) {
 }
 
 bool MENU_Plik_ImportujClick(TKontekst& k) {
+    if (!ZapytajOZapis(k)) return false;
+    return WykonajKrok(k, NazwaKrokuImportu, [&] { return Importuj(k); });
+}
+
+namespace {
+
+bool Importuj(TKontekst& k) {
     if (k.Panel.Poczatek[3] == "0,00" && !k.Uzytkownik.Pytanie(PytanieImportu)) return false;
     TOknoPliku okno;
     okno.Filtr = "Projekty KORWIT (*.krw)|*.krw|Projekty MOLDERAN (*.mlx)|*.mlx";
@@ -226,8 +236,15 @@ bool MENU_Plik_ImportujClick(TKontekst& k) {
     if (!Chron(k, [&] { Liczba(k, TEdytorId::Poczatek, 4); })) return false;
     const bool wynik = ImportujProjekt(k, projekt);
     Zakoncz(k);
-    if (!wynik) k.Uzytkownik.Komunikat(KomunikatBleduOtwarcia);
-    return wynik;
+    if (!wynik) {
+        k.Uzytkownik.Komunikat(KomunikatBleduOtwarcia);
+        return false;
+    }
+    // The imported profile is a new one: saving it must not overwrite the file opened before.
+    k.Pliki.Nazwany = false;
+    return true;
 }
+
+} // namespace
 
 } // namespace wg

@@ -1,5 +1,6 @@
 #include "KomendyPlikow.h"
 
+#include "entry/Edycja.h"
 #include "entry/RzedneKolizje.h"
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/BladPliku.h"
@@ -24,10 +25,14 @@ template <size_t N> int Pozycja(const int (&skale)[N], int skala) {
 
 const char* TakNie(bool tak) { return tak ? TekstTak : TekstNie; }
 
-// The data panel shows the opened profile, each list ready for its next new item.
-void OdswiezPanel(TKontekst& k) {
+// The data panel shows the profile's header, each list at its next new item or, with
+// zachowaj, at the item it showed.
+void OdswiezPanel(TKontekst& k, bool zachowaj) {
     const TOdcinek& h = k.Dokument.Odcinki.front();
     TPanelDanych& p = k.Panel;
+    const TZakladka zakladka = p.Zakladka;
+    const int wiersz = p.Edytor(EdytorZakladki(zakladka)).Wiersz;
+    const TSelektor rzedna = p.RzedNumer, kolizja = p.KolNumer, odcinek = p.OdcNumer;
     UstawDaneDomyslne(p);
     PokazZakladke(k, TZakladka::Rura);
     p.Rura[0] = h.TypRury;
@@ -40,14 +45,17 @@ void OdswiezPanel(TKontekst& k) {
     }
     p.Rura.Wiersz = 0;
 
+    auto pozycja = [zachowaj](const TSelektor& byl, int liczba) {
+        return zachowaj ? std::clamp(byl.Pozycja, 1, liczba + 1) : liczba + 1;
+    };
     const int odcinki = static_cast<int>(k.Dokument.Odcinki.size()) - 1;
-    p.OdcNumer.Ustaw(odcinki + 1, odcinki + 1);
+    p.OdcNumer.Ustaw(odcinki + 1, pozycja(odcinek, odcinki));
     DANE_updOdcNumerClick(k);
     const int rzedne = static_cast<int>(h.Rzedne.size());
-    p.RzedNumer.Ustaw(rzedne + 1, rzedne + 1);
+    p.RzedNumer.Ustaw(rzedne + 1, pozycja(rzedna, rzedne));
     DANE_updRzedNumerClick(k);
     const int kolizje = static_cast<int>(h.Kolizje.size());
-    p.KolNumer.Ustaw(kolizje + 1, kolizje + 1);
+    p.KolNumer.Ustaw(kolizje + 1, pozycja(kolizja, kolizje));
     DANE_updKolNumerClick(k);
 
     p.Woda[0] = TakNie(h.WodaGruntowa == 1);
@@ -81,16 +89,25 @@ void OdswiezPanel(TKontekst& k) {
     p.Koniec[5] = TakNie(wy.Komora);
     p.Koniec[6] = Formatuj(k, wy.ZaglebienieKomory, 2);
     p.Koniec[7] = wy.OpisKomory;
+    if (zachowaj) {
+        PokazZakladke(k, zakladka);
+        TEdytor& e = p.Edytor(EdytorZakladki(zakladka));
+        if (wiersz >= 0 && wiersz < e.LiczbaWierszy()) e.Wiersz = wiersz;
+    }
 }
 
-bool Zapisz(TKontekst& k) {
+bool Zapisz(TKontekst& k, const std::string& plik) {
     try {
-        ZapiszProfil(k.Dokument, k.Pliki.NazwaPliku);
+        ZapiszProfil(k.Dokument, plik);
     } catch (const BladPliku& b) {
         k.Uzytkownik.Komunikat(b.what());
         return false;
     }
+    k.Pliki.NazwaPliku = plik;
+    k.Pliki.Nazwany = true;
+    k.Historia.Zapisano(k.Dokument);
     k.Uzytkownik.Status(0, "Profil został zapisany!");
+    OdswiezTytul(k);
     return true;
 }
 
@@ -111,7 +128,25 @@ std::string KatalogPliku(const std::string& plik) {
     return s;
 }
 
+void OdswiezDanePanelu(TKontekst& k, bool zachowajPolozenie) {
+    if (!k.Dokument.Odcinki.empty()) {
+        OdswiezPanel(k, zachowajPolozenie);
+        return;
+    }
+    const TZakladka zakladka = k.Panel.Zakladka;
+    UstawDaneDomyslne(k.Panel);
+    k.Panel.OdcNumer.Ustaw(1, 1);
+    k.Panel.RzedNumer.Ustaw(1, 1);
+    k.Panel.KolNumer.Ustaw(1, 1);
+    DANE_updOdcNumerClick(k);
+    DANE_updRzedNumerClick(k);
+    DANE_updKolNumerClick(k);
+    k.Panel.Woda[0] = TekstNie;
+    PokazZakladke(k, zachowajPolozenie ? zakladka : TZakladka::Rura);
+}
+
 void MENU_Plik_NowyClick(TKontekst& k) {
+    if (!ZapytajOZapis(k)) return;
     k.Dokument.Tabelka.TabelkaUstawiona = false;
     k.Dokument.Odcinki.clear();
     UstawDaneDomyslne(k.Panel);
@@ -125,9 +160,12 @@ void MENU_Plik_NowyClick(TKontekst& k) {
     k.Uzytkownik.Odswiez();
     k.Uzytkownik.Status(1, "");
     k.Panel.Woda[0] = TekstNie;
+    k.Pliki.Nazwany = false;
+    WyczyscHistorie(k);
 }
 
 void MENU_Plik_OtworzClick(TKontekst& k) {
+    if (!ZapytajOZapis(k)) return;
     TOknoPliku okno;
     okno.Tytul = "Otwórz profil";
     okno.Filtr = "Pliki \"WIERTOGRAF\" (*.wgf)|*.WGF|";
@@ -139,39 +177,57 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
         k.Uzytkownik.Odswiez();
         return;
     }
-    k.Pliki.NazwaPliku = *plik;
     k.Pliki.OstatniKatalog = KatalogPliku(*plik);
     try {
         // The loader swaps the document in only when the whole file was read.
         k.Pliki.WersjaPliku = ZaladujProfil(*plik, k.Dokument);
     } catch (const BladPliku&) {
+        // The profile and its file name stay: a later save must not go to the file that failed.
         k.Pliki.WersjaPliku = WersjaPliku::Brak;
         k.Uzytkownik.Komunikat(KomunikatBleduOdczytu);
         return;
     }
-    if (!k.Dokument.Odcinki.empty()) OdswiezPanel(k);
+    k.Pliki.NazwaPliku = *plik;
+    k.Pliki.Nazwany = true;
+    if (!k.Dokument.Odcinki.empty()) OdswiezPanel(k, false);
     k.Uzytkownik.Skale(PozycjaSkaliPoziomej(k.Dokument.SkalaPozioma), PozycjaSkaliPionowej(k.Dokument.SkalaPionowa));
     k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
     k.Uzytkownik.Status(0, "Profil został wczytany!");
-    k.Uzytkownik.Tytul(std::string(NazwaProgramu) + " otwarty plik: " +
-                       std::filesystem::path(*plik).filename().string());
     k.Uzytkownik.ResetujWidok(false);
     k.Uzytkownik.Odswiez();
+    WyczyscHistorie(k);
 }
 
-void MENU_Plik_ZapiszClick(TKontekst& k) {
-    if (k.Dokument.Odcinki.empty()) return;
-    if (k.Pliki.OstatniKatalog.empty()) {
-        MENU_Plik_ZapiszJakoClick(k);
-        return;
+bool OtworzOdzyskany(TKontekst& k, const std::string& kopia, const std::string& nazwaPliku) {
+    try {
+        k.Pliki.WersjaPliku = ZaladujProfil(kopia, k.Dokument);
+    } catch (const BladPliku& b) {
+        k.Uzytkownik.Komunikat(b.PelnyOpis());
+        return false;
     }
-    Zapisz(k);
+    k.Pliki.Nazwany = !nazwaPliku.empty();
+    if (k.Pliki.Nazwany) k.Pliki.NazwaPliku = nazwaPliku;
+    OdswiezDanePanelu(k, false);
+    k.Uzytkownik.Skale(PozycjaSkaliPoziomej(k.Dokument.SkalaPozioma), PozycjaSkaliPionowej(k.Dokument.SkalaPionowa));
+    k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
+    k.Historia.WyczyscJakoZmieniony(k.Dokument);
+    OdswiezTytul(k);
+    k.Uzytkownik.ResetujWidok(false);
+    k.Uzytkownik.Odswiez();
+    return true;
 }
 
-void MENU_Plik_ZapiszJakoClick(TKontekst& k) {
+bool MENU_Plik_ZapiszClick(TKontekst& k) {
+    if (k.Dokument.Odcinki.empty()) return false;
+    // Whether to ask for a name depends on the profile having one, not on a folder used before.
+    if (!k.Pliki.Nazwany) return MENU_Plik_ZapiszJakoClick(k);
+    return Zapisz(k, k.Pliki.NazwaPliku);
+}
+
+bool MENU_Plik_ZapiszJakoClick(TKontekst& k) {
     if (k.Dokument.Odcinki.empty()) {
         k.Uzytkownik.Komunikat(KomunikatBrakProfilu);
-        return;
+        return false;
     }
     TOknoPliku okno;
     okno.Zapis = true;
@@ -180,11 +236,13 @@ void MENU_Plik_ZapiszJakoClick(TKontekst& k) {
     okno.DomyslneRozszerzenie = "wgf";
     okno.Katalog = k.Pliki.OstatniKatalog;
     okno.Nazwa = "Profil";
+    bool zapisano = false;
     if (const std::optional<std::string> plik = k.Uzytkownik.WybierzPlik(okno)) {
-        k.Pliki.NazwaPliku = *plik;
-        if (Zapisz(k)) k.Pliki.OstatniKatalog = KatalogPliku(k.Pliki.NazwaPliku);
+        zapisano = Zapisz(k, *plik);
+        if (zapisano) k.Pliki.OstatniKatalog = KatalogPliku(*plik);
     }
     k.Uzytkownik.Odswiez();
+    return zapisano;
 }
 
 } // namespace wg

@@ -15,10 +15,22 @@ inline constexpr const char* KomunikatBrakProfilu = "Profil jeszcze nie istnieje
 // Start-up: the file name is "Profil1.wgf" in the program folder; the profile is empty.
 void InicjujModel(TStanPlikow& pliki, const std::string& katalogProgramu);
 
+// A changed profile gets the save question first. New and opened profiles start a new
+// history; "Nowy profil" leaves the profile without a file name.
 void MENU_Plik_NowyClick(TKontekst& k);
 void MENU_Plik_OtworzClick(TKontekst& k);
-void MENU_Plik_ZapiszClick(TKontekst& k);
-void MENU_Plik_ZapiszJakoClick(TKontekst& k);
+// True when the profile was saved. A profile without a name is saved as "Zapisz jako ...".
+bool MENU_Plik_ZapiszClick(TKontekst& k);
+bool MENU_Plik_ZapiszJakoClick(TKontekst& k);
+
+// A recovery copy opened as a changed profile that belongs to nazwaPliku (empty: a new
+// profile without a name). False, with the read error shown, when it cannot be read.
+bool OtworzOdzyskany(TKontekst& k, const std::string& kopia, const std::string& nazwaPliku);
+
+// The data panel shows the document: the header's values, each list ready for its next
+// new item, or, with zachowajPolozenie, the active tab and each selector's item kept
+// (clamped to the lists). Without a header, the new-profile defaults.
+void OdswiezDanePanelu(TKontekst& k, bool zachowajPolozenie);
 
 // Selected items of the scale boxes for the scales; a scale not among them gives the
 // position one past the last item.

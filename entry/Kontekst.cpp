@@ -1,6 +1,7 @@
 #include "Kontekst.h"
 
 #include "entry/DaneOgolne.h"
+#include "entry/Edycja.h"
 #include "entry/RzedneKolizje.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
@@ -111,7 +112,9 @@ void PokazZakladke(TKontekst& k, TZakladka zakladka) {
 
 bool ZmienZakladke(TKontekst& k, TZakladka zakladka) {
     if (k.Panel.Zakladka == zakladka) return true;
-    if (k.Panel.Zakladka == TZakladka::Wyjscie && !DANE_tbsKoniecExit(k)) return false;
+    if (k.Panel.Zakladka == TZakladka::Wyjscie &&
+        !WykonajKrok(k, NazwaKrokuWyjscia, [&] { return DANE_tbsKoniecExit(k); }))
+        return false;
     PokazZakladke(k, zakladka);
     return true;
 }

@@ -18,6 +18,7 @@ struct TKontekst {
     TStanPlikow& Pliki;
     TStanTabelki& Tabelka;
     TPanelOpcji& Opcje;
+    THistoria& Historia;
     IUzytkownik& Uzytkownik;
     MiernikTekstu& Miernik;
     char Separator; // the system decimal separator
@@ -25,7 +26,7 @@ struct TKontekst {
     TKontekst(TDokument& dokument, TStanWprowadzania& stan, IUzytkownik& uzytkownik, MiernikTekstu& miernik,
               char separator)
         : Dokument(dokument), Panel(stan.Panel), Pliki(stan.Pliki), Tabelka(stan.Tabelka), Opcje(stan.Opcje),
-          Uzytkownik(uzytkownik), Miernik(miernik), Separator(separator) {}
+          Historia(stan.Historia), Uzytkownik(uzytkownik), Miernik(miernik), Separator(separator) {}
     TKontekst(const TKontekst&) = default;
 };
 

@@ -1,5 +1,7 @@
 #include "OpcjeRysowania.h"
 
+#include "entry/Edycja.h"
+
 namespace wg {
 
 namespace {
@@ -27,6 +29,8 @@ void UstawNazwyKolorow(TOpcjeRysowania& o) {
     o.PozycjaKoloruWody = 12;
 }
 
+void ZmienOpcje(TKontekst& k);
+
 void MENU_Narzedzia_OpcjeClick(TKontekst& k) {
     if (k.Opcje.Widoczny) {
         k.Opcje.Widoczny = false;
@@ -41,6 +45,10 @@ void MENU_Narzedzia_OpcjeClick(TKontekst& k) {
 }
 
 void OPCJE_btnZmienClick(TKontekst& k) {
+    WykonajKrok(k, NazwaKrokuOpcji, [&] { ZmienOpcje(k); });
+}
+
+void ZmienOpcje(TKontekst& k) {
     TOpcjeRysowania& o = k.Dokument.Opcje;
     Kolor(o.PozycjaKoloruRurociagu, o.KolorRurociagu);
     Kolor(o.PozycjaKoloruOslony, o.KolorOslony);

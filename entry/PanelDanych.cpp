@@ -72,6 +72,19 @@ TZakladka ZakladkaEdytora(TEdytorId id) {
     throw std::invalid_argument("TEdytorId");
 }
 
+TEdytorId EdytorZakladki(TZakladka z) {
+    switch (z) {
+    case TZakladka::Rura: return TEdytorId::Rura;
+    case TZakladka::Wejscie: return TEdytorId::Poczatek;
+    case TZakladka::Wyjscie: return TEdytorId::Koniec;
+    case TZakladka::Teren: return TEdytorId::Rzedna;
+    case TZakladka::Woda: return TEdytorId::Woda;
+    case TZakladka::Kolizje: return TEdytorId::Kolizja;
+    case TZakladka::Odcinki: break;
+    }
+    return TEdytorId::Odcinek;
+}
+
 TKontrolka KontrolkaEdytora(TEdytorId id) {
     switch (id) {
     case TEdytorId::Rura: return TKontrolka::vleRura;

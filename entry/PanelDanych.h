@@ -44,6 +44,7 @@ struct TPanelDanych {
 };
 
 TZakladka ZakladkaEdytora(TEdytorId id);
+TEdytorId EdytorZakladki(TZakladka z);
 TKontrolka KontrolkaEdytora(TEdytorId id);
 
 // New-profile defaults of the editors and selectors. Changes no model object and leaves

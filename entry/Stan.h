@@ -3,6 +3,7 @@
 // the title-block editing mode and the options panel. Owned by the window (or a test,
 // or the command-line tool) and passed by reference.
 
+#include "entry/Historia.h"
 #include "entry/PanelDanych.h"
 
 #include <cstdint>
@@ -15,6 +16,9 @@ struct TStanPlikow {
     std::string NazwaPliku;     // the current profile file
     std::string OstatniKatalog; // folder of the last file chosen, with its separator
     int WersjaPliku = 0;        // of the last file opened: 1, 2 or 3
+    // The profile belongs to NazwaPliku (opened or saved there). A new or imported profile
+    // has no name: "Zapisz profil" asks for one.
+    bool Nazwany = false;
 };
 
 struct TStanTabelki {
@@ -39,6 +43,7 @@ struct TStanWprowadzania {
     TStanPlikow Pliki;
     TStanTabelki Tabelka;
     TPanelOpcji Opcje;
+    THistoria Historia;
 };
 
 } // namespace wg

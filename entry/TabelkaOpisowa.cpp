@@ -1,5 +1,6 @@
 #include "TabelkaOpisowa.h"
 
+#include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
 #include "files/BladPliku.h"
 #include "files/PlikTabelki.h"
@@ -32,6 +33,8 @@ void ZapamietajPolozenie(TKontekst& k) {
 }
 
 void ZakonczEdycje(TKontekst& k) {
+    // One step for the whole stay: text, place and size of the title block.
+    if (k.Tabelka.TrybEdycji && k.Historia.WToku()) ZakonczKrok(k, NazwaKrokuTabelki);
     k.Tabelka.TrybEdycji = false;
     k.Panel.Widoczny = true;
     k.Uzytkownik.Odswiez();
@@ -56,6 +59,7 @@ void Dodajopisprofilu1Click(TKontekst& k) {
         k.Uzytkownik.Komunikat(KomunikatBrakProfilu);
         return;
     }
+    if (!k.Historia.WToku()) RozpocznijKrok(k);
     // The memo is not scaled: it is edited at 100 % and the start offsets.
     k.Uzytkownik.ResetujWidok(true);
     const TWidokTabelki w = k.Uzytkownik.Widok();
@@ -66,6 +70,7 @@ void Dodajopisprofilu1Click(TKontekst& k) {
         try {
             z = WczytajTabelkeDomyslna(plik);
         } catch (const BladPliku& b) {
+            ZakonczKrok(k, NazwaKrokuTabelki);
             k.Uzytkownik.Komunikat(std::string(b.what()) + " (" + plik.string() + ")");
             return;
         }

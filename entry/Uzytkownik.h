@@ -22,6 +22,9 @@ struct TOknoPliku {
     int IndeksFiltru = 0; // 1-based; 0 leaves it
 };
 
+// Answers to "the profile was changed, save it?".
+enum class TOdpowiedzZapisu { Zapisz, NieZapisuj, Anuluj };
+
 class IUzytkownik {
   public:
     virtual ~IUzytkownik() = default;
@@ -30,6 +33,9 @@ class IUzytkownik {
     virtual void Komunikat(const std::string& tekst) = 0;
     // Yes/no box captioned "WIERTOGRAF 2.1" with a warning icon; true for "Tak".
     virtual bool Pytanie(const std::string& tekst) = 0;
+    // "Zapisz", "Nie zapisuj", "Anuluj" (the default, also on Escape). Without anyone to
+    // ask nothing is thrown away.
+    virtual TOdpowiedzZapisu PytanieOZapis(const std::string&) { return TOdpowiedzZapisu::Anuluj; }
     virtual void Status(int panel, const std::string& tekst) = 0;
     // The chosen file, or nothing when the user cancels.
     virtual std::optional<std::string> WybierzPlik(const TOknoPliku& okno) = 0;

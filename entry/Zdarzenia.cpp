@@ -1,6 +1,7 @@
 #include "Zdarzenia.h"
 
 #include "entry/DaneOgolne.h"
+#include "entry/Edycja.h"
 #include "entry/RzedneKolizje.h"
 #include "entry/WprowadzanieOdcinkow.h"
 
@@ -23,11 +24,31 @@ bool Wlaczony(const TPanelDanych& p, TKontrolka b) {
     }
 }
 
-} // namespace
+// The step a button makes, named before it runs (the item it works on).
+std::string NazwaKroku(const TKontekst& k, TKontrolka b) {
+    const TPanelDanych& p = k.Panel;
+    const std::string rzedna = std::to_string(p.RzedNumer.Pozycja);
+    const std::string kolizja = std::to_string(p.KolNumer.Pozycja);
+    const std::string odcinek = std::to_string(p.OdcNumer.Pozycja);
+    switch (b) {
+    case TKontrolka::btnRuraZmien: return NazwaKrokuRury;
+    case TKontrolka::btnWejscieZmien: return NazwaKrokuWejscia;
+    case TKontrolka::btnWyjscieZmien: return NazwaKrokuWyjscia;
+    case TKontrolka::btnWodaZmien: return NazwaKrokuWody;
+    case TKontrolka::btnRzedWprowadz: return "wprowadzenie rzędnej terenu";
+    case TKontrolka::btnRzedZmien: return "zmiana rzędnej terenu " + rzedna;
+    case TKontrolka::btnRzedUsun: return "usunięcie rzędnej terenu " + rzedna;
+    case TKontrolka::btnKolWprowadz: return "wprowadzenie kolizji";
+    case TKontrolka::btnKolZmien: return "zmiana kolizji " + kolizja;
+    case TKontrolka::btnKolUsun: return "usunięcie kolizji " + kolizja;
+    case TKontrolka::btnOdcWprowadz: return "wprowadzenie odcinka " + odcinek;
+    case TKontrolka::btnOdcZmien: return "zmiana odcinka " + odcinek;
+    case TKontrolka::btnOdcUsun: return "usunięcie odcinka " + odcinek;
+    default: return {};
+    }
+}
 
-bool KliknijPrzycisk(TKontekst& k, TKontrolka b) {
-    if (!Wlaczony(k.Panel, b)) return false;
-    if (!UstawFokus(k, b)) return false;
+bool Wykonaj(TKontekst& k, TKontrolka b) {
     switch (b) {
     case TKontrolka::btnRuraZmien: return DANE_btnRuraZmienClick(k);
     case TKontrolka::btnWejscieZmien: return DANE_btnWejscieZmienClick(k);
@@ -44,6 +65,14 @@ bool KliknijPrzycisk(TKontekst& k, TKontrolka b) {
     case TKontrolka::btnOdcUsun: DANE_btnOdcUsunClick(k); return true;
     default: return false;
     }
+}
+
+} // namespace
+
+bool KliknijPrzycisk(TKontekst& k, TKontrolka b) {
+    if (!Wlaczony(k.Panel, b)) return false;
+    if (!UstawFokus(k, b)) return false;
+    return WykonajKrok(k, NazwaKroku(k, b), [&] { return Wykonaj(k, b); });
 }
 
 void KliknijSelektor(TKontekst& k, TKontrolka selektor, int krok) {

@@ -127,7 +127,7 @@ void CzytajOdcinek(TOdcinek& o, CzytnikWKR& r, int wersja) {
     else
         o.KatRosnie = o.KatKonca > o.KatPoczatku;
     if (r.Tekst() == ZnacznikRzedne) {
-        CzytajRekordy(r, r.Slowo(), [&] {
+        CzytajRekordy(r, r.OstatniIndeks(), [&] {
             TRzedna& z = o.Rzedne.emplace_back();
             z.Odleglosc = r.Rzeczywista();
             z.TerenIstniejacy = r.Rzeczywista();
@@ -135,7 +135,7 @@ void CzytajOdcinek(TOdcinek& o, CzytnikWKR& r, int wersja) {
         });
     }
     if (r.Tekst() == ZnacznikKolizje) {
-        CzytajRekordy(r, r.Slowo(), [&] {
+        CzytajRekordy(r, r.OstatniIndeks(), [&] {
             TKolizja& k = o.Kolizje.emplace_back();
             k.Srednica = r.Slowo();
             k.Odleglosc = r.Rzeczywista();
@@ -206,7 +206,7 @@ void Czytaj(CzytnikWKR& r, TDokument& d, int wersja) {
 
     d.Odcinki.clear();
     if (r.Tekst() == ZnacznikOdcinki)
-        CzytajRekordy(r, r.Slowo(), [&] { CzytajOdcinek(d.Odcinki.emplace_back(), r, wersja); });
+        CzytajRekordy(r, r.OstatniIndeks(), [&] { CzytajOdcinek(d.Odcinki.emplace_back(), r, wersja); });
     if (!d.Odcinki.empty()) d.PoziomWodyGruntowej = PoziomWodyZNaglowka(d.Odcinki.front().RzednaWodyGruntowej);
 
     r.Tekst(); // the drawing marker; its text is not compared

@@ -15,6 +15,16 @@ inline constexpr const char* KomunikatBleduZapisu = "Błąd zapisu do pliku!";
 inline constexpr const char* KomunikatBleduOtwarcia = "Błąd otwarcia pliku!";
 inline constexpr const char* KomunikatZlegoFormatu = "Nieprawidłowy format pliku!";
 
+// Unsaved changes, undo and recovery.
+inline constexpr const char* KomunikatPytanieOZapis = "Profil został zmieniony. Czy zapisać zmiany?";
+inline constexpr const char* StatusCofnieto = "Cofnięto: ";
+inline constexpr const char* StatusPonowiono = "Ponowiono: ";
+// "Znaleziono niezapisany profil z <data, godzina> (<plik>). Czy go przywrócić?"
+inline constexpr const char* KomunikatOdzyskiwanieOd = "Znaleziono niezapisany profil z ";
+inline constexpr const char* KomunikatOdzyskiwanieDo = ". Czy go przywrócić?";
+inline constexpr const char* TekstNowyProfil = "„nowy profil”";
+inline constexpr const char* KomunikatBleduOdzyskiwania = "Nie można zapisać kopii profilu do odzyskania!";
+
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
     const char* CoZrobic;   // what it means and what to do, for the manual
@@ -27,6 +37,18 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                            "wersja pliku pozostaje nienaruszona; zapisz profil w innym miejscu."},
     {KomunikatBleduOtwarcia, "Pliku projektu nie można otworzyć lub odczytać; profil pozostaje bez zmian."},
     {KomunikatZlegoFormatu, "Rozszerzenie lub zawartość pliku nie odpowiada żadnemu z obsługiwanych formatów."},
+
+    // Unsaved changes, undo and recovery.
+    {KomunikatPytanieOZapis, "Profil ma niezapisane zmiany, a polecenie zamknęłoby go. „Zapisz” zapisuje profil "
+                             "(bez nazwy pliku – przez „Zapisz profil jako ...”) i wykonuje polecenie, „Nie zapisuj” "
+                             "porzuca zmiany, „Anuluj” przerywa polecenie."},
+    {"Cofnięto: …", "Pasek stanu po poleceniu „Cofnij”: nazwa cofniętego kroku."},
+    {"Ponowiono: …", "Pasek stanu po poleceniu „Ponów”: nazwa ponowionego kroku."},
+    {"Znaleziono niezapisany profil z … (…). Czy go przywrócić?",
+     "Poprzednie uruchomienie programu nie zakończyło się normalnie, a profil miał niezapisane zmiany. „Tak” "
+     "otwiera kopię jako profil zmieniony (zapisz go), „Nie” usuwa kopię."},
+    {KomunikatBleduOdzyskiwania, "Kopii bezpieczeństwa nie można zapisać w folderze danych użytkownika (brak miejsca "
+                                 "lub uprawnień). Zapisz profil jak najszybciej."},
 };
 
 } // namespace wg

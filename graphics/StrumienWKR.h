@@ -50,6 +50,12 @@ class CzytnikWKR {
     // Unsigned fields of 8 or 16 bits keep the low bits of the integer read.
     uint8_t Bajt() { return static_cast<uint8_t>(Calkowita()); }
     uint16_t Slowo() { return static_cast<uint16_t>(Calkowita()); }
+    // The last index of a list: read whole, so lists past 65 535 items open again; a
+    // negative one keeps its low 16 bits, as every count was read before.
+    long long OstatniIndeks() {
+        const int32_t v = Calkowita();
+        return v < 0 ? static_cast<uint16_t>(v) : v;
+    }
 
     // True when nothing is left. Before a record that starts with a number the blanks
     // can be skipped first (the number would skip them anyway), so trailing empty

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,7 +104,11 @@ class OknoTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { miernik = std::make_unique<MiernikTekstu>(); }
+    void initTestCase() {
+        // Recovery copies go to a scratch data folder.
+        QStandardPaths::setTestModeEnabled(true);
+        miernik = std::make_unique<MiernikTekstu>();
+    }
 
     void init() {
         dialogi = DialogiTestowe();
@@ -122,7 +127,10 @@ class OknoTest : public QObject {
         QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1"));
         QStringList menu;
         for (QAction* a : F().menuBar()->actions()) menu << a->text();
-        QCOMPARE(menu, QStringList({"Plik", "Narzędzia", "Powiększenie", "Pomoc"}));
+        QCOMPARE(menu, QStringList({"Plik", "Edycja", "Narzędzia", "Powiększenie", "Pomoc"}));
+        QCOMPARE(Pozycje(F().MENU_Edycja->actions()), QStringList({"Cofnij", "Ponów"}));
+        QVERIFY(!F().MENU_Edycja_Cofnij->isEnabled());
+        QVERIFY(!F().MENU_Edycja_Ponow->isEnabled());
         QCOMPARE(Pozycje(F().MENU_Plik->actions()),
                  QStringList({"Nowy profil", "Otwórz profil ...", "Zapisz profil", "Zapisz profil jako ...", "-",
                               "Importuj profil", "-", "Eksportuj PDF", "Eksportuj DXF", "-", "Zakończ program"}));
@@ -364,7 +372,10 @@ class OknoTest : public QObject {
         QTest::newRow("digits and a point become a comma") << "" << "12.5" << "12,5";
         QTest::newRow("a second point is refused") << "" << "1.2.3" << "1,23";
         QTest::newRow("a second comma is refused") << "4,5" << ",6" << "4,56";
-        QTest::newRow("minus and letters are refused") << "" << "-7a b;" << "7";
+        QTest::newRow("letters are refused") << "" << "7a b;" << "7";
+        QTest::newRow("a leading minus is taken") << "" << "-7,5" << "-7,5";
+        QTest::newRow("a minus inside is refused") << "" << "7-5" << "75";
+        QTest::newRow("a second minus is refused") << "-" << "-3" << "-3";
         QTest::newRow("a point after a comma is refused") << "0,00" << "." << "0,00";
     }
     void filtrPoziomuPorownawczego() {
@@ -487,18 +498,25 @@ class OknoTest : public QObject {
         QCOMPARE(F().DANE->geometry().right() + 1, F().Klient->width() - 22);
     }
 
-    void aktywacjaPrzywracaEdytoryNieProfil() {
+    void aktywacjaNieZmieniaEdytorow() {
         F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
         const TOdcinki profil = F().Dokument.Odcinki;
-        TPanelDanych domyslny;
-        UstawDaneDomyslne(domyslny);
-        QVERIFY(!(F().Stan.Panel.Rura == domyslny.Rura)); // the file's pipe is shown
-        F().Stan.Panel.Zakladka = TZakladka::Odcinki;
-        F().FormActivate();
-        QVERIFY(F().Stan.Panel.Rura == domyslny.Rura);
-        QVERIFY(F().Stan.Panel.Zakladka == TZakladka::Rura);
-        QCOMPARE(F().DANE_pgcDane->currentIndex(), 0);
-        QVERIFY(F().Dokument.Odcinki == profil);
+        // Typed on the exit tab, not confirmed, then another window and back.
+        F().DANE_pgcDane->setCurrentIndex(int(TZakladka::Wyjscie));
+        TEdytorWartosci* e = F().DANE_Edytory[size_t(TEdytorId::Koniec)];
+        QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->visualRect(e->model()->index(3, 1)).center());
+        QTest::keyClicks(e->Pole(), "77");
+        const TPanelDanych panel = F().Stan.Panel;
+        emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        QVERIFY(F().Stan.Panel == panel);
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), int(TZakladka::Wyjscie));
+        QCOMPARE(e->Tekst(), QString("77"));
+        // "Zmień" then takes what was typed, not the new-profile defaults.
+        QTest::mouseClick(F().findChild<QPushButton*>("DANE_btnWyjscieZmien"), Qt::LeftButton);
+        QCOMPARE(F().Dokument.Odcinki.front().WezelKoncowy.TerenIstniejacy, 77.0);
+        QCOMPARE(F().Dokument.Odcinki.front().Dlugosc, profil.front().Dlugosc);
+        QCOMPARE(F().Dokument.Odcinki.front().TypRury, profil.front().TypRury);
     }
 
     void pierwszaAktywacjaPoPokazaniuNieResetujeEdytorow() {
@@ -521,11 +539,13 @@ class OknoTest : public QObject {
         // The data panel still takes its place of an activation.
         QCOMPARE(F().DANE->geometry().right() + 1, F().Klient->width() - 22);
         QCOMPARE(F().DANE->y(), 28);
-        // Coming back from another program is an activation again.
+        // Coming back from another program places the panel again and leaves the editors.
+        F().DANE->move(10, 300);
         emit qApp->applicationStateChanged(Qt::ApplicationInactive);
         emit qApp->applicationStateChanged(Qt::ApplicationActive);
-        QVERIFY(F().Stan.Panel.Zakladka == TZakladka::Rura);
-        QVERIFY(!(F().Stan.Panel.Rura == rura));
+        QVERIFY(F().Stan.Panel.Zakladka == TZakladka::Odcinki);
+        QVERIFY(F().Stan.Panel.Rura == rura);
+        QCOMPARE(F().DANE->y(), 28);
     }
 
     void panelePokazywaneIUkrywane() {

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -84,7 +85,10 @@ class PanelDanychTest : public QObject {
     }
 
   private slots:
-    void initTestCase() { miernik = std::make_unique<MiernikTekstu>(); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        miernik = std::make_unique<MiernikTekstu>();
+    }
     void init() { Otworz(','); }
     void cleanup() { forma.reset(); }
 

@@ -119,7 +119,9 @@ TEST_F(Pliki, AFailedSaveKeepsTheFolder) {
     EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatBleduZapisu});
     EXPECT_TRUE(u.Status_.empty());
     EXPECT_TRUE(s.Pliki.OstatniKatalog.empty());
-    EXPECT_EQ(s.Pliki.NazwaPliku, (katalog / "brak" / "a.wgf").string());
+    // The profile does not belong to the file that could not be written.
+    EXPECT_EQ(s.Pliki.NazwaPliku, "/opt/wiertograf/Profil1.wgf");
+    EXPECT_FALSE(s.Pliki.Nazwany);
 }
 
 TEST_F(Pliki, OpeningRefreshesThePanelAndTheBars) {
@@ -165,14 +167,21 @@ TEST_F(Pliki, OpeningRefreshesThePanelAndTheBars) {
     EXPECT_EQ(s.Pliki.NazwaPliku, p);
     EXPECT_EQ(s.Pliki.OstatniKatalog, katalog.string() + "/");
 
-    // "Nowy profil" keeps the file: as soon as there is a header, "Zapisz" overwrites it.
+    // A new profile has no name: "Zapisz" asks for one (proposing "Profil" in the last
+    // folder) and never overwrites the file opened before.
     MENU_Plik_NowyClick(k);
+    EXPECT_EQ(u.Tytul_, "WIERTOGRAF 2.1");
     UtworzNaglowek("50");
-    MENU_Plik_ZapiszClick(k);
+    EXPECT_EQ(u.Tytul_, "WIERTOGRAF 2.1 *");
+    const size_t okna = u.Okna.size();
+    EXPECT_FALSE(MENU_Plik_ZapiszClick(k)); // the dialog is cancelled
+    ASSERT_EQ(u.Okna.size(), okna + 1);
+    EXPECT_TRUE(u.Okna.back().Zapis);
+    EXPECT_EQ(u.Okna.back().Nazwa, "Profil");
+    EXPECT_EQ(u.Okna.back().Katalog, katalog.string() + "/");
     TDokument z;
     ZaladujProfil(p, z);
-    EXPECT_EQ(z.Odcinki.size(), 1u);
-    EXPECT_EQ(z.Odcinki[0].Dlugosc, 50.0);
+    EXPECT_EQ(z.Odcinki, zapisany.Odcinki);
 }
 
 TEST_F(Pliki, NewProfile) {
@@ -213,7 +222,8 @@ TEST_F(Pliki, OpeningWhatDoesNotLoadChangesNothing) {
     EXPECT_EQ(d, przed);
     EXPECT_EQ(s.Panel, panel);
     EXPECT_TRUE(u.Tytul_.empty());
-    EXPECT_EQ(s.Pliki.NazwaPliku, zly.string());
+    // A later save must not go to the file that failed.
+    EXPECT_NE(s.Pliki.NazwaPliku, zly.string());
 
     // Cancelled: only a repaint.
     u.Komunikaty.clear();

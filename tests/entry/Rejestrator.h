@@ -21,6 +21,8 @@ class TRejestrator : public IUzytkownik {
     std::vector<std::string> Komunikaty;
     std::vector<std::string> Pytania;
     std::deque<bool> Odpowiedzi; // no answer left: "Nie"
+    std::vector<std::string> PytaniaOZapis;
+    std::deque<TOdpowiedzZapisu> OdpowiedziZapisu; // none left: "Nie zapisuj"
     std::map<int, std::string> Status_;
     std::deque<std::optional<std::string>> WybranePliki; // none left: cancel
     std::vector<TOknoPliku> Okna;
@@ -38,6 +40,13 @@ class TRejestrator : public IUzytkownik {
         if (Odpowiedzi.empty()) return false;
         bool o = Odpowiedzi.front();
         Odpowiedzi.pop_front();
+        return o;
+    }
+    TOdpowiedzZapisu PytanieOZapis(const std::string& t) override {
+        PytaniaOZapis.push_back(t);
+        if (OdpowiedziZapisu.empty()) return TOdpowiedzZapisu::NieZapisuj;
+        const TOdpowiedzZapisu o = OdpowiedziZapisu.front();
+        OdpowiedziZapisu.pop_front();
         return o;
     }
     void Status(int panel, const std::string& t) override { Status_[panel] = t; }

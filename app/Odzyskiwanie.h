@@ -1,0 +1,67 @@
+#pragma once
+// Recovery copies of a changed profile, kept in the user's data folder while the program
+// runs. Each running program has its own copy, held by a lock file, so two programs never
+// take each other's copies; a copy whose lock no live program holds was left by a run
+// that did not end normally and is offered at the next start.
+
+#include "entry/Historia.h"
+
+#include <QDateTime>
+#include <QLockFile>
+#include <QString>
+
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wg {
+
+class TOdzyskiwanie {
+  public:
+    // katalog: the folder of the copies, created when needed.
+    explicit TOdzyskiwanie(QString katalog);
+    ~TOdzyskiwanie();
+    TOdzyskiwanie(const TOdzyskiwanie&) = delete;
+    TOdzyskiwanie& operator=(const TOdzyskiwanie&) = delete;
+
+    // Writes the state to this program's copy off the window's thread (the snapshot is
+    // immutable); nazwaPliku is the profile's own file, empty when it has none. A write
+    // still in progress makes this one wait for the next occasion (false).
+    bool Zapisz(TMigawka migawka, const std::string& nazwaPliku);
+    // Waits for a write in progress; false when the last write failed.
+    bool Czekaj();
+    // Removes this program's copy (after a save, "Nowy profil", a normal exit).
+    void Usun();
+    bool MaKopie() const { return maKopie_; }
+    // The state last written (or being written).
+    const TMigawka& Zapisany() const { return zapisany_; }
+
+    struct TKopia {
+        QString Profil;  // the copy
+        QString Opis;    // the side file
+        QDateTime Czas;  // of the write
+        QString NazwaPliku; // the profile's own file, empty for a new profile
+    };
+    // Copies left by runs that did not end normally, newest first.
+    std::vector<TKopia> Pozostawione() const;
+    static void UsunKopie(const TKopia& kopia);
+
+    // As if the program were killed: the lock goes, the copy stays. For tests.
+    void Porzuc();
+
+    const QString& Katalog() const { return katalog_; }
+    QString PlikProfilu() const { return plikProfilu_; }
+
+  private:
+    QString katalog_;
+    QString plikProfilu_;
+    QString plikOpisu_;
+    std::unique_ptr<QLockFile> blokada_;
+    std::future<bool> zapis_;
+    TMigawka zapisany_;
+    bool maKopie_ = false;
+    bool porzucony_ = false;
+};
+
+} // namespace wg

@@ -1,0 +1,99 @@
+#include "Edycja.h"
+
+#include "entry/KomendyPlikow.h"
+#include "graphics/Komunikaty.h"
+#include "model/WrysujTab.h"
+
+#include <filesystem>
+
+namespace wg {
+
+void RozpocznijKrok(TKontekst& k) { k.Historia.Rozpocznij(k.Dokument, k.Pliki.NazwaPliku, k.Pliki.Nazwany); }
+
+void ZakonczKrok(TKontekst& k, const std::string& nazwa) {
+    k.Historia.Zakoncz(k.Dokument, k.Pliki.NazwaPliku, k.Pliki.Nazwany, nazwa);
+    OdswiezTytul(k);
+}
+
+bool ProfilZmieniony(const TKontekst& k) { return !k.Dokument.Odcinki.empty() && k.Historia.Zmieniony(); }
+
+void OdswiezTytul(TKontekst& k) {
+    std::string t = NazwaProgramu;
+    if (k.Pliki.Nazwany) t += " otwarty plik: " + std::filesystem::path(k.Pliki.NazwaPliku).filename().string();
+    if (ProfilZmieniony(k)) t += " *";
+    k.Uzytkownik.Tytul(t);
+}
+
+void WyczyscHistorie(TKontekst& k) {
+    k.Historia.Wyczysc(k.Dokument);
+    OdswiezTytul(k);
+}
+
+bool ZapytajOZapis(TKontekst& k) {
+    // An open title-block stay counts with what it changed so far, and goes on after.
+    if (k.Tabelka.TrybEdycji && k.Historia.WToku()) {
+        ZakonczKrok(k, NazwaKrokuTabelki);
+        RozpocznijKrok(k);
+    }
+    if (!ProfilZmieniony(k)) return true;
+    switch (k.Uzytkownik.PytanieOZapis(KomunikatPytanieOZapis)) {
+    case TOdpowiedzZapisu::Zapisz: return MENU_Plik_ZapiszClick(k);
+    case TOdpowiedzZapisu::NieZapisuj: return true;
+    case TOdpowiedzZapisu::Anuluj: break;
+    }
+    return false;
+}
+
+std::string TekstCofnij(const TKontekst& k) {
+    return k.Historia.MoznaCofnac() ? std::string(TekstMenuCofnij) + ": " + k.Historia.NazwaCofniecia()
+                                    : std::string(TekstMenuCofnij);
+}
+
+std::string TekstPonow(const TKontekst& k) {
+    return k.Historia.MoznaPonowic() ? std::string(TekstMenuPonow) + ": " + k.Historia.NazwaPonowienia()
+                                     : std::string(TekstMenuPonow);
+}
+
+namespace {
+
+// The window shows the restored document: editors, scale bar, memo box, caption, view.
+void PokazPrzywrocony(TKontekst& k, const std::string& status) {
+    OdswiezDanePanelu(k, true);
+    k.Uzytkownik.Skale(PozycjaSkaliPoziomej(k.Dokument.SkalaPozioma), PozycjaSkaliPionowej(k.Dokument.SkalaPionowa));
+    k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
+    TTabelka& t = k.Dokument.Tabelka;
+    const TRamkaTabelki r = RamkaZPolozenia(t, k.Uzytkownik.Widok());
+    t.Gora = r.Gora;
+    t.Lewa = r.Lewa;
+    k.Uzytkownik.Status(0, status);
+    OdswiezTytul(k);
+    k.Uzytkownik.Odswiez();
+}
+
+template <class F> bool Przywroc(TKontekst& k, F&& krok, const char* status, const std::string& nazwa) {
+    if (k.Tabelka.TrybEdycji || k.Historia.WToku()) return false;
+    THistoria::TPlik plik{k.Pliki.NazwaPliku, k.Pliki.Nazwany};
+    if (!krok(plik)) return false;
+    k.Pliki.NazwaPliku = plik.Nazwa;
+    k.Pliki.Nazwany = plik.Nazwany;
+    PokazPrzywrocony(k, std::string(status) + nazwa);
+    return true;
+}
+
+} // namespace
+
+bool MENU_Edycja_CofnijClick(TKontekst& k) {
+    const std::string nazwa = k.Historia.NazwaCofniecia();
+    return Przywroc(k, [&](THistoria::TPlik& p) { return k.Historia.Cofnij(k.Dokument, p); }, StatusCofnieto, nazwa);
+}
+
+bool MENU_Edycja_PonowClick(TKontekst& k) {
+    const std::string nazwa = k.Historia.NazwaPonowienia();
+    return Przywroc(k, [&](THistoria::TPlik& p) { return k.Historia.Ponow(k.Dokument, p); }, StatusPonowiono, nazwa);
+}
+
+bool OdzyskiwanieZaKroki(const TKontekst& k, uint64_t licznikPrzyZapisie) {
+    return k.Historia.LicznikKrokow() >= licznikPrzyZapisie + KrokiMiedzyOdzyskiwaniem;
+}
+
+} // namespace wg

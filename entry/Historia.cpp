@@ -1,0 +1,159 @@
+#include "Historia.h"
+
+#include <cstring>
+
+namespace wg {
+
+namespace {
+
+// NaN read from a damaged file must not make every operation look like a change.
+bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || a == b; }
+
+template <class T> size_t Pojemnosc(const std::vector<T>& v) { return v.capacity() * sizeof(T); }
+size_t Pojemnosc(const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; }
+
+size_t RozmiarGrafiki(const GGrafika& g) {
+    size_t n = Pojemnosc(g.Bufor) + Pojemnosc(g.Elementy);
+    for (const std::vector<GElement>* lista : {&g.Bufor, &g.Elementy})
+        for (const GElement& e : *lista)
+            n += Pojemnosc(e.WzorLinii) + Pojemnosc(e.Punkty) + Pojemnosc(e.Pointy) + Pojemnosc(e.Czcionka) +
+                 Pojemnosc(e.Tekst) + Pojemnosc(e.Warstwa);
+    return n;
+}
+
+} // namespace
+
+bool TakiSamDokument(const TDokument& a, const TDokument& b) {
+    if (&a == &b) return true;
+    const TTabelka& ta = a.Tabelka;
+    const TTabelka& tb = b.Tabelka;
+    return TeSameBity(a.PoziomPorownawczy, b.PoziomPorownawczy) &&
+           TeSameBity(a.PoziomWodyGruntowej, b.PoziomWodyGruntowej) && a.SkalaPozioma == b.SkalaPozioma &&
+           a.SkalaPionowa == b.SkalaPionowa && a.RezerwowaA == b.RezerwowaA && a.RezerwowaB == b.RezerwowaB &&
+           a.RezerwowaC == b.RezerwowaC && a.Opcje == b.Opcje && ta.TabelkaGora == tb.TabelkaGora &&
+           ta.TabelkaLewa == tb.TabelkaLewa && ta.TabelkaUstawiona == tb.TabelkaUstawiona &&
+           ta.Wysokosc == tb.Wysokosc && ta.Szerokosc == tb.Szerokosc && ta.Linie == tb.Linie &&
+           a.Odcinki == b.Odcinki && a.GrafikaTabelki == b.GrafikaTabelki && a.GrafikaProfilu == b.GrafikaProfilu;
+}
+
+size_t RozmiarDokumentu(const TDokument& d) {
+    size_t n = sizeof(TDokument) + Pojemnosc(d.Odcinki);
+    for (const TOdcinek& o : d.Odcinki) n += Pojemnosc(o.Rzedne) + Pojemnosc(o.Kolizje) + 256;
+    for (const std::string& l : d.Tabelka.Linie) n += sizeof l + Pojemnosc(l);
+    return n + RozmiarGrafiki(d.GrafikaProfilu) + RozmiarGrafiki(d.GrafikaTabelki);
+}
+
+void THistoria::Wyczysc(const TDokument& d) {
+    cofnij_.clear();
+    ponow_.clear();
+    przed_.reset();
+    aktualny_ = std::make_shared<const TDokument>(d);
+    rozmiarAktualnego_ = RozmiarDokumentu(d);
+    zapisany_ = aktualny_;
+    licznik_ = 0;
+}
+
+void THistoria::WyczyscJakoZmieniony(const TDokument& d) {
+    Wyczysc(d);
+    zapisany_.reset();
+}
+
+void THistoria::Zapisano(const TDokument& d) {
+    if (!aktualny_ || !TakiSamDokument(*aktualny_, d)) {
+        aktualny_ = std::make_shared<const TDokument>(d);
+        rozmiarAktualnego_ = RozmiarDokumentu(d);
+    }
+    zapisany_ = aktualny_;
+}
+
+void THistoria::Rozpocznij(const TDokument& d, const std::string& nazwaPliku, bool nazwany) {
+    if (!aktualny_) {
+        Wyczysc(d);
+    } else if (!TakiSamDokument(*aktualny_, d)) {
+        const bool bylZapisany = aktualny_ == zapisany_;
+        aktualny_ = std::make_shared<const TDokument>(d);
+        rozmiarAktualnego_ = RozmiarDokumentu(d);
+        if (bylZapisany) zapisany_ = aktualny_;
+    }
+    przed_ = aktualny_;
+    rozmiarPrzed_ = rozmiarAktualnego_;
+    plikPrzed_ = {nazwaPliku, nazwany};
+}
+
+bool THistoria::Zakoncz(const TDokument& d, const std::string& nazwaPliku, bool nazwany, const std::string& nazwa) {
+    if (!przed_) return false;
+    TMigawka przed = std::move(przed_);
+    przed_.reset();
+    if (TakiSamDokument(*przed, d)) return false;
+    aktualny_ = std::make_shared<const TDokument>(d);
+    rozmiarAktualnego_ = RozmiarDokumentu(d);
+    cofnij_.push_back(TKrok{nazwa, std::move(przed), aktualny_, plikPrzed_, TPlik{nazwaPliku, nazwany}, rozmiarPrzed_,
+                            rozmiarAktualnego_});
+    ponow_.clear();
+    ++licznik_;
+    Ogranicz();
+    return true;
+}
+
+const std::string& THistoria::NazwaCofniecia() const {
+    static const std::string brak;
+    return cofnij_.empty() ? brak : cofnij_.back().Nazwa;
+}
+
+const std::string& THistoria::NazwaPonowienia() const {
+    static const std::string brak;
+    return ponow_.empty() ? brak : ponow_.back().Nazwa;
+}
+
+bool THistoria::Cofnij(TDokument& d, TPlik& plik) {
+    if (cofnij_.empty()) return false;
+    TKrok krok = std::move(cofnij_.back());
+    cofnij_.pop_back();
+    d = *krok.Przed;
+    aktualny_ = krok.Przed;
+    rozmiarAktualnego_ = krok.RozmiarPrzed;
+    if (plik.Nazwa == krok.PlikPo.Nazwa && plik.Nazwany == krok.PlikPo.Nazwany) plik = krok.PlikPrzed;
+    ponow_.push_back(std::move(krok));
+    ++licznik_;
+    return true;
+}
+
+bool THistoria::Ponow(TDokument& d, TPlik& plik) {
+    if (ponow_.empty()) return false;
+    TKrok krok = std::move(ponow_.back());
+    ponow_.pop_back();
+    d = *krok.Po;
+    aktualny_ = krok.Po;
+    rozmiarAktualnego_ = krok.RozmiarPo;
+    if (plik.Nazwa == krok.PlikPrzed.Nazwa && plik.Nazwany == krok.PlikPrzed.Nazwany) plik = krok.PlikPo;
+    cofnij_.push_back(std::move(krok));
+    ++licznik_;
+    return true;
+}
+
+size_t THistoria::Pamiec() const {
+    // Neighbouring steps share their snapshots: each is counted once.
+    size_t n = 0;
+    const TDokument* poprzedni = nullptr;
+    auto dodaj = [&](const TMigawka& m, size_t rozmiar) {
+        if (m.get() != poprzedni) n += rozmiar;
+        poprzedni = m.get();
+    };
+    for (const TKrok& k : cofnij_) {
+        dodaj(k.Przed, k.RozmiarPrzed);
+        dodaj(k.Po, k.RozmiarPo);
+    }
+    for (auto k = ponow_.rbegin(); k != ponow_.rend(); ++k) {
+        dodaj(k->Przed, k->RozmiarPrzed);
+        dodaj(k->Po, k->RozmiarPo);
+    }
+    return n;
+}
+
+void THistoria::Ogranicz() {
+    while (cofnij_.size() > MaksymalnieKrokow) cofnij_.pop_front();
+    // The redo list was just cleared: only the undo steps hold memory.
+    while (cofnij_.size() > 1 && Pamiec() > limitPamieci_) cofnij_.pop_front();
+}
+
+} // namespace wg

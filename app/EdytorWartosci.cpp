@@ -276,7 +276,6 @@ void TSelektorQt::keyPressEvent(QKeyEvent* e) {
         if (auto* edytor = parentWidget() ? parentWidget()->findChild<TEdytorWartosci*>() : nullptr) {
             QWidget* pole = edytor->Fokus();
             pole->setFocus(Qt::OtherFocusReason);
-            if (auto* l = qobject_cast<QLineEdit*>(pole)) l->selectAll();
             QKeyEvent kopia(e->type(), e->key(), e->modifiers(), tekst, e->isAutoRepeat(), e->count());
             QCoreApplication::sendEvent(pole, &kopia);
             return;

@@ -582,11 +582,16 @@ void TFORMA::closeEvent(QCloseEvent* e) {
 bool TFORMA::FormCloseQuery() {
     if (!PrzedPoleceniem()) return false;
     TKontekst k = Kontekst();
+    // What an open title-block stay changed so far counts.
+    if (Stan.Tabelka.TrybEdycji && Stan.Historia.WToku()) {
+        ZakonczKrok(k, NazwaKrokuTabelki);
+        RozpocznijKrok(k);
+    }
     // A changed profile is offered for saving; an unchanged one gets the usual question.
-    if (ProfilZmieniony(k) || (Stan.Tabelka.TrybEdycji && Stan.Historia.WToku())) {
+    if (ProfilZmieniony(k)) {
         const bool dalej = ZapytajOZapis(k);
         PokazStan();
-        if (!ProfilZmieniony(k) || dalej) return dalej;
+        return dalej;
     }
     return dialogi_.Pytanie("Zamknąć program? Pamiętaj o zapisaniu profilu!");
 }

@@ -148,6 +148,7 @@ class OknoTest : public QObject {
         QCOMPARE(narzedzia,
                  QStringList({"TOOL_btnNowy=Nowy profil", "TOOL_btnOtworz=Otwórz profil", "TOOL_btnZapisz=Zapisz profil",
                               "TOOL_btnPDF=Eksportuj do PDF", "TOOL_btnDXF=Eksportuj do DXF", "-",
+                              "TOOL_btnCofnij=Cofnij (Ctrl+Z)", "TOOL_btnPonow=Ponów (Ctrl+Y)", "-",
                               "TOOL_btnOpcje=Opcje rysowania", "TOOL_btnDane=Dane profilu",
                               "TOOL_btnEdycjaTab=Edycja tabelki opisowej", "-", "TOOL_btnPowieksz=Powiększ",
                               "TOOL_btnPomniejsz=Pomniejsz", "TOOL_btnDynamiczne=Powiększanie dynamiczne",

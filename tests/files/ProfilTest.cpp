@@ -541,3 +541,26 @@ TEST(Profil, SaveIntoAFolderThatCannotTakeIt) {
     ::chmod(k().c_str(), 0755);
     EXPECT_EQ(Bajty(plik), przed);
 }
+
+// Lists longer than 65 535 items are written with their whole count and read back whole.
+TEST(Profil, ListsPastSixteenBitsOpenAgain) {
+    struct Przypadek {
+        size_t rzedne, kolizje, odcinki;
+    };
+    for (const Przypadek p : {Przypadek{65535, 3, 1}, Przypadek{65536, 65536, 1}, Przypadek{70001, 2, 65537}}) {
+        SCOPED_TRACE(p.rzedne);
+        TDokument d;
+        TOdcinek& h = ZapewnijNaglowek(d.Odcinki);
+        h.Dlugosc = 1e6;
+        for (size_t i = 0; i < p.rzedne; ++i) h.Rzedne.push_back({double(i), 100.0, 100.5});
+        h.Kolizje.resize(p.kolizje, TKolizja{200, 5.0, 97.0, "K"});
+        d.Odcinki.resize(p.odcinki + 1); // plain segments: only their count matters here
+        TDokument z;
+        CzytajProfil(TekstProfilu(d), z);
+        EXPECT_EQ(z.Odcinki.size(), d.Odcinki.size());
+        ASSERT_FALSE(z.Odcinki.empty());
+        EXPECT_EQ(z.Odcinki.front().Rzedne.size(), p.rzedne);
+        EXPECT_EQ(z.Odcinki.front().Rzedne.back().Odleglosc, double(p.rzedne - 1));
+        EXPECT_EQ(z.Odcinki.front().Kolizje.size(), p.kolizje);
+    }
+}

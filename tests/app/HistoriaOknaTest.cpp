@@ -1,0 +1,410 @@
+// Undo, the save question and recovery in the window, and the data panel's habits that
+// decide what a command takes: the open cell, its selection, the keys of a text field.
+#include "../entry/ProjektTestowy.h"
+
+#include "app/Dialogi.h"
+#include "app/EdytorWartosci.h"
+#include "app/Forma.h"
+#include "files/Profil.h"
+#include "graphics/Komunikaty.h"
+#include "graphics/MiernikTekstu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <QDir>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+
+using namespace wg;
+
+namespace {
+
+class DialogiTestowe : public TDialogi {
+  public:
+    QStringList komunikaty, pytania, pytaniaOZapis;
+    std::deque<bool> odpowiedzi;
+    std::deque<TOdpowiedzZapisu> odpowiedziZapisu;
+    std::deque<std::optional<std::string>> pliki;
+    std::vector<TOknoPliku> okna;
+    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
+    bool Pytanie(const std::string& t) override {
+        pytania << QString::fromStdString(t);
+        if (odpowiedzi.empty()) return false;
+        const bool o = odpowiedzi.front();
+        odpowiedzi.pop_front();
+        return o;
+    }
+    TOdpowiedzZapisu PytanieOZapis(const std::string& t) override {
+        pytaniaOZapis << QString::fromStdString(t);
+        if (odpowiedziZapisu.empty()) return TOdpowiedzZapisu::Anuluj;
+        const TOdpowiedzZapisu o = odpowiedziZapisu.front();
+        odpowiedziZapisu.pop_front();
+        return o;
+    }
+    std::optional<std::string> WybierzPlik(const TOknoPliku& o) override {
+        okna.push_back(o);
+        if (pliki.empty()) return std::nullopt;
+        auto p = pliki.front();
+        pliki.pop_front();
+        return p;
+    }
+    void OtworzDokument(const std::string&) override {}
+};
+
+} // namespace
+
+class HistoriaOknaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MiernikTekstu> miernik;
+    QTemporaryDir katalog;
+    QTemporaryDir odzysk;
+    DialogiTestowe dialogi;
+    std::unique_ptr<TFORMA> forma;
+
+    TFORMA& F() { return *forma; }
+    template <class T> T* Szukaj(const QString& nazwa) {
+        T* w = forma->findChild<T*>(nazwa);
+        if (!w) qFatal("no component %s", qPrintable(nazwa));
+        return w;
+    }
+    TEdytorWartosci* Edytor(TEdytorId id) { return F().DANE_Edytory[size_t(id)]; }
+
+    void Nowa() {
+        forma.reset();
+        forma = std::make_unique<TFORMA>(dialogi, *miernik, katalog.path(), ',', nullptr, odzysk.path());
+        forma->resize(1100, 700);
+        forma->show();
+        QApplication::setActiveWindow(forma.get());
+        QVERIFY(QTest::qWaitForWindowActive(forma.get()));
+    }
+    void Zakladka(TZakladka z) {
+        QTabBar* pasek = F().DANE_pgcDane->tabBar();
+        QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(int(z)).center());
+    }
+    void KliknijWiersz(TEdytorWartosci* e, int wiersz) {
+        QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->visualRect(e->model()->index(wiersz, 0)).center());
+        QCoreApplication::processEvents();
+    }
+    void Pisz(TEdytorWartosci* e, const QString& tekst) { QTest::keyClicks(e->Fokus(), tekst); }
+    void Kliknij(const char* przycisk) { QTest::mouseClick(Szukaj<QPushButton>(przycisk), Qt::LeftButton); }
+    // Row by row with the mouse, then the button with the mouse.
+    void Wpisz(TZakladka z, TEdytorId id, std::initializer_list<std::pair<int, const char*>> komorki,
+               const char* przycisk) {
+        Zakladka(z);
+        for (auto [wiersz, tekst] : komorki) {
+            KliknijWiersz(Edytor(id), wiersz);
+            Pisz(Edytor(id), tekst);
+        }
+        Kliknij(przycisk);
+    }
+    // A header of 100 m and three straight segments of 30, 40 and 30 m.
+    void Profil() {
+        Wpisz(TZakladka::Wejscie, TEdytorId::Poczatek, {{2, "101"}, {3, "101"}, {4, "99"}}, "DANE_btnWejscieZmien");
+        Wpisz(TZakladka::Wyjscie, TEdytorId::Koniec, {{2, "100"}, {3, "101"}, {4, "101"}}, "DANE_btnWyjscieZmien");
+        for (const char* l : {"30", "40", "30"})
+            Wpisz(TZakladka::Odcinki, TEdytorId::Odcinek, {{1, l}}, "DANE_btnOdcWprowadz");
+        QCOMPARE(F().Dokument.Odcinki.size(), size_t(4));
+        dialogi.komunikaty.clear();
+    }
+    QString Plik(const QString& nazwa, const std::string& tresc) {
+        const QString p = katalog.filePath(nazwa);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(tresc.data(), qint64(tresc.size()));
+        return p;
+    }
+
+  private slots:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        miernik = std::make_unique<MiernikTekstu>();
+    }
+    void init() {
+        dialogi = DialogiTestowe();
+        Nowa();
+    }
+    void cleanup() {
+        dialogi.odpowiedziZapisu = {TOdpowiedzZapisu::NieZapisuj};
+        dialogi.odpowiedzi = {true};
+        forma.reset();
+    }
+
+    // A typed but unconfirmed cell: the mouse and the keyboard give the same result, and
+    // afterwards the cell shows what the model holds.
+    void komorkaPoOperacjiPokazujeModel() {
+        Profil();
+        TEdytorWartosci* e = Edytor(TEdytorId::Odcinek);
+        QTest::mouseClick(F().DANE_Selektory[2]->Strzalka(-1), Qt::LeftButton);
+        QCOMPARE(F().Stan.Panel.OdcNumer.Pozycja, 3);
+        KliknijWiersz(e, 1);
+        Pisz(e, "60");
+        Kliknij("DANE_btnOdcZmien");
+        QCOMPARE(dialogi.komunikaty.size(), 1); // the length is cut to what is left
+        QCOMPARE(F().Dokument.Odcinki[3].Dlugosc, 30.0);
+        QCOMPARE(e->item(1, 1)->text(), QString("30,0"));
+        QCOMPARE(e->Tekst(), QString("30,0"));
+        // Appending past the exit: the next segment's cell shows the editor's text.
+        QTest::mouseClick(F().DANE_Selektory[2]->Strzalka(1), Qt::LeftButton);
+        KliknijWiersz(e, 1);
+        Pisz(e, "25");
+        Kliknij("DANE_btnOdcWprowadz");
+        QCOMPARE(e->Tekst(), QString::fromStdString(F().Stan.Panel.Odcinek[1]));
+        QCOMPARE(e->item(1, 1)->text(), e->Tekst());
+    }
+
+    // A menu command takes the open cell first: the import hangs the levels from the typed axis.
+    void polecenieMenuBierzeOtwartaKomorke() {
+        Zakladka(TZakladka::Wejscie);
+        TEdytorWartosci* e = Edytor(TEdytorId::Poczatek);
+        for (auto [w, t] : {std::pair{2, "101"}, std::pair{3, "101"}}) {
+            KliknijWiersz(e, w);
+            Pisz(e, t);
+        }
+        KliknijWiersz(e, 4);
+        Pisz(e, "95,5");
+        dialogi.pliki = {Plik("p.krw", Projekt{}.Korwit()).toStdString()};
+        F().MENU_Plik_Importuj->trigger();
+        QVERIFY2(F().Dokument.Odcinki.size() > 2, qPrintable(dialogi.komunikaty.join('|')));
+        QCOMPARE(F().Dokument.Odcinki[1].WezelPoczatkowy.OsRury, 95.5);
+        // A refused cell stops the command with its message.
+        Zakladka(TZakladka::Odcinki);
+        e = Edytor(TEdytorId::Odcinek);
+        KliknijWiersz(e, 1);
+        QTest::keyClick(e->Fokus(), Qt::Key_Backspace); // the selected text goes: an empty cell
+        const size_t odcinki = F().Dokument.Odcinki.size();
+        dialogi.komunikaty.clear();
+        F().MENU_Zoom_Powieksz->trigger();
+        QCOMPARE(dialogi.komunikaty, QStringList{"Pole „Długość w poziomie [m]” jest puste!"});
+        QCOMPARE(F().TOLP_lblPow->text(), QString("100%"));
+        QVERIFY(e->Pole()->hasFocus());
+        QCOMPARE(F().Dokument.Odcinki.size(), odcinki);
+    }
+
+    // Entering a cell selects its text; Ctrl+A selects all; after a selector's arrow the
+    // highlighted row takes the typing.
+    void wejscieDoKomorkiZaznaczaTekst() {
+        Zakladka(TZakladka::Wejscie);
+        TEdytorWartosci* e = Edytor(TEdytorId::Poczatek);
+        KliknijWiersz(e, 2);
+        Pisz(e, "104,20");
+        F().TOLP_edtPozPor->setFocus();
+        QTest::mouseClick(e->Pole(), Qt::LeftButton, {}, QPoint(e->Pole()->width() - 3, 5));
+        QCoreApplication::processEvents();
+        QVERIFY(e->Pole()->hasFocus());
+        QCOMPARE(e->Pole()->selectedText(), QString("104,20"));
+        Pisz(e, "101.85");
+        QCOMPARE(e->Tekst(), QString("101,85"));
+        QTest::keyClick(e->Pole(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(e->Pole()->selectedText(), QString("101,85"));
+        Pisz(e, "7");
+        QCOMPARE(e->Tekst(), QString("7"));
+        // Ctrl+Z in a cell undoes the cell's typing, not a step of the document.
+        QTest::keyClick(e->Pole(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->Tekst(), QString("101,85"));
+
+        Profil();
+        Wpisz(TZakladka::Teren, TEdytorId::Rzedna, {{1, "100"}, {2, "100"}, {3, "50"}}, "DANE_btnRzedWprowadz");
+        QTest::mouseClick(F().DANE_Selektory[0]->Strzalka(-1), Qt::LeftButton);
+        QCOMPARE(F().Stan.Panel.RzedNumer.Pozycja, 1);
+        QTest::keyClicks(QApplication::focusWidget(), "99");
+        TEdytorWartosci* t = Edytor(TEdytorId::Rzedna);
+        QCOMPARE(t->Wiersz(), 1);
+        QCOMPARE(t->Tekst(), QString("99"));
+    }
+
+    void nowyProfilNieZapisujeDoPoprzedniegoPliku() {
+        Profil();
+        const QString plik = katalog.filePath("a.wgf");
+        dialogi.pliki = {plik.toStdString()};
+        F().MENU_Plik_Zapisz->trigger();
+        QVERIFY(QFile::exists(plik));
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: a.wgf"));
+        F().MENU_Plik_Nowy->trigger();
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1"));
+        Wpisz(TZakladka::Wyjscie, TEdytorId::Koniec, {{2, "50"}}, "DANE_btnWyjscieZmien");
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 *"));
+        const size_t okna = dialogi.okna.size();
+        F().MENU_Plik_Zapisz->trigger(); // asks for a name; cancelled
+        QCOMPARE(dialogi.okna.size(), okna + 1);
+        QVERIFY(dialogi.okna.back().Zapis);
+        TDokument z;
+        ZaladujProfil(plik.toStdString(), z);
+        QCOMPARE(z.Odcinki.size(), size_t(4));
+    }
+
+    void pytanieOZapis_data() {
+        QTest::addColumn<QString>("polecenie");
+        QTest::addColumn<int>("odpowiedz");
+        for (const char* p : {"nowy", "otworz", "importuj", "zamknij"})
+            for (int o : {int(TOdpowiedzZapisu::Zapisz), int(TOdpowiedzZapisu::NieZapisuj), int(TOdpowiedzZapisu::Anuluj)})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(p).arg(o))) << QString(p) << o;
+    }
+    void pytanieOZapis() {
+        QFETCH(QString, polecenie);
+        QFETCH(int, odpowiedz);
+        Profil();
+        const QString plik = katalog.filePath("zmieniony.wgf");
+        dialogi.pliki = {plik.toStdString()};
+        F().MENU_Plik_ZapiszJako->trigger();
+        F().TOLP_cmbSkaPio->setCurrentIndex(4);
+        emit F().TOLP_cmbSkaPio->activated(4);
+        QCOMPARE(F().Dokument.SkalaPionowa, 50);
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: zmieniony.wgf *"));
+        const TDokument przed = F().Dokument;
+
+        dialogi.pytania.clear();
+        dialogi.odpowiedziZapisu = {TOdpowiedzZapisu(odpowiedz)};
+        dialogi.odpowiedzi = {true};
+        if (polecenie == "nowy") F().MENU_Plik_Nowy->trigger();
+        if (polecenie == "otworz") {
+            dialogi.pliki = {WG_KATALOG_TESTOW "/files/dane/profil_21.wgf"};
+            F().MENU_Plik_Otworz->trigger();
+        }
+        if (polecenie == "importuj") {
+            dialogi.pliki = {Plik("p.krw", Projekt{}.Korwit()).toStdString()};
+            F().MENU_Plik_Importuj->trigger();
+        }
+        if (polecenie == "zamknij") F().close();
+        QCOMPARE(dialogi.pytaniaOZapis, QStringList{QString::fromUtf8(KomunikatPytanieOZapis)});
+        QVERIFY(dialogi.pytania.isEmpty() || polecenie == "importuj"); // not the usual close question
+        TDokument zapisany;
+        ZaladujProfil(plik.toStdString(), zapisany);
+        const bool zamkniete = !F().isVisible();
+        if (TOdpowiedzZapisu(odpowiedz) == TOdpowiedzZapisu::Anuluj) {
+            QVERIFY(F().Dokument == przed);
+            QVERIFY(!zamkniete);
+            QCOMPARE(zapisany.SkalaPionowa, 100);
+        } else {
+            QCOMPARE(zapisany.SkalaPionowa, TOdpowiedzZapisu(odpowiedz) == TOdpowiedzZapisu::Zapisz ? 50 : 100);
+            if (polecenie == "zamknij") QVERIFY(zamkniete);
+            else QVERIFY(!(F().Dokument.Odcinki == przed.Odcinki));
+        }
+    }
+
+    void niezmienionyProfilMaZwyklePytanieOZamkniecie() {
+        Profil();
+        dialogi.odpowiedziZapisu = {TOdpowiedzZapisu::NieZapisuj};
+        F().MENU_Plik_Nowy->trigger();
+        dialogi.pytaniaOZapis.clear();
+        dialogi.pytania.clear();
+        dialogi.odpowiedzi = {false};
+        F().close();
+        QVERIFY(F().isVisible());
+        QCOMPARE(dialogi.pytania, QStringList{"Zamknąć program? Pamiętaj o zapisaniu profilu!"});
+        QVERIFY(dialogi.pytaniaOZapis.isEmpty());
+    }
+
+    void cofnijIPonowZMenuIKlawiszy() {
+        Profil();
+        QVERIFY(F().MENU_Edycja_Cofnij->isEnabled());
+        QCOMPARE(F().MENU_Edycja_Cofnij->text(), QString("Cofnij: wprowadzenie odcinka 3"));
+        QCOMPARE(F().MENU_Edycja_Cofnij->shortcut(), QKeySequence(QKeySequence::Undo));
+        QCOMPARE(F().MENU_Edycja_Ponow->shortcuts().value(0), QKeySequence("Ctrl+Y"));
+        QCOMPARE(F().MENU_Edycja_Ponow->shortcuts().value(1), QKeySequence("Ctrl+Shift+Z"));
+        Zakladka(TZakladka::Odcinki);
+        QTest::mouseClick(F().DANE_Selektory[2]->Strzalka(-1), Qt::LeftButton);
+        // The focus on the selector, no text field: Ctrl+Z is the document's.
+        QTest::keyClick(F().DANE_Selektory[2], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(F().Dokument.Odcinki.size(), size_t(3));
+        QCOMPARE(F().MENU_Edycja_Ponow->text(), QString("Ponów: wprowadzenie odcinka 3"));
+        QCOMPARE(F().TekstPanelu(0), QString("Cofnięto: wprowadzenie odcinka 3"));
+        // The selector showed segment 3, which is gone: it shows the next new one.
+        QCOMPARE(F().Stan.Panel.OdcNumer, (TSelektor{3, 3}));
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), int(TZakladka::Odcinki));
+        auto* ponow = qobject_cast<QToolButton*>(F().TOOL->widgetForAction(F().TOOL_btnPonow));
+        QVERIFY(ponow && ponow->isEnabled());
+        QTest::mouseClick(ponow, Qt::LeftButton);
+        QCOMPARE(F().Dokument.Odcinki.size(), size_t(4));
+        QVERIFY(!F().MENU_Edycja_Ponow->isEnabled());
+        // Nothing to undo during title-block editing.
+        std::ofstream(QDir(katalog.path()).filePath("tabelka.txt").toStdString()) << "253\r\n400\r\nINWESTOR\r\n";
+        F().Dodajopisprofilu1->trigger();
+        QVERIFY(F().Stan.Tabelka.TrybEdycji);
+        QVERIFY(!F().MENU_Edycja_Cofnij->isEnabled());
+    }
+
+    // A copy written during one run, left behind by a crash, offered and restored at the next start.
+    void odzyskanieProfiluPoAwarii() {
+        Profil();
+        const QString plik = katalog.filePath("droga.wgf");
+        dialogi.pliki = {plik.toStdString()};
+        F().MENU_Plik_ZapiszJako->trigger();
+        QVERIFY(!F().Odzyskiwanie->MaKopie());
+        Zakladka(TZakladka::Odcinki);
+        QTest::mouseClick(F().DANE_Selektory[2]->Strzalka(-1), Qt::LeftButton);
+        Wpisz(TZakladka::Odcinki, TEdytorId::Odcinek, {{1, "12"}}, "DANE_btnOdcZmien");
+        QVERIFY(F().windowTitle().endsWith(" *"));
+        // What the two-minute timer runs.
+        QVERIFY(F().CzasomierzOdzyskiwania->isActive());
+        QCOMPARE(F().CzasomierzOdzyskiwania->interval(), 120000);
+        F().ZapiszOdzyskiwanie();
+        QVERIFY(F().Odzyskiwanie->Czekaj());
+        QVERIFY(F().Odzyskiwanie->MaKopie());
+        const TOdcinki zmienione = F().Dokument.Odcinki;
+        // Another program running meanwhile does not take this program's copy.
+        {
+            DialogiTestowe inne;
+            TFORMA druga(inne, *miernik, katalog.path(), ',', nullptr, odzysk.path());
+            QVERIFY(druga.Odzyskiwanie->Pozostawione().empty());
+        }
+        F().Odzyskiwanie->Porzuc(); // killed: the lock goes, the copy stays
+        forma.reset();
+
+        dialogi = DialogiTestowe();
+        dialogi.odpowiedzi = {true};
+        Nowa();
+        QVERIFY(F().ZaproponujOdzyskanie());
+        QCOMPARE(dialogi.pytania.size(), 1);
+        QVERIFY(dialogi.pytania[0].startsWith("Znaleziono niezapisany profil z "));
+        QVERIFY(dialogi.pytania[0].endsWith(" (droga.wgf). Czy go przywrócić?"));
+        QVERIFY(F().Dokument.Odcinki == zmienione);
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: droga.wgf *"));
+        QCOMPARE(QString::fromStdString(F().Stan.Pliki.NazwaPliku), plik);
+        // The old copy is gone; this run keeps one of its own until the profile is saved.
+        F().Odzyskiwanie->Czekaj();
+        QVERIFY(F().Odzyskiwanie->MaKopie());
+        QVERIFY(F().Odzyskiwanie->Pozostawione().empty());
+        F().MENU_Plik_Zapisz->trigger();
+        QVERIFY(!F().Odzyskiwanie->MaKopie());
+        QVERIFY(!QFile::exists(F().Odzyskiwanie->PlikProfilu()));
+    }
+
+    void dziesiatyKrokZapisujeKopie() {
+        Profil();
+        F().Odzyskiwanie->Usun();
+        // A new profile's steps: the tenth one since the copy was last written writes it.
+        for (int i = 0; i < 9 && !F().Odzyskiwanie->MaKopie(); ++i) {
+            const int indeks = i % 2 ? 6 : 4;
+            F().TOLP_cmbSkaPio->setCurrentIndex(indeks);
+            emit F().TOLP_cmbSkaPio->activated(indeks);
+        }
+        QVERIFY(F().Odzyskiwanie->MaKopie());
+        F().Odzyskiwanie->Czekaj();
+        TDokument kopia;
+        ZaladujProfil(F().Odzyskiwanie->PlikProfilu().toStdString(), kopia);
+        QCOMPARE(kopia.Odcinki, F().Dokument.Odcinki);
+        // "Nowy profil" removes it.
+        dialogi.odpowiedziZapisu = {TOdpowiedzZapisu::NieZapisuj};
+        F().MENU_Plik_Nowy->trigger();
+        QVERIFY(!QFile::exists(F().Odzyskiwanie->PlikProfilu()));
+    }
+};
+
+QTEST_MAIN(HistoriaOknaTest)
+#include "HistoriaOknaTest.moc"

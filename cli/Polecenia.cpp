@@ -1,5 +1,7 @@
 #include "Polecenia.h"
 
+#include "ParametryCli.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -40,6 +42,8 @@ const std::vector<TPolecenie>& Polecenia() {
          "      --teren-wyjscia-proj X  rzędna terenu projektowanego na wyjściu (domyślnie\n"
          "                              jak na wejściu)\n",
          {}, Importuj, {"--teren-istn", "--teren-proj", "--os-rury", "--teren-wyjscia-istn", "--teren-wyjscia-proj"}},
+        {"sprawdz", "sprawdz PROFIL.wgf", OpisSprawdz(), {"--json"}, Sprawdz, OpcjeParametrow()},
+        {"plan", "plan PROFIL.wgf WYJŚCIE.csv", OpisPlan(), {}, Plan, OpcjeParametrow()},
     };
     return polecenia;
 }

@@ -43,7 +43,7 @@ inline constexpr const char* KomunikatBrakOdcinkowDoSprawdzenia =
 inline constexpr const char* KomunikatPodsumowanieSprawdzenia = "Błędy: …, ostrzeżenia: …, informacje: …";
 inline constexpr const char* KomunikatBledneParametry = "Nieprawidłowe parametry sprawdzenia: …";
 inline constexpr const char* KomunikatPlanZerdziPrzekroczenie =
-    "Zmiana kąta na … żerdziach przekracza dopuszczalną dla promienia gięcia żerdzi … m (oznaczone „!”).";
+    "Zmiana kąta na … żerdziach przekracza dopuszczalną dla promienia gięcia żerdzi … m.";
 // Parts of the sentences above (the pipe in the radius messages, the reasons of wrong settings).
 inline constexpr const char* TekstRuryPe = "rury PE SDR …";
 inline constexpr const char* TekstRuryPeKsztaltka = "rury PE z kształtką w łuku";

@@ -285,3 +285,27 @@ TEST_F(Cli, PlanWritesTheRodTableForASpreadsheet) {
     // The bends between the straights are sharp corners: the rods cannot follow them.
     EXPECT_NE(w.wyjscie.find("Zmiana kąta na 2 żerdziach przekracza"), std::string::npos) << w.wyjscie;
 }
+
+TEST_F(Cli, PdfExportAddsTheReportPagesOnRequest) {
+    TDokument d = testy::ProfilKorytowy();
+    ZapiszProfil(d, *this / "p.wgf");
+    const std::string p = (*this / "p.wgf").string();
+    Wynik w = Uruchom({"eksportuj", p, (*this / "a.pdf").string()});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    w = Uruchom({"eksportuj", p, (*this / "b.pdf").string(), "--sprawdzenie", "--przykrycie", "5"});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    const std::string a = Bajty(*this / "a.pdf"), b = Bajty(*this / "b.pdf");
+    EXPECT_NE(a.find("/Count 1 >>"), std::string::npos);
+    EXPECT_NE(b.find("/Kids [3 0 R 5 0 R 7 0 R] /Count 3 >>"), std::string::npos); // drawing, report, plan
+    // The drawing's page is the plain export's page.
+    const size_t m = a.find("/MediaBox [");
+    const size_t a4 = b.find("/MediaBox [0 0 595.2757 841.8899]");
+    ASSERT_NE(a4, std::string::npos);
+    EXPECT_LT(b.find(a.substr(m, a.find(']', m) - m + 1)), a4);
+
+    for (const std::string& wyjscie : {(*this / "c.dxf").string(), (*this / "c.wgf").string()}) {
+        w = Uruchom({"eksportuj", p, wyjscie, "--sprawdzenie"});
+        EXPECT_EQ(w.kod, 2) << wyjscie;
+        EXPECT_FALSE(fs::exists(wyjscie));
+    }
+}

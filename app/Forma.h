@@ -50,6 +50,7 @@ struct TStanWidoku {
 };
 
 class TFORMA;
+class TPanelSprawdzenia;
 
 // The paint box: shows the off-screen picture and hands the mouse to the window.
 class TPoleProfilu : public QWidget {
@@ -159,6 +160,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
 
   private:
     friend class TPoleProfilu;
+    friend class TPanelSprawdzenia;
 
     void UtworzMenu();
     void UtworzNarzedzia();
@@ -260,6 +262,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     std::array<QComboBox*, 5> OPCJE_Grubosci{};
     TPanelPlywajacy* OPRO = nullptr;
     TPanelPlywajacy* Panel_TrybEdycTab = nullptr;
+    TPanelSprawdzenia* Sprawdzenie = nullptr; // design checks, their marks and the rod plan
 };
 
 } // namespace wg

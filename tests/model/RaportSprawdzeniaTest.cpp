@@ -1,6 +1,7 @@
 #include "MiernikTestowy.h"
 #include "ProfilSprawdzenia.h"
 
+#include "model/NakladkaSprawdzenia.h"
 #include "model/RaportSprawdzenia.h"
 #include "model/Sprawdzenie.h"
 
@@ -74,4 +75,35 @@ TEST(RaportSprawdzenia, ProfileWithoutSegmentsSaysSo) {
     ASSERT_EQ(strony.size(), 1u);
     EXPECT_NE(Tekst(strony[0]).find("nie ma czego sprawdzić"), std::string::npos);
     EXPECT_EQ(Tekst(strony[0]).find("Plan żerdzi"), std::string::npos);
+}
+
+TEST(NakladkaSprawdzenia, MarksLieOverTheirRangesInTheFindingsColours) {
+    TDokument d = ProfilKorytowy(); // scale 1:500: 20 units a metre, from x = 650
+    d.PoziomPorownawczy = 90.0;
+    d.Odcinki.front().Kolizje = {{200, 40.0, 97.0, "Kabel"}};
+    TWynikiSprawdzenia w(3);
+    w[0] = {TRegula::Przykrycie, TPoziom::Blad, 2, 0, 30.0, 50.0, 0.9, 1.0, ""};
+    w[1] = {TRegula::KatWejscia, TPoziom::Ostrzezenie, 1, 0, 0.0, 0.0, 7.0, 8.0, ""};
+    w[2] = {TRegula::OdstepOdKolizji, TPoziom::Blad, 2, 1, 39.9, 40.1, 0.3, 0.5, ""};
+    const GGrafika g = NakladkaSprawdzenia(d, w);
+    ASSERT_FALSE(g.Elementy.empty());
+    bool pasNadTabela = false, pierscienWejscia = false, pierscienKolizji = false;
+    for (const GElement& e : g.Elementy) {
+        if (e.Typ == TypElementu::Lamana && e.Kolor == KolorBledu && e.Punkty.size() > 2) {
+            EXPECT_DOUBLE_EQ(e.Punkty.front().x, 650 + 30 * 20);
+            EXPECT_DOUBLE_EQ(e.Punkty.back().x, 650 + 50 * 20);
+            // On the level bottom: (bottom - 90) x 100 units a metre above the table's top.
+            EXPECT_NEAR(e.Punkty[e.Punkty.size() / 2].y, 730 + (PoziomDnaKoryta() - 90.0) * 100, 0.5);
+        }
+        if (e.Typ == TypElementu::Linia && e.Kolor == KolorBledu && e.Punkty[0].x == 650 + 30 * 20)
+            pasNadTabela = e.Punkty[1].x == 650 + 50 * 20 && e.Punkty[0].y > 730;
+        if (e.Typ == TypElementu::Elipsa && e.Kolor == KolorOstrzezenia)
+            pierscienWejscia = (e.Punkty[0].x + e.Punkty[1].x) / 2 == 650 && (e.Punkty[0].y + e.Punkty[1].y) / 2 == 730 + 1000;
+        if (e.Typ == TypElementu::Elipsa && e.Kolor == KolorBledu)
+            pierscienKolizji = (e.Punkty[0].x + e.Punkty[1].x) / 2 == 650 + 800 && (e.Punkty[0].y + e.Punkty[1].y) / 2 == 730 + 700;
+    }
+    EXPECT_TRUE(pasNadTabela);
+    EXPECT_TRUE(pierscienWejscia);
+    EXPECT_TRUE(pierscienKolizji);
+    EXPECT_TRUE(NakladkaSprawdzenia(TDokument{}, w).Elementy.empty());
 }

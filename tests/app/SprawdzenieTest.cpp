@@ -255,6 +255,21 @@ class SprawdzenieTest : public QObject {
         QTest::mouseClick(okno->findChild<QPushButton*>("PlanZerdzi_Zapisz"), Qt::LeftButton);
         QCOMPARE(dialogi.komunikaty, QStringList({"Błąd zapisu do pliku!"}));
     }
+
+    void zrzutOkna() {
+        const QString plik = qEnvironmentVariable("WG_ZRZUT_SPRAWDZENIA");
+        if (plik.isEmpty()) QSKIP("WG_ZRZUT_SPRAWDZENIA not set");
+        F().resize(1600, 1000);
+        F().OtworzPlik(WG_KATALOG_TESTOW "/../examples/przyklad.wgf");
+        P().show();
+        int przykrycie = 0;
+        for (size_t i = 0; i < P().Wyniki().size(); ++i)
+            if (P().Wyniki()[i].Regula == TRegula::Przykrycie) przykrycie = static_cast<int>(i);
+        P().Lista->setCurrentRow(przykrycie);
+        P().Wybierz(przykrycie);
+        QTest::qWait(50);
+        QVERIFY(F().grab().save(plik));
+    }
 };
 
 QTEST_MAIN(SprawdzenieTest)

@@ -53,7 +53,8 @@ TOsPrzewiertu::TOsPrzewiertu(const TOdcinki& odcinki) {
         TKawalekOsi k;
         k.Numer = s.Numer;
         k.Od = od;
-        k.Dlugosc = std::isfinite(s.Dlugosc) && s.Dlugosc > 0.0 ? s.Dlugosc : 0.0;
+        // A million kilometres is no bore; the cap keeps every sum finite.
+        k.Dlugosc = std::isfinite(s.Dlugosc) && s.Dlugosc > 0.0 ? std::min(s.Dlugosc, MaksDlugoscOdcinka) : 0.0;
         k.DrogaOd = droga;
         k.RzednaPoczatku = Skonczona(s.WezelPoczatkowy.OsRury);
         k.RzednaKonca = Skonczona(s.WezelKoncowy.OsRury);

@@ -11,6 +11,8 @@
 
 namespace wg {
 
+inline constexpr double MaksDlugoscOdcinka = 1.0e9; // m
+
 struct TKawalekOsi {
     int Numer = 0;           // the segment's number
     double Od = 0.0;         // distance of its start

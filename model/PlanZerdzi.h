@@ -27,7 +27,7 @@ struct TWierszPlanu {
 // bounded: a rod length too short for the path is lengthened to keep it so.
 std::vector<TWierszPlanu> PlanZerdzi(const TDokument& d, const TParametrySprawdzenia& p);
 
-inline constexpr double MaksWierszyPlanu = 1'000'000.0;
+inline constexpr double MaksWierszyPlanu = 100'000.0;
 
 // The header row of the CSV file and the plan as CSV: semicolons, decimal comma, CR LF,
 // UTF-8 with a byte order mark. The rows with a too large change are not marked in the

@@ -1,5 +1,6 @@
 #include "ProfilSprawdzenia.h"
 
+#include "model/PlanZerdzi.h"
 #include "model/Sprawdzenie.h"
 
 #include <gtest/gtest.h>
@@ -260,12 +261,13 @@ TEST(Sprawdzenie, EmptyAndHostileProfilesGiveNoFindingsAndDoNotRunAway) {
     ZapewnijNaglowek(d.Odcinki);
     EXPECT_TRUE(Sprawdz(d).empty());
     // A kilometre-scale bogus length and non-finite values: bounded work, no crash.
-    TDokument z = ProfilProbny({{1e12, 0, 0}, {20, 10, 0}});
+    TDokument z = ProfilProbny({{1e12, 0, 0}, {20, 10, 0}, {1e308, 0, 0}, {1e308, 0, 0}});
     z.Odcinki[2].Promien = std::nan("");
     z.Odcinki.front().Kolizje = {{100, std::nan(""), 90.0, "x"}, {100, 5.0, 99.0, "y"}};
     z.Odcinki.front().Rzedne = {{std::nan(""), 1, 1}, {5.0, 100, 100}};
     const TWynikiSprawdzenia w = Sprawdz(z);
     EXPECT_EQ(Reguly(w, TRegula::OdstepOdKolizji).size(), 1u);
+    EXPECT_LE(static_cast<double>(PlanZerdzi(z, {}).size()), MaksWierszyPlanu + 1);
 }
 
 TEST(Sprawdzenie, SettingsAreValidatedAndSummarised) {

@@ -1,6 +1,7 @@
 // "Eksportuj PDF" and "Eksportuj DXF": the drawing, with the title block when its
 // check box asks for it, into a file the user chooses.
 #include "app/Forma.h"
+#include "app/PanelSprawdzenia.h"
 
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
@@ -48,10 +49,10 @@ void TFORMA::Eksportuj(bool pdf) {
     }
     try {
         std::ostringstream tresc;
-        if (pdf)
-            ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki());
-        else
+        if (!pdf)
             ZapiszDokumentDXF(tresc, listy);
+        else if (!Sprawdzenie || !Sprawdzenie->ZapiszPdfZRaportem(tresc, listy, miernik_.SciezkaCzcionki()))
+            ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki()); // without the check report
         ZapiszPlik(*plik, tresc.str(), KomunikatBleduZapisu);
         Status(0, std::string("Rysunek został wyeksportowany do pliku ") + (pdf ? "PDF!" : "DXF!"));
     } catch (const std::exception& b) {

@@ -1,4 +1,5 @@
 #include "app/Forma.h"
+#include "app/PanelSprawdzenia.h"
 
 #include "app/PlotnoQt.h"
 #include "app/Zasoby.h"
@@ -145,6 +146,7 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     UtworzPanelOpcji();
     UtworzPanelTabelki();
     UtworzPanelOProgramie();
+    Sprawdzenie = new TPanelSprawdzenia(*this);
 
     InicjujModel(Stan.Pliki, KatalogProgramu.toStdString());
     Status(0, QDir::toNativeSeparators(KatalogProgramu).toStdString());
@@ -684,7 +686,7 @@ void TFORMA::OdswiezWidok() {
         bitmapa_.setDotsPerMeterY(3780);
     }
     const TObrazWidoku o = NamalujWidok(bitmapa_, Dokument, StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY,
-                                        StanWidoku.Powiekszenie);
+                                        StanWidoku.Powiekszenie, Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
     PokazTytul();

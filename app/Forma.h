@@ -53,6 +53,7 @@ struct TStanWidoku {
 };
 
 class TFORMA;
+class TPanelSprawdzenia;
 
 // The paint box: shows the off-screen picture and hands the mouse to the window.
 class TPoleProfilu : public QWidget {
@@ -180,6 +181,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
 
   private:
     friend class TPoleProfilu;
+    friend class TPanelSprawdzenia;
 
     void UtworzMenu();
     // Every command first takes the data panel's open cell; a refused cell stops it.
@@ -293,6 +295,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     std::array<QComboBox*, 5> OPCJE_Grubosci{};
     TPanelPlywajacy* OPRO = nullptr;
     TPanelPlywajacy* Panel_TrybEdycTab = nullptr;
+    TPanelSprawdzenia* Sprawdzenie = nullptr; // design checks, their marks and the rod plan
 };
 
 } // namespace wg

@@ -126,7 +126,7 @@ void TPlotnoQt::RysujNapis(const GNapis& n) {
     malarz_.restore();
 }
 
-TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s) {
+TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s, GGrafika* nakladka) {
     TObrazWidoku w;
     w.SzerokoscLogiczna = rnd(obraz.width() * JednostkiNaPiksel);
     w.WysokoscLogiczna = rnd(obraz.height() * JednostkiNaPiksel);
@@ -135,6 +135,7 @@ TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, d
     TPlotnoQt plotno(malarz, obraz.height());
     NarysujWidoczne(d.GrafikaProfilu, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
     NarysujWidoczne(d.GrafikaTabelki, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
+    if (nakladka) NarysujWidoczne(*nakladka, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
     return w;
 }
 

@@ -46,7 +46,7 @@ struct TObrazWidoku {
 };
 
 // Paints the profile and then the title-block list into the image (whose size is the
-// view's), on white, culled to the visible window.
-TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s);
+// view's), on white, culled to the visible window; then the overlay, when given.
+TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s, GGrafika* nakladka = nullptr);
 
 } // namespace wg

@@ -1,11 +1,16 @@
 #include "EksportRysunku.h"
 
+#include "ParametryCli.h"
+
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
+#include "model/PlanZerdzi.h"
+#include "model/RaportSprawdzenia.h"
+#include "model/Sprawdzenie.h"
 #include "model/WrysujTab.h"
 
 #include <sstream>
@@ -47,7 +52,18 @@ void ZapiszPdf(const TDokument& d, const std::string& sciezka, const TWywolanie&
     const TListy listy(d, w);
     MiernikTekstu miernik; // the PDF embeds the font the texts were measured with
     std::ostringstream tresc;
-    ZapiszDokumentPDF(tresc, listy.Listy, miernik.SciezkaCzcionki());
+    if (w.Ma("--sprawdzenie")) {
+        // The drawing's page, then the check report and the rod plan on A4 pages.
+        const TParametrySprawdzenia p = ParametryZOpcji(w);
+        const std::vector<GGrafika> raport =
+            StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), miernik);
+        std::vector<TStronaPdf> strony{{listy.Listy}};
+        for (const GGrafika& g : raport)
+            strony.push_back({{&g}, true, 0.0, 0.0, SzerokoscStronyRaportu, WysokoscStronyRaportu});
+        ZapiszStronyPDF(tresc, strony, miernik.SciezkaCzcionki());
+    } else {
+        ZapiszDokumentPDF(tresc, listy.Listy, miernik.SciezkaCzcionki());
+    }
     ZapiszPlik(sciezka, tresc.str(), KomunikatBleduZapisu);
 }
 

@@ -1,5 +1,7 @@
 #include "Polecenia.h"
 
+#include "ParametryCli.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -23,8 +25,11 @@ const std::vector<TPolecenie>& Polecenia() {
          "                   w oknie programu przy przesunięciach widoku 10 i 0,\n"
          "                   powiększeniu 100% i wysokości widoku 900 pikseli: w zapisanym\n"
          "                   położeniu, a gdy tabelki nie ustawiono – domyślnie, 60\n"
-         "                   jednostek na prawo od końca profilu, na wysokości tabeli.\n",
-         {"--tabelka", "--regeneruj"}, Eksportuj},
+         "                   jednostek na prawo od końca profilu, na wysokości tabeli.\n"
+         "      --sprawdzenie  (tylko PDF) dodaje za rysunkiem strony A4 z wynikami\n"
+         "                   sprawdzenia projektu i planem żerdzi; parametry jak\n"
+         "                   w poleceniu sprawdz (--sdr, --promien-zerdzi, ..., --zerdz).\n",
+         {"--tabelka", "--regeneruj", "--sprawdzenie"}, Eksportuj, OpcjeParametrow()},
         {"importuj", "importuj PROJEKT.krw|PROJEKT.mlx WYJŚCIE.wgf",
          "      Tworzy profil z projektu programu KORWIT (.krw) albo MOLDERAN (.mlx), tak\n"
          "      jak polecenie „Importuj profil” programu, i zapisuje go do WYJŚCIE.wgf.\n"
@@ -40,6 +45,8 @@ const std::vector<TPolecenie>& Polecenia() {
          "      --teren-wyjscia-proj X  rzędna terenu projektowanego na wyjściu (domyślnie\n"
          "                              jak na wejściu)\n",
          {}, Importuj, {"--teren-istn", "--teren-proj", "--os-rury", "--teren-wyjscia-istn", "--teren-wyjscia-proj"}},
+        {"sprawdz", "sprawdz PROFIL.wgf", OpisSprawdz(), {"--json"}, Sprawdz, OpcjeParametrow()},
+        {"plan", "plan PROFIL.wgf WYJŚCIE.csv", OpisPlan(), {}, Plan, OpcjeParametrow()},
     };
     return polecenia;
 }

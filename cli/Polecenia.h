@@ -13,6 +13,7 @@ namespace wg::cli {
 inline constexpr int KodSukces = 0;
 inline constexpr int KodBledneDane = 1;  // a file that cannot be read or written
 inline constexpr int KodBledneUzycie = 2; // wrong arguments
+inline constexpr int KodBledyProjektu = 3; // sprawdz found at least one error in the design
 
 // Wrong arguments: the message is shown with a pointer to --help, exit code 2.
 class BladUzycia : public std::runtime_error {
@@ -51,6 +52,8 @@ const std::vector<TPolecenie>& Polecenia();
 int Regeneruj(const TWywolanie& w);
 int Eksportuj(const TWywolanie& w);
 int Importuj(const TWywolanie& w);
+int Sprawdz(const TWywolanie& w);
+int Plan(const TWywolanie& w);
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and
 // LANG decides, as the C library would.

@@ -37,6 +37,8 @@ int Eksportuj(const TWywolanie& w) {
     if (!format)
         throw BladUzycia("nieznany format pliku wyjściowego „" + wyjscie + "” (obsługiwane rozszerzenia: " +
                          obslugiwane + ")");
+    if (w.Ma("--sprawdzenie") && Rozszerzenie(wyjscie) != ".pdf")
+        throw BladUzycia("--sprawdzenie dołącza raport tylko do pliku PDF");
     TDokument d;
     ZaladujProfil(wejscie, d);
     if (w.Ma("--regeneruj")) RegenerujPrzedEksportem(d, w);

@@ -37,7 +37,7 @@ void Pomoc(std::ostream& o) {
          "  -h, --help        ten opis\n"
          "\n"
          "Kody wyjścia: 0 – wykonano, 1 – błędny plik wejściowy lub błąd zapisu,\n"
-         "2 – nieprawidłowe wywołanie.\n";
+         "2 – nieprawidłowe wywołanie, 3 – sprawdzenie znalazło błędy projektu.\n";
 }
 
 void PomocPolecenia(const TPolecenie& p, std::ostream& o) {

@@ -213,40 +213,72 @@ void DopiszDoPDF(const GGrafika& grafika, std::ostream& wy) {
 
 void ZapiszDokumentPDF(std::ostream& wy, const std::vector<const GGrafika*>& listy,
                        const std::string& sciezkaCzcionki) {
-    CzcionkaPdf czcionka(sciezkaCzcionki);
-    std::ostringstream tresc;
-    const TGraniceEksportu g = GraniceEksportu(listy);
-    const double skala = SkalaPDFLiczba;
-    const double x0 = double(g.MinX) - MarginesPDF, y0 = double(g.MinY) - MarginesPDF;
-    const double szer = (double(g.MaxX) - g.MinX + 2.0 * MarginesPDF) * skala;
-    const double wys = (double(g.MaxY) - g.MinY + 2.0 * MarginesPDF) * skala;
-    tresc << "q" << KONIEC << SkalaPDF << " 0 0 " << SkalaPDF << " " << Liczba(-x0 * skala, 4) << " "
-          << Liczba(-y0 * skala, 4) << " cm" << KONIEC << "1 J" << KONIEC << "1 j" << KONIEC;
-    for (const GGrafika* lista : listy) {
-        if (!lista) continue;
-        DopiszDoPDF(*lista, tresc);
-        for (const GElement& e : lista->Elementy)
-            if (e.Typ == TypElementu::Napis) czcionka.Dodaj(NaprawUtf8(e.Tekst));
-    }
-    tresc << "Q" << KONIEC;
+    ZapiszStronyPDF(wy, {TStronaPdf{listy}}, sciezkaCzcionki);
+}
 
+void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, const std::string& sciezkaCzcionki) {
+    CzcionkaPdf czcionka(sciezkaCzcionki);
+    const double skala = SkalaPDFLiczba;
+    struct TTrescStrony {
+        std::string Dane;
+        double Szer, Wys;
+    };
+    std::vector<TTrescStrony> tresci;
+    for (const TStronaPdf& s : strony) {
+        double x0, y0, szer, wys;
+        if (s.MaRamke) {
+            x0 = s.MinX;
+            y0 = s.MinY;
+            szer = s.Szerokosc * skala;
+            wys = s.Wysokosc * skala;
+        } else {
+            const TGraniceEksportu g = GraniceEksportu(s.Listy);
+            x0 = double(g.MinX) - MarginesPDF;
+            y0 = double(g.MinY) - MarginesPDF;
+            szer = (double(g.MaxX) - g.MinX + 2.0 * MarginesPDF) * skala;
+            wys = (double(g.MaxY) - g.MinY + 2.0 * MarginesPDF) * skala;
+        }
+        std::ostringstream tresc;
+        tresc << "q" << KONIEC << SkalaPDF << " 0 0 " << SkalaPDF << " " << Liczba(-x0 * skala, 4) << " "
+              << Liczba(-y0 * skala, 4) << " cm" << KONIEC << "1 J" << KONIEC << "1 j" << KONIEC;
+        for (const GGrafika* lista : s.Listy) {
+            if (!lista) continue;
+            DopiszDoPDF(*lista, tresc);
+            for (const GElement& e : lista->Elementy)
+                if (e.Typ == TypElementu::Napis) czcionka.Dodaj(NaprawUtf8(e.Tekst));
+        }
+        tresc << "Q" << KONIEC;
+        tresci.push_back({tresc.str(), szer, wys});
+    }
+
+    // Catalog, page tree, then each page with its content, the information and the font.
     BudowaPdf pdf;
-    const int katalog = pdf.Zarezerwuj(), strony = pdf.Zarezerwuj(), strona = pdf.Zarezerwuj();
-    const int zawartosc = pdf.Zarezerwuj(), info = pdf.Zarezerwuj();
+    const int katalog = pdf.Zarezerwuj(), drzewo = pdf.Zarezerwuj();
+    std::vector<std::pair<int, int>> numery;
+    for (size_t i = 0; i < tresci.size(); ++i) {
+        const int strona = pdf.Zarezerwuj();
+        numery.emplace_back(strona, pdf.Zarezerwuj());
+    }
+    const int info = pdf.Zarezerwuj();
     const int pierwszaCzcionka = info + 1;
     const std::vector<std::string> obiektyCzcionki = czcionka.Obiekty(pierwszaCzcionka);
     for (const std::string& o : obiektyCzcionki) pdf.Ustaw(pdf.Zarezerwuj(), o);
 
     const std::string r = " 0 R";
-    pdf.Ustaw(katalog, "<< /Type /Catalog /Pages " + std::to_string(strony) + r + " >>");
-    pdf.Ustaw(strony, "<< /Type /Pages /Kids [" + std::to_string(strona) + r + "] /Count 1 >>");
-    pdf.Ustaw(strona, "<< /Type /Page /Parent " + std::to_string(strony) + r + " /MediaBox [0 0 " +
-                          Liczba(szer, 4) + " " + Liczba(wys, 4) + "] /Resources << /Font << /F8 " +
-                          std::to_string(pierwszaCzcionka) + r + " >> >> /Contents " +
-                          std::to_string(zawartosc) + r + " >>");
-    const std::string dane = tresc.str();
-    pdf.Ustaw(zawartosc, "<< /Length " + std::to_string(dane.size()) + " >>" + KONIEC + "stream" + KONIEC + dane +
-                             "endstream");
+    std::string dzieci;
+    for (const auto& [strona, zawartosc] : numery) dzieci += (dzieci.empty() ? "" : " ") + std::to_string(strona) + r;
+    pdf.Ustaw(katalog, "<< /Type /Catalog /Pages " + std::to_string(drzewo) + r + " >>");
+    pdf.Ustaw(drzewo, "<< /Type /Pages /Kids [" + dzieci + "] /Count " + std::to_string(numery.size()) + " >>");
+    for (size_t i = 0; i < numery.size(); ++i) {
+        const auto [strona, zawartosc] = numery[i];
+        const TTrescStrony& t = tresci[i];
+        pdf.Ustaw(strona, "<< /Type /Page /Parent " + std::to_string(drzewo) + r + " /MediaBox [0 0 " +
+                              Liczba(t.Szer, 4) + " " + Liczba(t.Wys, 4) + "] /Resources << /Font << /F8 " +
+                              std::to_string(pierwszaCzcionka) + r + " >> >> /Contents " +
+                              std::to_string(zawartosc) + r + " >>");
+        pdf.Ustaw(zawartosc, "<< /Length " + std::to_string(t.Dane.size()) + " >>" + KONIEC + "stream" + KONIEC +
+                                 t.Dane + "endstream");
+    }
     pdf.Ustaw(info, "<< /Producer (WIERTOGRAF 2.1) /Title (Profil przewiertu) >>");
     pdf.Zapisz(wy, katalog, info);
 }

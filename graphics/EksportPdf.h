@@ -37,4 +37,21 @@ inline constexpr int32_t MarginesPDF = 100;
 void ZapiszDokumentPDF(std::ostream& wy, const std::vector<const GGrafika*>& listy,
                        const std::string& sciezkaCzcionki);
 
+// One page of a multi-page document: its lists, and the part of the drawing plane it
+// shows (drawing units). Without a box the page is sized to the lists' bounds plus the
+// margin, as the one-page document is.
+struct TStronaPdf {
+    std::vector<const GGrafika*> Listy;
+    bool MaRamke = false;
+    double MinX = 0.0, MinY = 0.0, Szerokosc = 0.0, Wysokosc = 0.0;
+};
+
+// A4 portrait in drawing units, for pages that are not a drawing (reports).
+inline constexpr double SzerokoscA4 = 2100.0;
+inline constexpr double WysokoscA4 = 2970.0;
+
+// A document of the pages in order, each of its own size, the font embedded once. One
+// page without a box gives the same bytes as ZapiszDokumentPDF.
+void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, const std::string& sciezkaCzcionki);
+
 } // namespace wg

@@ -24,6 +24,48 @@ inline constexpr const char* KomunikatOdzyskiwanieOd = "Znaleziono niezapisany p
 inline constexpr const char* KomunikatOdzyskiwanieDo = ". Czy go przywrócić?";
 inline constexpr const char* TekstNowyProfil = "„nowy profil”";
 inline constexpr const char* KomunikatBleduOdzyskiwania = "Nie można zapisać kopii profilu do odzyskania!";
+// Design checks and the rod plan ("…" stands for the varying parts, filled in order).
+inline constexpr const char* KomunikatPromienRury =
+    "Promień odcinka … (… m) jest mniejszy od dopuszczalnego dla … o średnicy … mm (… × … m = … m)";
+inline constexpr const char* KomunikatPromienRuryZalecany =
+    "Promień odcinka … (… m) jest mniejszy od zalecanego dla … o średnicy … mm (1,2 × … × … m = … m)";
+inline constexpr const char* KomunikatPromienZerdzi =
+    "Promień odcinka … (… m) jest mniejszy od najmniejszego promienia gięcia żerdzi (… m)";
+inline constexpr const char* KomunikatKatWejscia = "Kąt wejścia (…°) jest poza zalecanym zakresem od …° do …°";
+inline constexpr const char* KomunikatKatWyjscia = "Kąt wyjścia (…°) jest poza zalecanym zakresem od …° do …°";
+inline constexpr const char* KomunikatPrzykrycie =
+    "Przykrycie otworu od … m do … m od punktu wejścia wynosi najmniej … m, mniej niż wymagane … m";
+inline constexpr const char* KomunikatPrzykrycieCieku =
+    "Przykrycie otworu pod ciekiem od … m do … m od punktu wejścia wynosi najmniej … m, mniej niż wymagane "
+    "pod ciekiem … m";
+inline constexpr const char* KomunikatBrakPrzykrycia =
+    "Przewiert nigdzie nie osiąga wymaganego przykrycia … m (największe przykrycie otworu: … m)";
+inline constexpr const char* KomunikatOdstepKolizji =
+    "Odstęp otworu od kolizji … („…”) wynosi … m, mniej niż wymagane … m";
+inline constexpr const char* KomunikatOdstepKolizjiZalecany =
+    "Odstęp otworu od kolizji … („…”) wynosi … m, mniej niż zalecane … m";
+inline constexpr const char* KomunikatWodaGruntowa =
+    "Oś przewiertu od … m do … m od punktu wejścia leży powyżej poziomu wody gruntowej (… m n.p.m.)";
+inline constexpr const char* KomunikatBrakUwag = "Nie znaleziono uwag do projektu.";
+inline constexpr const char* KomunikatBrakOdcinkowDoSprawdzenia =
+    "Profil nie ma odcinków przewiertu – nie ma czego sprawdzić.";
+inline constexpr const char* KomunikatPodsumowanieSprawdzenia = "Błędy: …, ostrzeżenia: …, informacje: …";
+inline constexpr const char* KomunikatBledneParametry = "Nieprawidłowe parametry sprawdzenia: …";
+inline constexpr const char* KomunikatPlanZerdziPrzekroczenie =
+    "Zmiana kąta na … żerdziach przekracza dopuszczalną dla promienia gięcia żerdzi … m.";
+// Parts of the sentences above (the pipe in the radius messages, the reasons of wrong settings).
+inline constexpr const char* TekstRuryPe = "rury PE SDR …";
+inline constexpr const char* TekstRuryPeKsztaltka = "rury PE z kształtką w łuku";
+inline constexpr const char* TekstRuryStalowej = "rury stalowej";
+inline constexpr const char* TekstRuryInnej = "rury";
+inline constexpr const char* TekstOslonyPe = "rury osłonowej PE SDR …";
+inline constexpr const char* TekstOslonyPeKsztaltka = "rury osłonowej PE z kształtką w łuku";
+inline constexpr const char* TekstOslonyStalowej = "stalowej rury osłonowej";
+inline constexpr const char* TekstOslonyInnej = "rury osłonowej";
+inline constexpr const char* TekstBlednaWartoscParametru = "wartość „…” jest ujemna lub nie jest liczbą";
+inline constexpr const char* TekstZerowaZerdz = "długość i promień minimalny żerdzi muszą być większe od zera";
+inline constexpr const char* TekstMalePoszerzenie = "średnica otworu nie może być mniejsza od średnicy rury";
+inline constexpr const char* TekstZakresKatow = "najmniejszy kąt wejścia lub wyjścia jest większy od największego";
 
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
@@ -49,6 +91,29 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
      "otwiera kopię jako profil zmieniony (zapisz go), „Nie” usuwa kopię."},
     {KomunikatBleduOdzyskiwania, "Kopii bezpieczeństwa nie można zapisać w folderze danych użytkownika (brak miejsca "
                                  "lub uprawnień). Zapisz profil jak najszybciej."},
+    // Design checks and the rod plan.
+    {KomunikatPromienRury, "Łuk odcinka jest ciaśniejszy, niż pozwala rura (współczynnik × średnica zewnętrzna). "
+                           "Zwiększ promień: wydłuż odcinek albo zmniejsz różnicę jego kątów."},
+    {KomunikatPromienRuryZalecany, "Promień łuku mieści się w dopuszczalnym, ale z zapasem mniejszym niż 20%. "
+                                   "Warto go zwiększyć."},
+    {KomunikatPromienZerdzi, "Żerdzie nie przejdą przez tak ciasny łuk. Zwiększ promień odcinka."},
+    {KomunikatKatWejscia, "Kąt pierwszego odcinka jest poza zakresem ustawionym w parametrach sprawdzenia. "
+                          "Sprawdź, czy wiertnica pozwala na taki kąt."},
+    {KomunikatKatWyjscia, "Kąt ostatniego odcinka jest poza zakresem ustawionym w parametrach sprawdzenia. "
+                          "Sprawdź, czy rurę da się wciągnąć pod takim kątem."},
+    {KomunikatPrzykrycie, "Nad poszerzonym otworem jest za mało gruntu. Obniż oś przewiertu na tym odcinku."},
+    {KomunikatPrzykrycieCieku, "Pod ciekiem wymagane jest większe przykrycie. Obniż oś przewiertu pod ciekiem."},
+    {KomunikatBrakPrzykrycia, "Oś przewiertu na całej długości leży za płytko. Obniż przewiert."},
+    {KomunikatOdstepKolizji, "Poszerzony otwór przechodzi za blisko istniejącego uzbrojenia. Odsuń oś przewiertu."},
+    {KomunikatOdstepKolizjiZalecany, "Odstęp od uzbrojenia jest mniejszy niż dwukrotność wymaganego. Warto go "
+                                     "zwiększyć."},
+    {KomunikatWodaGruntowa, "Informacja do planu płuczki: na tym odcinku otwór leży nad wodą gruntową."},
+    {KomunikatBrakUwag, "Sprawdzenie nie znalazło błędów, ostrzeżeń ani informacji."},
+    {KomunikatBrakOdcinkowDoSprawdzenia, "Wprowadź odcinki przewiertu, aby sprawdzić projekt."},
+    {KomunikatPodsumowanieSprawdzenia, "Liczba uwag każdego rodzaju znalezionych przez sprawdzenie."},
+    {KomunikatBledneParametry, "Popraw podaną wartość w ustawieniach sprawdzenia lub w opcjach polecenia."},
+    {KomunikatPlanZerdziPrzekroczenie, "Na oznaczonych żerdziach łuk jest ciaśniejszy, niż pozwalają żerdzie. "
+                                       "Zwiększ promień odpowiednich odcinków."},
 };
 
 } // namespace wg

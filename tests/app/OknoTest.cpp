@@ -135,7 +135,8 @@ class OknoTest : public QObject {
                  QStringList({"Nowy profil", "Otwórz profil ...", "Zapisz profil", "Zapisz profil jako ...", "-",
                               "Importuj profil", "-", "Eksportuj PDF", "Eksportuj DXF", "-", "Zakończ program"}));
         QCOMPARE(Pozycje(F().MENU_Narzedzia->actions()),
-                 QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej"}));
+                 QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej", "-",
+                              "Sprawdzenie projektu", "Plan żerdzi ...", "Ustawienia sprawdzenia ..."}));
         QCOMPARE(Pozycje(F().MENU_Zoom->actions()),
                  QStringList({"Powiększ", "Pomniejsz", "Powiększanie dynamiczne", "Rozmiar oryginalny"}));
         QCOMPARE(Pozycje(F().MENU_Pomoc->actions()), QStringList({"O programie ...", "Obsługa programu"}));

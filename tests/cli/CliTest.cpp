@@ -3,6 +3,8 @@
 #include "files/Profil.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
+#include "model/PlanZerdzi.h"
+#include "tests/model/ProfilSprawdzenia.h"
 
 #include <gtest/gtest.h>
 
@@ -197,5 +199,113 @@ TEST_F(Cli, RegenerateWithTheSeparatorFromTheOptionOrTheLocale) {
         Wynik w = Uruchom(a, p.lokalne);
         ASSERT_EQ(w.kod, 0) << w.bledy;
         EXPECT_TRUE(Bajty(*this / "r.wgf") == p.oczekiwany);
+    }
+}
+
+// Design checks and the rod plan.
+
+TEST_F(Cli, CheckExitsWithThreeOnErrorsAndTakesTheLimitsFromOptions) {
+    // A 50 m bend: an error for the 60 m rods, fine for 50 m ones.
+    TDokument d = testy::ProfilKorytowy();
+    d.Odcinki[2].Rodzaj = RodzajKrzywy;
+    d.Odcinki[2].Promien = 50.0;
+    ZapiszProfil(d, *this / "p.wgf");
+    const std::string p = (*this / "p.wgf").string();
+
+    Wynik w = Uruchom({"sprawdz", p});
+    EXPECT_EQ(w.kod, 3) << w.bledy;
+    EXPECT_NE(w.wyjscie.find("błąd: Promień odcinka 2 (50,0 m) jest mniejszy od najmniejszego promienia gięcia "
+                             "żerdzi (60,0 m)"),
+              std::string::npos)
+        << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("Promień minimalny żerdzi [m]: 60"), std::string::npos);
+    EXPECT_NE(w.wyjscie.find("Błędy: 1, ostrzeżenia: 0, informacje: 0"), std::string::npos);
+
+    w = Uruchom({"sprawdz", p, "--promien-zerdzi", "49,5", "--kat-wejscia=8.5,20.5"});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_NE(w.wyjscie.find("Nie znaleziono uwag do projektu."), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("Promień minimalny żerdzi [m]: 49,5"), std::string::npos);
+
+    w = Uruchom({"sprawdz", p, "--json", "--kat-wejscia", "11;20"});
+    EXPECT_EQ(w.kod, 3);
+    for (const char* s : {"{\"parametry\": {", "\"kat_wejscia_min\": 11,", "\"wyniki\": [",
+                          "{\"regula\": \"promien_zerdzi\", \"poziom\": \"blad\", \"odcinek\": 2, "
+                          "\"kolizja\": null, \"od\": 20, \"do\": 60, \"wartosc\": 50, \"granica\": 60, ",
+                          "\"regula\": \"kat_wejscia\", \"poziom\": \"ostrzezenie\""})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
+    EXPECT_EQ(w.wyjscie.back(), '\n');
+    EXPECT_EQ(w.wyjscie.find('\n'), w.wyjscie.find("\n  {")); // one finding a line, nothing before
+}
+
+TEST_F(Cli, CheckAndPlanRefuseBadValuesAndUnreadableFiles) {
+    ZapiszProfil(testy::ProfilKorytowy(), *this / "p.wgf");
+    const std::string p = (*this / "p.wgf").string();
+    const std::vector<std::vector<std::string>> uzycie = {
+        {"sprawdz", p, "--odstep", "pół"},         {"sprawdz", p, "--kat-wyjscia", "5"},
+        {"sprawdz", p, "--kat-wejscia", "20,8"},   {"sprawdz", p, "--kat-wejscia", "8,5,20"},   {"sprawdz", p, "--przykrycie", "-1"},
+        {"plan", p, (*this / "p.txt").string()},   {"plan", p, (*this / "p.csv").string(), "--zerdz", "0"},
+        {"sprawdz"},
+    };
+    for (const auto& a : uzycie) {
+        Wynik w = Uruchom(a);
+        EXPECT_EQ(w.kod, 2) << testing::PrintToString(a);
+        EXPECT_NE(w.bledy.find("wiertograf-cli --help"), std::string::npos) << w.bledy;
+    }
+    EXPECT_FALSE(fs::exists(*this / "p.csv"));
+    std::ofstream(*this / "zly.wgf", std::ios::binary) << "WIERTOGRAF 9.9\r\n";
+    for (const auto& a : std::vector<std::vector<std::string>>{
+             {"sprawdz", (*this / "zly.wgf").string()},
+             {"sprawdz", (*this / "nie_ma.wgf").string(), "--json"},
+             {"plan", (*this / "zly.wgf").string(), (*this / "p.csv").string()},
+             {"plan", p, (*this / "brak" / "p.csv").string()},
+         }) {
+        Wynik w = Uruchom(a);
+        EXPECT_EQ(w.kod, 1) << testing::PrintToString(a);
+        EXPECT_NE(w.bledy.find("Błąd"), std::string::npos) << w.bledy;
+        EXPECT_EQ(w.wyjscie, "");
+    }
+    EXPECT_FALSE(fs::exists(*this / "p.csv"));
+}
+
+TEST_F(Cli, PlanWritesTheRodTableForASpreadsheet) {
+    const TDokument d = testy::ProfilKorytowy();
+    ZapiszProfil(d, *this / "p.wgf");
+    Wynik w = Uruchom({"plan", (*this / "p.wgf").string(), (*this / "plan.csv").string(), "--zerdz", "4,5",
+                       "--promien-zerdzi=70"});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    TParametrySprawdzenia p;
+    p.DlugoscZerdzi = 4.5;
+    p.PromienZerdzi = 70;
+    const std::string csv = Bajty(*this / "plan.csv");
+    EXPECT_EQ(csv, PlanZerdziCsv(PlanZerdzi(d, p)));
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF" "Żerdź;D", 0), 0u);
+    // 80.6 m of path: 17 whole 4.5 m rods and the rest, after the header.
+    const double droga = 40.0 + 40.0 / std::cos(10.0 * KatNaRadiany);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + static_cast<long>(std::floor(droga / 4.5)) + 1);
+    // The bends between the straights are sharp corners: the rods cannot follow them.
+    EXPECT_NE(w.wyjscie.find("Zmiana kąta na 2 żerdziach przekracza"), std::string::npos) << w.wyjscie;
+}
+
+TEST_F(Cli, PdfExportAddsTheReportPagesOnRequest) {
+    TDokument d = testy::ProfilKorytowy();
+    ZapiszProfil(d, *this / "p.wgf");
+    const std::string p = (*this / "p.wgf").string();
+    Wynik w = Uruchom({"eksportuj", p, (*this / "a.pdf").string()});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    w = Uruchom({"eksportuj", p, (*this / "b.pdf").string(), "--sprawdzenie", "--przykrycie", "5"});
+    ASSERT_EQ(w.kod, 0) << w.bledy;
+    const std::string a = Bajty(*this / "a.pdf"), b = Bajty(*this / "b.pdf");
+    EXPECT_NE(a.find("/Count 1 >>"), std::string::npos);
+    EXPECT_NE(b.find("/Kids [3 0 R 5 0 R 7 0 R] /Count 3 >>"), std::string::npos); // drawing, report, plan
+    // The drawing's page is the plain export's page.
+    const size_t m = a.find("/MediaBox [");
+    const size_t a4 = b.find("/MediaBox [0 0 595.2757 841.8899]");
+    ASSERT_NE(a4, std::string::npos);
+    EXPECT_LT(b.find(a.substr(m, a.find(']', m) - m + 1)), a4);
+
+    for (const std::string& wyjscie : {(*this / "c.dxf").string(), (*this / "c.wgf").string()}) {
+        w = Uruchom({"eksportuj", p, wyjscie, "--sprawdzenie"});
+        EXPECT_EQ(w.kod, 2) << wyjscie;
+        EXPECT_FALSE(fs::exists(wyjscie));
     }
 }

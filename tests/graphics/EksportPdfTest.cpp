@@ -308,3 +308,44 @@ TEST_F(CzcionkaPdfPlik, EmptyDocumentIsStillAPage) {
     SprawdzXref(wy.str());
     EXPECT_NE(wy.str().find("/MediaBox [0 0 56.6929 56.6929]"), std::string::npos);
 }
+
+// Documents of several pages.
+
+TEST_F(CzcionkaPdfPlik, PagesOfTheirOwnSizeShareOneFont) {
+    GGrafika profil, raport1, raport2;
+    profil.Elementy = {Element(TypElementu::Linia, {{0, 0}, {1000, 500}}, 255), Napis({10, 10}, "Profil", 36)};
+    raport1.Elementy = {Napis({150, 2800}, "Sprawdzenie: żółw", 30)};
+    raport2.Elementy = {Napis({150, 2800}, "Plan żerdzi", 30)};
+    const std::string czcionka = Miernik().SciezkaCzcionki();
+
+    // One page without a box is the one-page document, byte for byte.
+    std::ostringstream jedna, strona;
+    ZapiszDokumentPDF(jedna, {&profil}, czcionka);
+    ZapiszStronyPDF(strona, {TStronaPdf{{&profil}}}, czcionka);
+    EXPECT_EQ(jedna.str(), strona.str());
+
+    std::ostringstream wy;
+    ZapiszStronyPDF(wy,
+                    {TStronaPdf{{&profil}}, TStronaPdf{{&raport1}, true, 0, 0, SzerokoscA4, WysokoscA4},
+                     TStronaPdf{{&raport2}, true, 0, 0, SzerokoscA4, WysokoscA4}},
+                    czcionka);
+    const std::string pdf = wy.str();
+    SprawdzXref(pdf);
+    EXPECT_NE(pdf.find("<< /Type /Pages /Kids [3 0 R 5 0 R 7 0 R] /Count 3 >>"), std::string::npos);
+    // The drawing's page as alone, the reports on A4 (210 x 297 mm) from their origin.
+    const size_t m = jedna.str().find("/MediaBox [");
+    ASSERT_NE(m, std::string::npos);
+    const std::string ramka = jedna.str().substr(m, jedna.str().find(']', m) - m + 1);
+    EXPECT_LT(pdf.find(ramka), pdf.find("/MediaBox [0 0 595.2757 841.8899]")) << ramka;
+    const auto a4 = [&](size_t od) { return pdf.find("/MediaBox [0 0 595.2757 841.8899]", od); };
+    ASSERT_NE(a4(0), std::string::npos);
+    EXPECT_NE(a4(a4(0) + 1), std::string::npos);
+    EXPECT_NE(pdf.find("0.2834646 0 0 0.2834646 0 0 cm\r\n"), std::string::npos);
+    // One font object after the three pages and the information, for all pages.
+    size_t fonty = 0;
+    for (size_t p = pdf.find("/F8 10 0 R"); p != std::string::npos; p = pdf.find("/F8 10 0 R", p + 1)) ++fonty;
+    EXPECT_EQ(fonty, 3u);
+    EXPECT_EQ(pdf.find("/F8 6 0 R"), std::string::npos);
+    EXPECT_NE(jedna.str().find("/F8 6 0 R"), std::string::npos);
+    EXPECT_GT(pdf.size(), jedna.str().size());
+}

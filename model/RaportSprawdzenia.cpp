@@ -1,0 +1,186 @@
+#include "RaportSprawdzenia.h"
+
+#include "graphics/Komunikaty.h"
+#include "model/Liczby.h"
+#include "model/Sprawdzenie.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace wg {
+
+namespace {
+
+constexpr double Margines = 150.0;
+constexpr uint16_t Tytul = 50, Naglowek = 38, Zwykly = 30, Tabela = 27;
+
+constexpr const char* TytulRaportu = "Sprawdzenie projektu przewiertu";
+constexpr const char* NaglowekParametrow = "Parametry sprawdzenia";
+constexpr const char* NaglowekWynikow = "Wyniki sprawdzenia";
+constexpr const char* NaglowekPlanu = "Plan żerdzi";
+constexpr const char* ZnakiPlanu =
+    "Nachylenie dodatnie – oś rury opada od punktu wejścia, ujemne – wznosi się. Zagłębienie – pod terenem "
+    "istniejącym. „!” – zmiana kąta na żerdzi większa, niż pozwala promień gięcia żerdzi …";
+constexpr const char* Stopka = "strona … z …";
+
+// The plan's columns: the CSV header's names split into a name and a unit line.
+struct TKolumna {
+    const char* Nazwa;
+    const char* Jednostka;
+    double Prawa; // right edge of the column from the left margin
+};
+const TKolumna Kolumny[] = {
+    {"Żerdź", "", 120},           {"Długość po osi", "[m]", 370}, {"Odległość", "[m]", 590},
+    {"Rzędna osi", "[m.n.p.m.]", 830}, {"Zagłębienie", "[m]", 1050}, {"Nachylenie", "[%]", 1270},
+    {"Nachylenie", "[°]", 1490},  {"Zmiana nachylenia", "[%/żerdź]", 1790},
+};
+
+class TSklad {
+  public:
+    explicit TSklad(MiernikTekstu& m) : m_(m) { NowaStrona(); }
+
+    void NowaStrona() {
+        strony_.emplace_back();
+        y_ = WysokoscStronyRaportu - Margines;
+    }
+    // Room for h more units on the page, or a new one.
+    void Miejsce(double h) {
+        if (y_ - h < Margines) NowaStrona();
+    }
+    void Wiersz(double x, const std::string& t, uint16_t h) {
+        Miejsce(h * 1.5);
+        y_ -= h * 1.5;
+        Napis(x, y_, t, h);
+    }
+    // A paragraph wrapped to the text width, its later lines indented.
+    void Akapit(const std::string& t, uint16_t h, double wciecie = 0.0) {
+        std::istringstream slowa(t);
+        std::string slowo, linia;
+        double x = Margines;
+        const double szerokosc = SzerokoscStronyRaportu - 2 * Margines;
+        while (slowa >> slowo) {
+            const std::string proba = linia.empty() ? slowo : linia + " " + slowo;
+            if (!linia.empty() && Szerokosc(proba, h) > szerokosc - (x - Margines)) {
+                Wiersz(x, linia, h);
+                x = Margines + wciecie;
+                linia = slowo;
+            } else {
+                linia = proba;
+            }
+        }
+        if (!linia.empty()) Wiersz(x, linia, h);
+    }
+    void Odstep(double h) { y_ -= h; }
+    void Linia(double x0, double x1) {
+        GElement& e = strony_.back().DodajElement();
+        e.Typ = TypElementu::Linia;
+        e.Grubosc = 1;
+        e.StylLinii = StylPiora::Ciagly;
+        UstawPunkty(e, {{x0, y_ - 10}, {x1, y_ - 10}});
+    }
+    void Napis(double x, double y, const std::string& t, uint16_t h) {
+        GElement& e = strony_.back().DodajElement();
+        e.Typ = TypElementu::Napis;
+        e.Tekst = t;
+        e.Czcionka = CzcionkaDomyslna;
+        e.Wysokosc = h;
+        e.WysokoscDokladna = h;
+        e.Widoczny = 1;
+        const double w = Szerokosc(t, h);
+        UstawPunkty(e, {{x, y}, {x, y + h}, {x + w, y + h}, {x + w, y}});
+    }
+    double Szerokosc(const std::string& t, uint16_t h) { return m_.Szerokosc(t, h); }
+    double Y() const { return y_; }
+    void UstawY(double y) { y_ = y; }
+    std::vector<GGrafika> Koniec() {
+        const std::string n = std::to_string(strony_.size());
+        for (size_t i = 0; i < strony_.size(); ++i) {
+            const std::string t = WypelnijKomunikat(Stopka, {std::to_string(i + 1), n});
+            GElement& e = strony_[i].DodajElement();
+            e.Typ = TypElementu::Napis;
+            e.Tekst = t;
+            e.Czcionka = CzcionkaDomyslna;
+            e.Wysokosc = e.WysokoscDokladna = 25;
+            e.Widoczny = 1;
+            const double x = SzerokoscStronyRaportu - Margines - Szerokosc(t, 25), y = Margines / 2;
+            UstawPunkty(e, {{x, y}, {x, y + 25}, {x + Szerokosc(t, 25), y + 25}, {x + Szerokosc(t, 25), y}});
+        }
+        return std::move(strony_);
+    }
+
+  private:
+    MiernikTekstu& m_;
+    std::vector<GGrafika> strony_;
+    double y_ = 0.0;
+};
+
+std::string Wartosc(double v) {
+    std::string s = FormatujLiczbe(v, 4, ',');
+    if (s.find(',') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == ',') s.pop_back();
+    }
+    return s;
+}
+
+void NaglowekTabeli(TSklad& s) {
+    s.Miejsce(Tabela * 5.0);
+    s.Odstep(Tabela * 1.5);
+    const double y1 = s.Y();
+    const double y2 = y1 - Tabela * 1.3;
+    for (const TKolumna& k : Kolumny) {
+        s.Napis(Margines + k.Prawa - s.Szerokosc(k.Nazwa, Tabela), y1, k.Nazwa, Tabela);
+        s.Napis(Margines + k.Prawa - s.Szerokosc(k.Jednostka, Tabela), y2, k.Jednostka, Tabela);
+    }
+    s.UstawY(y2);
+    s.Linia(Margines, SzerokoscStronyRaportu - Margines);
+    s.Odstep(10);
+}
+
+} // namespace
+
+std::vector<GGrafika> StronyRaportu(const TDokument& d, const TParametrySprawdzenia& p,
+                                    const TWynikiSprawdzenia& wyniki, const std::vector<TWierszPlanu>& plan,
+                                    MiernikTekstu& miernik) {
+    TSklad s(miernik);
+    s.Wiersz(Margines, TytulRaportu, Tytul);
+    s.Odstep(Zwykly);
+    s.Wiersz(Margines, NaglowekParametrow, Naglowek);
+    for (const TOpisParametru& o : OpisyParametrow()) s.Wiersz(Margines, std::string(o.Etykieta) + ": " + Wartosc(p.*o.Pole), Zwykly);
+    s.Odstep(Zwykly);
+    s.Wiersz(Margines, NaglowekWynikow, Naglowek);
+    if (d.Odcinki.size() < 2) {
+        s.Akapit(KomunikatBrakOdcinkowDoSprawdzenia, Zwykly);
+    } else {
+        if (wyniki.empty()) s.Akapit(KomunikatBrakUwag, Zwykly);
+        for (const TWynikSprawdzenia& r : wyniki) s.Akapit(std::string(NazwaPoziomu(r.Poziom)) + ": " + r.Opis, Zwykly, 40);
+        s.Odstep(Zwykly * 0.5);
+        s.Akapit(PodsumowanieSprawdzenia(wyniki), Zwykly);
+    }
+    if (!plan.empty()) {
+        s.NowaStrona();
+        s.Wiersz(Margines, NaglowekPlanu, Naglowek);
+        s.Akapit(WypelnijKomunikat(ZnakiPlanu, {LiczbaOpisu(p.PromienZerdzi, 1) + " m."}), Zwykly);
+        s.Wiersz(Margines, std::string(Kolumny[1].Nazwa) + ": " + LiczbaOpisu(plan.back().Droga, 2) + " m, " +
+                               "żerdź " + LiczbaOpisu(p.DlugoscZerdzi, 2) + " m",
+                 Zwykly);
+        NaglowekTabeli(s);
+        for (const TWierszPlanu& w : plan) {
+            if (s.Y() - Tabela * 1.4 < Margines) {
+                s.NowaStrona();
+                NaglowekTabeli(s);
+            }
+            s.Odstep(Tabela * 1.4);
+            const std::string pola[] = {std::to_string(w.Zerdz) + (w.ZaDuzaZmiana ? " !" : ""),
+                                        LiczbaOpisu(w.Droga, 2),           LiczbaOpisu(w.Odleglosc, 2),
+                                        LiczbaOpisu(w.Rzedna, 2),          LiczbaOpisu(w.Zaglebienie, 2),
+                                        LiczbaOpisu(w.NachylenieProc, 2),  LiczbaOpisu(w.NachylenieStopnie, 2),
+                                        LiczbaOpisu(w.ZmianaProc, 2)};
+            for (size_t i = 0; i < std::size(Kolumny); ++i)
+                s.Napis(Margines + Kolumny[i].Prawa - s.Szerokosc(pola[i], Tabela), s.Y(), pola[i], Tabela);
+        }
+    }
+    return s.Koniec();
+}
+
+} // namespace wg

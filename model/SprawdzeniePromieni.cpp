@@ -1,0 +1,142 @@
+// Bend radius of the product pipe, of the casing and of the drill rods.
+
+#include "Sprawdzenie.h"
+
+#include "graphics/Komunikaty.h"
+#include "model/Liczby.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace wg {
+
+namespace {
+
+std::string Male(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A factor or a diameter without trailing zeros: "1200", "0,4064", "13,6".
+std::string Zwiezla(double v, int miejsca) {
+    std::string s = LiczbaOpisu(v, miejsca);
+    if (s.find(',') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == ',') s.pop_back();
+    }
+    return s;
+}
+
+void SprawdzRure(const TDaneSprawdzenia& d, const TKawalekOsi& k, double R, bool oslona, TWynikiSprawdzenia& w) {
+    const TOdcinek& h = d.Naglowek();
+    const double D = oslona ? h.SrednicaOslony / 1000.0 : h.SrednicaZewnetrzna;
+    if (!std::isfinite(D) || D <= 0.0) return;
+    std::string opis;
+    double wsp = 0.0;
+    const double rmin = PromienMinimalnyRury(oslona ? h.OpisOslony : h.TypRury, D, oslona, d.Parametry, opis, wsp);
+    TWynikSprawdzenia r;
+    r.Regula = oslona ? TRegula::PromienOslony : TRegula::PromienRury;
+    r.Odcinek = k.Numer;
+    r.Od = k.Od;
+    r.Do = k.Od + k.Dlugosc;
+    r.Wartosc = R;
+    const std::string nr = std::to_string(k.Numer), rt = LiczbaOpisu(R, 1), mm = LiczbaOpisu(D * 1000.0, 1);
+    if (R < rmin) {
+        r.Poziom = TPoziom::Blad;
+        r.Granica = rmin;
+        r.Opis = WypelnijKomunikat(KomunikatPromienRury,
+                                   {nr, rt, opis, mm, Zwiezla(wsp, 1), Zwiezla(D, 4), LiczbaOpisu(rmin, 1)});
+    } else if (R < 1.2 * rmin) {
+        r.Poziom = TPoziom::Ostrzezenie;
+        r.Granica = 1.2 * rmin;
+        r.Opis = WypelnijKomunikat(KomunikatPromienRuryZalecany,
+                                   {nr, rt, opis, mm, Zwiezla(wsp, 1), Zwiezla(D, 4), LiczbaOpisu(1.2 * rmin, 1)});
+    } else {
+        return;
+    }
+    w.push_back(std::move(r));
+}
+
+} // namespace
+
+bool OdczytajSdr(const std::string& typ, double& sdr) {
+    const std::string m = Male(typ);
+    for (size_t p = m.find("sdr"); p != std::string::npos; p = m.find("sdr", p + 1)) {
+        size_t i = p + 3;
+        if (i < m.size() && m[i] == ' ') ++i;
+        size_t j = i;
+        while (j < m.size() && (std::isdigit(static_cast<unsigned char>(m[j])) || m[j] == ',' || m[j] == '.')) ++j;
+        // A trailing separator belongs to the sentence, not to the number.
+        while (j > i && (m[j - 1] == ',' || m[j - 1] == '.')) --j;
+        if (j == i || !std::isdigit(static_cast<unsigned char>(m[i]))) continue;
+        try {
+            const double v = TekstNaLiczbe(m.substr(i, j - i), '.');
+            if (v > 0.0) {
+                sdr = v;
+                return true;
+            }
+        } catch (const BladKonwersji&) {
+        }
+    }
+    return false;
+}
+
+double WspolczynnikPe(double sdr) {
+    if (sdr <= 9.0) return 20.0;
+    if (sdr <= 13.6) return 25.0;
+    if (sdr <= 21.0) return 27.0;
+    if (sdr <= 26.0) return 34.0;
+    if (sdr <= 33.0) return 42.0;
+    return 52.0;
+}
+
+double PromienMinimalnyRury(const std::string& typ, double srednica, bool oslona, const TParametrySprawdzenia& p,
+                            std::string& opis, double& wspolczynnik) {
+    if (typ.find("PE") != std::string::npos) {
+        if (p.KsztaltkaWLuku) {
+            wspolczynnik = 100.0;
+            opis = oslona ? TekstOslonyPeKsztaltka : TekstRuryPeKsztaltka;
+        } else {
+            double sdr = p.SdrDomyslne;
+            OdczytajSdr(typ, sdr);
+            wspolczynnik = WspolczynnikPe(sdr);
+            opis = WypelnijKomunikat(oslona ? TekstOslonyPe : TekstRuryPe, {Zwiezla(sdr, 2)});
+        }
+    } else if (Male(typ).find("stal") != std::string::npos) {
+        wspolczynnik = p.WspolczynnikStali;
+        opis = oslona ? TekstOslonyStalowej : TekstRuryStalowej;
+    } else {
+        wspolczynnik = p.WspolczynnikInnych;
+        opis = oslona ? TekstOslonyInnej : TekstRuryInnej;
+    }
+    return wspolczynnik * srednica;
+}
+
+void SprawdzPromienie(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
+    const TOdcinki& odc = d.Dokument.Odcinki;
+    const auto& kawalki = d.Os.Kawalki();
+    for (size_t i = 1; i < odc.size() && i - 1 < kawalki.size(); ++i) {
+        const TOdcinek& s = odc[i];
+        const double R = s.Promien;
+        if (s.Rodzaj != RodzajKrzywy || !std::isfinite(R) || !(R > 0.0)) continue;
+        const TKawalekOsi& k = kawalki[i - 1];
+        SprawdzRure(d, k, R, false, w);
+        if (d.Naglowek().RuraOslonowa) SprawdzRure(d, k, R, true, w);
+        if (R < d.Parametry.PromienZerdzi) {
+            TWynikSprawdzenia r;
+            r.Regula = TRegula::PromienZerdzi;
+            r.Poziom = TPoziom::Blad;
+            r.Odcinek = k.Numer;
+            r.Od = k.Od;
+            r.Do = k.Od + k.Dlugosc;
+            r.Wartosc = R;
+            r.Granica = d.Parametry.PromienZerdzi;
+            r.Opis = WypelnijKomunikat(KomunikatPromienZerdzi, {std::to_string(k.Numer), LiczbaOpisu(R, 1),
+                                                                 LiczbaOpisu(d.Parametry.PromienZerdzi, 1)});
+            w.push_back(std::move(r));
+        }
+    }
+}
+
+} // namespace wg

@@ -1,0 +1,276 @@
+// The design-check panel: findings of the open profile, a finding chosen in the data
+// panel and the view, refresh after changes, the marks kept out of files, the settings
+// dialog, the rod plan window and the report pages of the PDF export.
+#include "app/Dialogi.h"
+#include "app/Forma.h"
+#include "app/OknoPlanuZerdzi.h"
+#include "app/PanelSprawdzenia.h"
+#include "app/PlotnoQt.h"
+#include "app/UstawieniaSprawdzenia.h"
+#include "files/Profil.h"
+#include "graphics/MiernikTekstu.h"
+#include "model/PlanZerdzi.h"
+#include "model/Sprawdzenie.h"
+#include "tests/model/ProfilSprawdzenia.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace wg;
+
+namespace {
+
+class DialogiTestowe : public TDialogi {
+  public:
+    QStringList komunikaty;
+    std::optional<std::string> plik;
+    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
+    bool Pytanie(const std::string&) override { return true; }
+    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
+    void OtworzDokument(const std::string&) override {}
+};
+
+QByteArray Bajty(const QString& plik) {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A level bore with a 50 m bend (rods need 60 m), a cable close above the bottom and
+// a ditch that leaves too little cover.
+TDokument ProfilZUwagami() {
+    TDokument d = testy::ProfilKorytowy();
+    TOdcinek& h = d.Odcinki.front();
+    h.Kolizje = {{200, 40.0, testy::PoziomDnaKoryta() + 0.15 + 0.1 + 0.3, "Kabel"}};
+    const double dno = testy::PoziomDnaKoryta() + 0.15;
+    h.Rzedne = {{25, 100, 100}, {30, dno + 0.5, dno + 0.5}, {35, 100, 100}};
+    d.Odcinki[2].Rodzaj = RodzajKrzywy;
+    d.Odcinki[2].Promien = 50.0;
+    return d;
+}
+
+} // namespace
+
+class SprawdzenieTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MiernikTekstu> miernik;
+    QTemporaryDir katalog;
+    DialogiTestowe dialogi;
+    std::unique_ptr<TFORMA> forma;
+    QString profil;
+
+    TFORMA& F() { return *forma; }
+    TPanelSprawdzenia& P() { return *forma->Sprawdzenie; }
+    QString Plik(const char* nazwa) { return QDir(katalog.path()).filePath(nazwa); }
+    void Otworz() {
+        dialogi = DialogiTestowe();
+        forma = std::make_unique<TFORMA>(dialogi, *miernik, katalog.path(), ',');
+        forma->resize(1100, 700);
+        forma->show();
+        QVERIFY(QTest::qWaitForWindowExposed(forma.get()));
+        F().OtworzPlik(profil);
+    }
+
+  private slots:
+    void initTestCase() {
+        // The settings of this run only, never the user's.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, katalog.filePath("ustawienia"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, katalog.filePath("ustawienia"));
+        miernik = std::make_unique<MiernikTekstu>();
+        profil = Plik("uwagi.wgf");
+        ZapiszProfil(ProfilZUwagami(), profil.toStdString());
+    }
+
+    void init() {
+        QSettings().clear();
+        Otworz();
+    }
+    void cleanup() { forma.reset(); }
+
+    void panelListsTheFindings() {
+        QVERIFY(!P().isVisible());
+        QVERIFY(!P().NakladkaWidoku()); // hidden: nothing painted over the profile
+        F().findChild<QAction*>("MENU_Narzedzia_Sprawdzenie")->trigger();
+        QVERIFY(P().isVisible());
+        QVERIFY(P().AkcjaSprawdzenia->isChecked());
+        const TWynikiSprawdzenia oczekiwane = SprawdzProjekt(F().Dokument, {});
+        QVERIFY(LiczbaWynikow(oczekiwane, TPoziom::Blad) >= 3); // bend, cable, cover
+        QCOMPARE(P().Lista->count(), static_cast<int>(oczekiwane.size()));
+        for (int i = 0; i < P().Lista->count(); ++i) {
+            QCOMPARE(P().Lista->item(i)->text().toStdString(), oczekiwane[static_cast<size_t>(i)].Opis);
+            QVERIFY(!P().Lista->item(i)->icon().isNull());
+        }
+        QCOMPARE(P().Podsumowanie->text().toStdString(), PodsumowanieSprawdzenia(oczekiwane));
+        // Every control says what it is.
+        for (QWidget* w : P().findChildren<QWidget*>())
+            if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QListWidget*>(w))
+                QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+        P().hide();
+        QVERIFY(!P().AkcjaSprawdzenia->isChecked());
+    }
+
+    void findingSelectsItsSegmentOrCollisionAndScrollsTheView() {
+        P().show();
+        const TWynikiSprawdzenia& w = P().Wyniki();
+        int odcinek = -1, kolizja = -1;
+        for (size_t i = 0; i < w.size(); ++i) {
+            if (w[i].Regula == TRegula::PromienZerdzi) odcinek = static_cast<int>(i);
+            if (w[i].Regula == TRegula::OdstepOdKolizji) kolizja = static_cast<int>(i);
+        }
+        QVERIFY(odcinek >= 0 && kolizja >= 0);
+        F().Stan.Panel.Widoczny = false;
+        QTest::mouseClick(P().Lista->viewport(), Qt::LeftButton, {},
+                          P().Lista->visualItemRect(P().Lista->item(odcinek)).center());
+        QCOMPARE(F().Stan.Panel.Zakladka, TZakladka::Odcinki);
+        QCOMPARE(F().Stan.Panel.OdcNumer.Pozycja, 2);
+        QVERIFY(F().DANE->isVisible());
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), static_cast<int>(TZakladka::Odcinki));
+        // The middle of segment 2 (20..60 m at 1:500, 20 units a metre) is in the view's middle.
+        const double x = (650 + 40 * 20) * F().StanWidoku.Powiekszenie + F().StanWidoku.PrzesuniecieX;
+        QVERIFY2(std::abs(x - F().StanWidoku.SzerokoscLogiczna / 2.0) < 5, qPrintable(QString::number(x)));
+
+        P().Wybierz(kolizja);
+        QCOMPARE(F().Stan.Panel.Zakladka, TZakladka::Kolizje);
+        QCOMPARE(F().Stan.Panel.KolNumer.Pozycja, 1);
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), static_cast<int>(TZakladka::Kolizje));
+    }
+
+    void panelFollowsEveryChange() {
+        P().show();
+        const int przed = P().Lista->count();
+        // A change through the window's common refresh: the bend is no longer too tight.
+        F().Dokument.Odcinki[2].Promien = 0.0;
+        F().Dokument.Odcinki[2].Rodzaj = RodzajProsty;
+        F().Odswiez();
+        QCOMPARE(P().Lista->count(), przed - 1);
+        // Another profile opened: its findings (a clean straight bore has none but water).
+        ZapiszProfil(testy::ProfilProbny({{30, 10, 10}, {40, 0, 0}, {30, -8, -8}}), Plik("czysty.wgf").toStdString());
+        F().OtworzPlik(Plik("czysty.wgf"));
+        QCOMPARE(P().Wyniki().size(), SprawdzProjekt(F().Dokument, {}).size());
+        QCOMPARE(P().Lista->count(), std::max<int>(1, static_cast<int>(P().Wyniki().size())));
+        // A new, empty profile says there is nothing to check.
+        F().MENU_Plik_NowyClick();
+        QCOMPARE(P().Lista->count(), 1);
+        QVERIFY(P().Lista->item(0)->text().contains("nie ma czego sprawdzić"));
+    }
+
+    void marksStayOutOfTheFileAndTheExport() {
+        dialogi.plik = Plik("bez.wgf").toStdString();
+        F().MENU_Plik_ZapiszJakoClick();
+        dialogi.plik = Plik("bez.pdf").toStdString();
+        F().GenerujPDF1Click();
+        P().show();
+        QVERIFY(P().NakladkaWidoku() && !P().NakladkaWidoku()->Elementy.empty());
+        dialogi.plik = Plik("z.wgf").toStdString();
+        F().MENU_Plik_ZapiszJakoClick();
+        dialogi.plik = Plik("z.pdf").toStdString();
+        F().GenerujPDF1Click();
+        QVERIFY(dialogi.komunikaty.isEmpty());
+        QVERIFY(!Bajty(Plik("bez.wgf")).isEmpty());
+        QCOMPARE(Bajty(Plik("z.wgf")), Bajty(Plik("bez.wgf")));
+        QVERIFY(Bajty(Plik("bez.pdf")).startsWith("%PDF-"));
+        QCOMPARE(Bajty(Plik("z.pdf")), Bajty(Plik("bez.pdf")));
+        // The marks are painted over the profile: the same view differs with them.
+        QImage z(600, 400, QImage::Format_RGB32), bez(600, 400, QImage::Format_RGB32);
+        NamalujWidok(bez, F().Dokument, 10, 0, 0.5);
+        NamalujWidok(z, F().Dokument, 10, 0, 0.5, P().NakladkaWidoku());
+        QVERIFY(z != bez);
+    }
+
+    void reportPagesInThePdfExportOnRequest() {
+        P().show();
+        P().RaportDoPdf->setChecked(true);
+        dialogi.plik = Plik("raport.pdf").toStdString();
+        F().GenerujPDF1Click();
+        const QByteArray pdf = Bajty(Plik("raport.pdf"));
+        QVERIFY(pdf.contains("/Count 3 >>"));
+        QVERIFY(QSettings().value("sprawdzenie/raport_do_pdf").toBool());
+        // The box is remembered, and the export without it is one page.
+        cleanup();
+        Otworz();
+        QVERIFY(P().RaportDoPdf->isChecked());
+        P().RaportDoPdf->setChecked(false);
+        dialogi.plik = Plik("rysunek.pdf").toStdString();
+        F().GenerujPDF1Click();
+        QVERIFY(Bajty(Plik("rysunek.pdf")).contains("/Count 1 >>"));
+    }
+
+    void settingsDialogKeepsValuesBetweenRuns() {
+        P().show();
+        P().AkcjaUstawien->trigger();
+        TOknoUstawienSprawdzenia* okno = P().OknoUstawien;
+        QVERIFY(okno && okno->isVisible());
+        // Minimum above maximum: refused with a message, the dialog stays.
+        okno->findChild<QDoubleSpinBox*>("kat_wejscia_min")->setValue(30);
+        okno->accept();
+        QVERIFY(okno->isVisible());
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+        QVERIFY(dialogi.komunikaty[0].startsWith("Nieprawidłowe parametry sprawdzenia: "));
+        okno->findChild<QDoubleSpinBox*>("kat_wejscia_min")->setValue(8);
+        okno->findChild<QDoubleSpinBox*>("promien_zerdzi")->setValue(40);
+        okno->accept();
+        QVERIFY(!okno->isVisible());
+        QCOMPARE(P().Parametry().PromienZerdzi, 40.0);
+        for (const TWynikSprawdzenia& r : P().Wyniki()) QVERIFY(r.Regula != TRegula::PromienZerdzi);
+        // The next window starts with them.
+        cleanup();
+        Otworz();
+        QCOMPARE(P().Parametry().PromienZerdzi, 40.0);
+        QSettings s;
+        QCOMPARE(WczytajParametrySprawdzenia(s).PromienZerdzi, 40.0);
+        // A settings file with nonsense gives the defaults.
+        s.setValue("sprawdzenie/zerdz", -3);
+        QCOMPARE(WczytajParametrySprawdzenia(s), TParametrySprawdzenia{});
+    }
+
+    void rodPlanShownAndSavedAsCsv() {
+        F().findChild<QAction*>("MENU_Narzedzia_PlanZerdzi")->trigger();
+        TOknoPlanuZerdzi* okno = P().OknoPlanu;
+        QVERIFY(okno && okno->isVisible());
+        const auto plan = PlanZerdzi(F().Dokument, P().Parametry());
+        QCOMPARE(okno->Tabela->rowCount(), static_cast<int>(plan.size()));
+        QCOMPARE(okno->Tabela->horizontalHeaderItem(0)->text(), QString("Żerdź"));
+        QCOMPARE(okno->Tabela->item(0, 1)->text(), QString("3,00"));
+        int oznaczone = 0;
+        for (int r = 0; r < okno->Tabela->rowCount(); ++r) oznaczone += okno->Tabela->item(r, 0)->text().endsWith("!");
+        QVERIFY(oznaczone > 0); // the corners of the straights
+        dialogi.plik = Plik("plan.csv").toStdString();
+        QTest::mouseClick(okno->findChild<QPushButton*>("PlanZerdzi_Zapisz"), Qt::LeftButton);
+        QCOMPARE(Bajty(Plik("plan.csv")).toStdString(), PlanZerdziCsv(plan));
+        dialogi.plik = Plik("brak/plan.csv").toStdString();
+        QTest::mouseClick(okno->findChild<QPushButton*>("PlanZerdzi_Zapisz"), Qt::LeftButton);
+        QCOMPARE(dialogi.komunikaty, QStringList({"Błąd zapisu do pliku!"}));
+    }
+
+    void zrzutOkna() {
+        const QString plik = qEnvironmentVariable("WG_ZRZUT_SPRAWDZENIA");
+        if (plik.isEmpty()) QSKIP("WG_ZRZUT_SPRAWDZENIA not set");
+        F().resize(1600, 1000);
+        F().OtworzPlik(WG_KATALOG_TESTOW "/../examples/przyklad.wgf");
+        P().show();
+        int przykrycie = 0;
+        for (size_t i = 0; i < P().Wyniki().size(); ++i)
+            if (P().Wyniki()[i].Regula == TRegula::Przykrycie) przykrycie = static_cast<int>(i);
+        P().Lista->setCurrentRow(przykrycie);
+        P().Wybierz(przykrycie);
+        QTest::qWait(50);
+        QVERIFY(F().grab().save(plik));
+    }
+};
+
+QTEST_MAIN(SprawdzenieTest)
+#include "SprawdzenieTest.moc"

@@ -1,0 +1,109 @@
+#include "MiernikTestowy.h"
+#include "ProfilSprawdzenia.h"
+
+#include "model/NakladkaSprawdzenia.h"
+#include "model/RaportSprawdzenia.h"
+#include "model/Sprawdzenie.h"
+
+#include <gtest/gtest.h>
+
+using namespace wg;
+using namespace wg::testy;
+
+namespace {
+
+// The texts of a page joined by blanks, as a reader follows them.
+std::string Tekst(const GGrafika& g) {
+    std::string t;
+    for (const GElement& e : g.Elementy)
+        if (e.Typ == TypElementu::Napis) t += e.Tekst + " ";
+    return t;
+}
+
+} // namespace
+
+TEST(RaportSprawdzenia, FindingsSettingsAndPlanOnA4Pages) {
+    // A 300 m level bore with a tight bend: findings, and a plan of more than one page.
+    TDokument d = ProfilProbny({{20, 10, 10}, {300, 0, 0}, {20, -10, -10}});
+    d.Odcinki[2].Rodzaj = RodzajKrzywy;
+    d.Odcinki[2].Promien = 50.0;
+    TParametrySprawdzenia p;
+    p.PromienZerdzi = 55.0;
+    const TWynikiSprawdzenia wyniki = SprawdzProjekt(d, p);
+    ASSERT_FALSE(wyniki.empty());
+    const auto plan = PlanZerdzi(d, p);
+    const std::vector<GGrafika> strony = StronyRaportu(d, p, wyniki, plan, MiernikTestowy());
+    ASSERT_GE(strony.size(), 3u);
+
+    std::string wszystko;
+    for (size_t i = 0; i < strony.size(); ++i) {
+        const std::string t = Tekst(strony[i]);
+        wszystko += t;
+        EXPECT_NE(t.find("strona " + std::to_string(i + 1) + " z " + std::to_string(strony.size())), std::string::npos);
+        for (const GElement& e : strony[i].Elementy)
+            for (const DPunkt& q : e.Punkty) {
+                EXPECT_GE(q.x, 0.0);
+                EXPECT_LE(q.x, SzerokoscStronyRaportu);
+                EXPECT_GE(q.y, 0.0);
+                EXPECT_LE(q.y, WysokoscStronyRaportu);
+            }
+        // Every page of the plan repeats the table's header.
+        if (i >= 1) {
+            EXPECT_NE(t.find("Zmiana nachylenia [%/żerdź]"), std::string::npos) << i;
+        }
+    }
+    EXPECT_NE(wszystko.find("Promień minimalny żerdzi [m]: 55"), std::string::npos);
+    for (const TWynikSprawdzenia& r : wyniki) {
+        // A wrapped sentence reads the same with its lines joined.
+        EXPECT_NE(wszystko.find(r.Opis.substr(0, 40)), std::string::npos) << r.Opis;
+    }
+    EXPECT_NE(wszystko.find(PodsumowanieSprawdzenia(wyniki)), std::string::npos);
+    // Each rod has its row, the marked ones with "!".
+    size_t oznaczone = 0;
+    for (const TWierszPlanu& w : plan) {
+        oznaczone += w.ZaDuzaZmiana;
+        const std::string nr = " " + std::to_string(w.Zerdz) + (w.ZaDuzaZmiana ? " ! " : " ");
+        EXPECT_NE(wszystko.find(nr), std::string::npos) << w.Zerdz;
+    }
+    EXPECT_GT(oznaczone, 0u);
+}
+
+TEST(RaportSprawdzenia, ProfileWithoutSegmentsSaysSo) {
+    TDokument d;
+    ZapewnijNaglowek(d.Odcinki);
+    const auto strony = StronyRaportu(d, {}, {}, {}, MiernikTestowy());
+    ASSERT_EQ(strony.size(), 1u);
+    EXPECT_NE(Tekst(strony[0]).find("nie ma czego sprawdzić"), std::string::npos);
+    EXPECT_EQ(Tekst(strony[0]).find("Plan żerdzi"), std::string::npos);
+}
+
+TEST(NakladkaSprawdzenia, MarksLieOverTheirRangesInTheFindingsColours) {
+    TDokument d = ProfilKorytowy(); // scale 1:500: 20 units a metre, from x = 650
+    d.PoziomPorownawczy = 90.0;
+    d.Odcinki.front().Kolizje = {{200, 40.0, 97.0, "Kabel"}};
+    TWynikiSprawdzenia w(3);
+    w[0] = {TRegula::Przykrycie, TPoziom::Blad, 2, 0, 30.0, 50.0, 0.9, 1.0, ""};
+    w[1] = {TRegula::KatWejscia, TPoziom::Ostrzezenie, 1, 0, 0.0, 0.0, 7.0, 8.0, ""};
+    w[2] = {TRegula::OdstepOdKolizji, TPoziom::Blad, 2, 1, 39.9, 40.1, 0.3, 0.5, ""};
+    const GGrafika g = NakladkaSprawdzenia(d, w);
+    ASSERT_FALSE(g.Elementy.empty());
+    bool pasNadTabela = false, pierscienWejscia = false, pierscienKolizji = false;
+    for (const GElement& e : g.Elementy) {
+        if (e.Typ == TypElementu::Lamana && e.Kolor == KolorBledu && e.Punkty.size() > 2) {
+            EXPECT_DOUBLE_EQ(e.Punkty.front().x, 650 + 30 * 20);
+            EXPECT_DOUBLE_EQ(e.Punkty.back().x, 650 + 50 * 20);
+            // On the level bottom: (bottom - 90) x 100 units a metre above the table's top.
+            EXPECT_NEAR(e.Punkty[e.Punkty.size() / 2].y, 730 + (PoziomDnaKoryta() - 90.0) * 100, 0.5);
+        }
+        if (e.Typ == TypElementu::Linia && e.Kolor == KolorBledu && e.Punkty[0].x == 650 + 30 * 20)
+            pasNadTabela = e.Punkty[1].x == 650 + 50 * 20 && e.Punkty[0].y > 730;
+        if (e.Typ == TypElementu::Elipsa && e.Kolor == KolorOstrzezenia)
+            pierscienWejscia = (e.Punkty[0].x + e.Punkty[1].x) / 2 == 650 && (e.Punkty[0].y + e.Punkty[1].y) / 2 == 730 + 1000;
+        if (e.Typ == TypElementu::Elipsa && e.Kolor == KolorBledu)
+            pierscienKolizji = (e.Punkty[0].x + e.Punkty[1].x) / 2 == 650 + 800 && (e.Punkty[0].y + e.Punkty[1].y) / 2 == 730 + 700;
+    }
+    EXPECT_TRUE(pasNadTabela);
+    EXPECT_TRUE(pierscienWejscia);
+    EXPECT_TRUE(pierscienKolizji);
+    EXPECT_TRUE(NakladkaSprawdzenia(TDokument{}, w).Elementy.empty());
+}

@@ -1,0 +1,289 @@
+#include "ProfilSprawdzenia.h"
+
+#include "model/PlanZerdzi.h"
+#include "model/Sprawdzenie.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace wg;
+using namespace wg::testy;
+
+namespace {
+
+TWynikiSprawdzenia Reguly(const TWynikiSprawdzenia& w, TRegula r) {
+    TWynikiSprawdzenia wynik;
+    std::copy_if(w.begin(), w.end(), std::back_inserter(wynik), [&](const TWynikSprawdzenia& x) { return x.Regula == r; });
+    return wynik;
+}
+
+TWynikiSprawdzenia Sprawdz(const TDokument& d, const TParametrySprawdzenia& p = {}) { return SprawdzProjekt(d, p); }
+
+} // namespace
+
+TEST(Sprawdzenie, SdrReadFromTheTypeText) {
+    struct Przypadek {
+        const char* typ;
+        bool jest;
+        double sdr;
+    };
+    const Przypadek przypadki[] = {
+        {"PE100 SDR11", true, 11.0}, {"PE SDR 13,6", true, 13.6}, {"PE100RC SDR7.4 RC", true, 7.4},
+        {"pe sdr17", true, 17.0},    {"PE100RC Typ1", false, 0},  {"PE SDR, Typ 2", false, 0},
+        {"PE SDR11.", true, 11.0},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.typ);
+        double sdr = -1.0;
+        EXPECT_EQ(OdczytajSdr(p.typ, sdr), p.jest);
+        if (p.jest) {
+            EXPECT_DOUBLE_EQ(sdr, p.sdr);
+        }
+    }
+}
+
+TEST(Sprawdzenie, PeFactorAtTheSdrBoundaries) {
+    const std::pair<double, double> przypadki[] = {{7.4, 20}, {9, 20},  {9.01, 25}, {13.6, 25}, {13.61, 27},
+                                                   {21, 27},  {26, 34}, {33, 42},   {33.1, 52}, {41, 52}};
+    for (auto [sdr, a] : przypadki) EXPECT_EQ(WspolczynnikPe(sdr), a) << sdr;
+
+    TParametrySprawdzenia p;
+    std::string opis;
+    double wsp = 0;
+    EXPECT_DOUBLE_EQ(PromienMinimalnyRury("PE100RC", 0.16, false, p, opis, wsp), 25 * 0.16); // default SDR 11
+    EXPECT_EQ(opis, "rury PE SDR 11");
+    p.KsztaltkaWLuku = true;
+    EXPECT_DOUBLE_EQ(PromienMinimalnyRury("PE100 SDR11", 0.16, false, p, opis, wsp), 100 * 0.16);
+    EXPECT_DOUBLE_EQ(PromienMinimalnyRury("Rura STALOWA", 0.2, false, p, opis, wsp), 1200 * 0.2);
+    EXPECT_DOUBLE_EQ(PromienMinimalnyRury("Żeliwo", 0.2, true, p, opis, wsp), 1000 * 0.2);
+    EXPECT_EQ(opis, "rury osłonowej");
+}
+
+TEST(Sprawdzenie, PipeAndRodRadiusJustInsideAndOutside) {
+    // Steel 406.4 mm: minimum 1200 x 0.4064 = 487.68 m, warning below 585.216 m.
+    struct Przypadek {
+        double promien;
+        int bledy, ostrzezenia;
+    };
+    const Przypadek przypadki[] = {{487.6, 1, 0}, {487.7, 0, 1}, {585.2, 0, 1}, {585.3, 0, 0}};
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.promien);
+        TDokument d = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "Rura stalowa", 0.4064);
+        d.Odcinki[2].Promien = c.promien;
+        const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::PromienRury);
+        EXPECT_EQ(LiczbaWynikow(w, TPoziom::Blad), c.bledy);
+        EXPECT_EQ(LiczbaWynikow(w, TPoziom::Ostrzezenie), c.ostrzezenia);
+        for (const TWynikSprawdzenia& r : w) {
+            EXPECT_EQ(r.Odcinek, 2);
+            EXPECT_DOUBLE_EQ(r.Od, 20.0);
+            EXPECT_DOUBLE_EQ(r.Do, 50.0);
+            EXPECT_DOUBLE_EQ(r.Wartosc, c.promien);
+            EXPECT_NEAR(r.Granica, r.Poziom == TPoziom::Blad ? 487.68 : 585.216, 1e-9);
+        }
+    }
+    TDokument d = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "Rura stalowa", 0.4064);
+    d.Odcinki[2].Promien = 215.6;
+    const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::PromienRury);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Opis, "Promień odcinka 2 (215,6 m) jest mniejszy od dopuszczalnego dla rury stalowej o średnicy "
+                         "406,4 mm (1200 × 0,4064 m = 487,7 m)");
+
+    // The rods: 60 m by default, an error only.
+    for (auto [promien, bledy] : {std::pair{59.9, 1}, {60.0, 0}}) {
+        TDokument p = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "PE100 SDR11", 0.1);
+        p.Odcinki[2].Promien = promien;
+        const TWynikiSprawdzenia r = Sprawdz(p);
+        EXPECT_EQ(Reguly(r, TRegula::PromienZerdzi).size(), static_cast<size_t>(bledy)) << promien;
+        EXPECT_TRUE(Reguly(r, TRegula::PromienRury).empty()); // 25 x 0.1 m is far below
+    }
+}
+
+TEST(Sprawdzenie, CasingCheckedWithItsOwnDiameterInMillimetres) {
+    TDokument d = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "PE100 SDR11", 0.16);
+    TOdcinek& h = d.Odcinki.front();
+    h.RuraOslonowa = true;
+    h.SrednicaOslony = 273.0;
+    h.OpisOslony = "Rura osłon. stalowa 273/7,1";
+    d.Odcinki[2].Promien = 327.5; // 1200 x 0.273 = 327.6
+    const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::PromienOslony);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Poziom, TPoziom::Blad);
+    EXPECT_NEAR(w[0].Granica, 327.6, 1e-9);
+    EXPECT_NE(w[0].Opis.find("stalowej rury osłonowej o średnicy 273,0 mm"), std::string::npos) << w[0].Opis;
+}
+
+TEST(Sprawdzenie, EntryAndExitAnglesAtTheirLimits) {
+    struct Przypadek {
+        double wejscie, wyjscie;
+        bool ostrzezenieWejscia, ostrzezenieWyjscia;
+    };
+    const Przypadek przypadki[] = {
+        {8.0, -5.0, false, false},  {7.9, -4.9, true, true},     {20.0, -15.0, false, false},
+        {20.1, -15.1, true, true},  {-12.0, 10.0, false, false}, // the sign does not count
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << c.wejscie << " " << c.wyjscie);
+        const TDokument d = ProfilProbny({{20, c.wejscie, c.wejscie}, {20, c.wyjscie, c.wyjscie}}, 98.0);
+        const TWynikiSprawdzenia w = Sprawdz(d);
+        const TWynikiSprawdzenia we = Reguly(w, TRegula::KatWejscia), wy = Reguly(w, TRegula::KatWyjscia);
+        EXPECT_EQ(we.size(), c.ostrzezenieWejscia ? 1u : 0u);
+        EXPECT_EQ(wy.size(), c.ostrzezenieWyjscia ? 1u : 0u);
+        for (const auto& r : we) {
+            EXPECT_EQ(r.Poziom, TPoziom::Ostrzezenie);
+            EXPECT_EQ(r.Odcinek, 1);
+            EXPECT_DOUBLE_EQ(r.Granica, c.wejscie < 8 ? 8.0 : 20.0);
+        }
+        for (const auto& r : wy) {
+            EXPECT_EQ(r.Odcinek, 2);
+            EXPECT_DOUBLE_EQ(r.Od, 40.0);
+        }
+    }
+}
+
+TEST(Sprawdzenie, CoverInsideTheStretchOnly) {
+    // A ditch at 40 m: the cover there is (ditch level) - (bottom level + 0.15).
+    const double dno = PoziomDnaKoryta() + 0.15;
+    struct Przypadek {
+        double przykrycie;
+        bool ciek;
+        int bledy;
+        double granica;
+    };
+    const Przypadek przypadki[] = {
+        {1.01, false, 0, 0}, {0.99, false, 1, 1.0}, {1.99, true, 1, 2.0}, {2.01, true, 0, 0},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(testing::Message() << c.przykrycie << (c.ciek ? " ciek" : ""));
+        TDokument d = ProfilKorytowy();
+        TOdcinek& h = d.Odcinki.front();
+        h.Rzedne = {{35, 100, 100}, {40, dno + c.przykrycie, dno + c.przykrycie}, {45, 100, 100}};
+        if (c.ciek) {
+            h.CiekWodny = 1;
+            h.RzednaLustraWody = 99.0;
+        }
+        const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::Przykrycie);
+        ASSERT_EQ(w.size(), static_cast<size_t>(c.bledy));
+        if (c.bledy) {
+            EXPECT_EQ(w[0].Odcinek, 2);
+            EXPECT_NEAR(w[0].Wartosc, c.przykrycie, 1e-9);
+            EXPECT_DOUBLE_EQ(w[0].Granica, c.granica);
+            EXPECT_GT(w[0].Od, 35.0);
+            EXPECT_LE(w[0].Od, 40.0);
+            EXPECT_GE(w[0].Do, 40.0);
+            EXPECT_LT(w[0].Do, 45.0);
+            EXPECT_EQ(w[0].Opis.find("pod ciekiem") != std::string::npos, c.ciek) << w[0].Opis;
+        }
+    }
+}
+
+TEST(Sprawdzenie, CoverUsesTheLowerTerrainAndTheCasing) {
+    // Existing terrain lower than the design one, and a casing of 400 mm: hole 0.6 m.
+    TDokument d = ProfilKorytowy();
+    TOdcinek& h = d.Odcinki.front();
+    h.RuraOslonowa = true;
+    h.SrednicaOslony = 400.0;
+    const double dno = PoziomDnaKoryta() + 0.3;
+    h.Rzedne = {{35, 100, 100}, {40, dno + 0.95, 100}, {45, 100, 100}};
+    const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::Przykrycie);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NEAR(w[0].Wartosc, 0.95, 1e-9);
+}
+
+TEST(Sprawdzenie, PathThatNeverReachesTheCoverIsOneError) {
+    const TDokument d = ProfilProbny({{30, 0, 0}, {30, 0, 0}}, 99.2);
+    const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::Przykrycie);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_EQ(w[0].Odcinek, 0);
+    EXPECT_DOUBLE_EQ(w[0].Od, 0.0);
+    EXPECT_DOUBLE_EQ(w[0].Do, 60.0);
+    EXPECT_NEAR(w[0].Wartosc, 100 - 99.2 - 0.15, 1e-9);
+}
+
+TEST(Sprawdzenie, ClearanceToCollisionsAtBothLimits) {
+    // A 200 mm utility right above the level bottom: clear distance = gap between walls.
+    struct Przypadek {
+        double odstep;
+        int poziom; // -1 none
+    };
+    const Przypadek przypadki[] = {{0.49, 0}, {0.51, 1}, {0.99, 1}, {1.01, -1}};
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.odstep);
+        TDokument d = ProfilKorytowy();
+        d.Odcinki.front().Kolizje = {{200, 40.0, PoziomDnaKoryta() + 0.15 + 0.1 + c.odstep, "Kabel"}};
+        const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::OdstepOdKolizji);
+        ASSERT_EQ(w.size(), c.poziom < 0 ? 0u : 1u);
+        if (c.poziom < 0) continue;
+        EXPECT_EQ(w[0].Poziom, c.poziom == 0 ? TPoziom::Blad : TPoziom::Ostrzezenie);
+        EXPECT_EQ(w[0].Kolizja, 1);
+        EXPECT_EQ(w[0].Odcinek, 2);
+        EXPECT_NEAR(w[0].Wartosc, c.odstep, 1e-6);
+        EXPECT_DOUBLE_EQ(w[0].Granica, c.poziom == 0 ? 0.5 : 1.0);
+    }
+    // Beside a sloping straight: the shortest distance is perpendicular to the axis.
+    TDokument d = ProfilKorytowy();
+    const double z10 = 100.0 - 10.0 * std::tan(10.0 * KatNaRadiany);
+    d.Odcinki.front().Kolizje = {{0, 10.0, z10 + (0.15 + 0.6) / std::cos(10.0 * KatNaRadiany), "Rów"}};
+    const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::OdstepOdKolizji);
+    ASSERT_EQ(w.size(), 1u);
+    EXPECT_NEAR(w[0].Wartosc, 0.6, 1e-3);
+}
+
+TEST(Sprawdzenie, GroundwaterStretchesAreInformation) {
+    TDokument d = ProfilKorytowy();
+    TOdcinek& h = d.Odcinki.front();
+    h.WodaGruntowa = 1;
+    h.RzednaWodyGruntowej = 97.0;
+    TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::WodaGruntowa);
+    ASSERT_EQ(w.size(), 2u);
+    const double x = 3.0 / std::tan(10.0 * KatNaRadiany); // where the descent reaches 97 m
+    EXPECT_DOUBLE_EQ(w[0].Od, 0.0);
+    EXPECT_NEAR(w[0].Do, x, 0.5);
+    EXPECT_NEAR(w[1].Od, 80.0 - x, 0.5);
+    EXPECT_DOUBLE_EQ(w[1].Do, 80.0);
+    EXPECT_EQ(w[0].Poziom, TPoziom::Informacja);
+    EXPECT_DOUBLE_EQ(w[0].Granica, 97.0);
+    EXPECT_DOUBLE_EQ(w[0].Wartosc, 100.0);
+    // Below the bottom: the whole path is above it, one stretch; above the entry: none.
+    h.RzednaWodyGruntowej = PoziomDnaKoryta() - 0.01;
+    EXPECT_EQ(Reguly(Sprawdz(d), TRegula::WodaGruntowa).size(), 1u);
+    h.RzednaWodyGruntowej = 100.0;
+    EXPECT_TRUE(Reguly(Sprawdz(d), TRegula::WodaGruntowa).empty());
+    h.WodaGruntowa = 0;
+    h.RzednaWodyGruntowej = 97.0;
+    EXPECT_TRUE(Reguly(Sprawdz(d), TRegula::WodaGruntowa).empty());
+}
+
+TEST(Sprawdzenie, EmptyAndHostileProfilesGiveNoFindingsAndDoNotRunAway) {
+    EXPECT_TRUE(Sprawdz(TDokument{}).empty());
+    TDokument d;
+    ZapewnijNaglowek(d.Odcinki);
+    EXPECT_TRUE(Sprawdz(d).empty());
+    // A kilometre-scale bogus length and non-finite values: bounded work, no crash.
+    TDokument z = ProfilProbny({{1e12, 0, 0}, {20, 10, 0}, {1e308, 0, 0}, {1e308, 0, 0}});
+    z.Odcinki[2].Promien = std::nan("");
+    z.Odcinki.front().Kolizje = {{100, std::nan(""), 90.0, "x"}, {100, 5.0, 99.0, "y"}};
+    z.Odcinki.front().Rzedne = {{std::nan(""), 1, 1}, {5.0, 100, 100}};
+    const TWynikiSprawdzenia w = Sprawdz(z);
+    EXPECT_EQ(Reguly(w, TRegula::OdstepOdKolizji).size(), 1u);
+    EXPECT_LE(static_cast<double>(PlanZerdzi(z, {}).size()), MaksWierszyPlanu + 1);
+}
+
+TEST(Sprawdzenie, SettingsAreValidatedAndSummarised) {
+    TParametrySprawdzenia p;
+    EXPECT_EQ(BladParametrow(p), "");
+    p.Odstep = -0.1;
+    EXPECT_NE(BladParametrow(p).find("Odstęp od kolizji"), std::string::npos);
+    p = {};
+    p.KatWejsciaMin = 25;
+    EXPECT_FALSE(BladParametrow(p).empty());
+    p = {};
+    p.DlugoscZerdzi = 0;
+    EXPECT_FALSE(BladParametrow(p).empty());
+
+    TWynikiSprawdzenia w(3);
+    w[1].Poziom = TPoziom::Ostrzezenie;
+    EXPECT_EQ(PodsumowanieSprawdzenia(w), "Błędy: 2, ostrzeżenia: 1, informacje: 0");
+    EXPECT_EQ(WypelnijKomunikat("a … b … c", {"1"}), "a 1 b … c");
+}

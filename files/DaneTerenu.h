@@ -95,13 +95,6 @@ TLandXml CzytajLandXml(std::string_view tresc);
 
 // ---- DXF -----------------------------------------------------------------------------
 
-// A 2D polyline at one elevation (a contour line).
-struct TWarstwica {
-    double Rzedna = 0.0;
-    std::vector<TPunktPlanu> Wierzcholki; // Z unused
-    bool Zamknieta = false;
-};
-
 struct TDxfTerenu {
     std::vector<TPunktPlanu> Punkty; // POINT entities and 3D polyline vertices
     std::vector<TWarstwica> Warstwice;

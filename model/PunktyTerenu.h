@@ -34,4 +34,11 @@ struct TStacja {
     bool operator==(const TStacja&) const = default;
 };
 
+// A 2D polyline at one elevation (a contour line).
+struct TWarstwica {
+    double Rzedna = 0.0;
+    std::vector<TPunktPlanu> Wierzcholki; // Z unused
+    bool Zamknieta = false;
+};
+
 } // namespace wg

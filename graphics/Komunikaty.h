@@ -22,6 +22,7 @@ inline constexpr const char* KomunikatTerenuJednostka = "Nieobsługiwana jednost
 inline constexpr const char* KomunikatTerenuPowierzchnia = "W pliku nie ma powierzchni „…”!";
 inline constexpr const char* KomunikatTerenuDxf = "Nieprawidłowy plik DXF w wierszu … (obiekt …)!";
 inline constexpr const char* KomunikatTerenuDxfBinarny = "Binarny plik DXF nie jest obsługiwany, zapisz rysunek jako DXF tekstowy!";
+inline constexpr const char* KomunikatTerenuBrakWejscia = "Podaj współrzędne wejścia i wyjścia!";
 inline constexpr const char* KomunikatTerenuPlan = "Punkty wejścia i wyjścia w planie pokrywają się!";
 inline constexpr const char* KomunikatTerenuDlugosc =
     "Odległość wejścia od wyjścia w planie (… m) różni się od długości profilu (… m) o więcej niż 1%!";
@@ -55,6 +56,8 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                          "liczbą albo plik się urywa. Rzędne terenu pozostają bez zmian."},
     {KomunikatTerenuDxfBinarny, "Odczytywane są tylko pliki DXF w postaci tekstowej; zapisz rysunek ponownie jako DXF "
                                 "ASCII."},
+    {KomunikatTerenuBrakWejscia, "Punkty pomiaru trzeba rzutować na linię wejście – wyjście, a w pliku nie ma punktów, "
+                                 "z których można ją wziąć. Wpisz współrzędne wejścia i wyjścia."},
     {KomunikatTerenuPlan, "Współrzędne wejścia i wyjścia są takie same, więc nie wyznaczają linii profilu. Popraw "
                           "współrzędne."},
     {KomunikatTerenuDlugosc, "Ostrzeżenie: współrzędne wejścia i wyjścia nie odpowiadają długości profilu. Punkty są "

@@ -51,6 +51,7 @@ const std::vector<TPolecenie>& Polecenia();
 int Regeneruj(const TWywolanie& w);
 int Eksportuj(const TWywolanie& w);
 int Importuj(const TWywolanie& w);
+int Teren(const TWywolanie& w);
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and
 // LANG decides, as the C library would.

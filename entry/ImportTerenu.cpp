@@ -11,6 +11,8 @@ namespace wg {
 
 namespace {
 
+constexpr const char* BrakNaglowkaRzednych = "Najpierw wprowadź dane wejścia i wyjścia!";
+
 std::string Metry(double v) { return FormatujLiczbe(v, 2, ','); }
 
 void ZPlanu(const std::vector<TPunktPlanu>& punkty, const std::vector<TWarstwica>& warstwice,
@@ -91,7 +93,7 @@ TPodgladTerenu PrzygotujTeren(const TDaneTerenu& dane, const TUstawieniaTerenu& 
 
 bool WprowadzRzedneTerenu(TKontekst& k, const TPodgladTerenu& podglad, bool zastap) {
     if (k.Dokument.Odcinki.empty()) {
-        k.Uzytkownik.Komunikat("Najpierw wprowadź dane wejścia i wyjścia!");
+        k.Uzytkownik.Komunikat(BrakNaglowkaRzednych);
         return false;
     }
     std::vector<TRzedna>& lista = k.Dokument.Odcinki.front().Rzedne;
@@ -116,6 +118,25 @@ TOknoPliku OknoPlikuTerenu() {
               "Pliki LandXML (*.xml)|*.xml|Rysunki DXF (*.dxf)|*.dxf";
     o.IndeksFiltru = 1;
     return o;
+}
+
+bool MENU_Plik_ImportujTerenClick(TKontekst& k, const FunkcjaDialoguTerenu& dialog) {
+    if (k.Dokument.Odcinki.empty()) {
+        k.Uzytkownik.Komunikat(BrakNaglowkaRzednych);
+        return false;
+    }
+    const std::optional<std::string> plik = k.Uzytkownik.WybierzPlik(OknoPlikuTerenu());
+    if (!plik) return false;
+    TDaneTerenu dane;
+    try {
+        dane = WczytajDaneTerenu(*plik);
+    } catch (const BladPliku& b) {
+        k.Uzytkownik.Komunikat(b.what());
+        return false;
+    }
+    const std::optional<TWyborTerenu> wybor = dialog(dane, *plik, k.Dokument.Odcinki.front().Dlugosc);
+    if (!wybor) return false;
+    return WprowadzRzedneTerenu(k, wybor->Podglad, wybor->Zastap);
 }
 
 } // namespace wg

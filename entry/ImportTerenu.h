@@ -8,6 +8,7 @@
 #include "files/DaneTerenu.h"
 #include "model/RzedneZPomiaru.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,5 +56,20 @@ bool WprowadzRzedneTerenu(TKontekst& k, const TPodgladTerenu& podglad, bool zast
 
 // The open dialog's settings for terrain files.
 TOknoPliku OknoPlikuTerenu();
+
+// What the user accepted in the import dialog.
+struct TWyborTerenu {
+    TPodgladTerenu Podglad;
+    bool Zastap = false;
+};
+
+// Shows the file's points for the settings to be chosen; nothing when cancelled.
+using FunkcjaDialoguTerenu =
+    std::function<std::optional<TWyborTerenu>(const TDaneTerenu& dane, const std::string& plik, double dlugosc)>;
+
+// The whole command "Importuj rzędne terenu ...": the header must exist, the file is
+// chosen and read (a file that cannot be read is reported and changes nothing), the
+// dialog decides, and the ordinates are entered. Returns true when they were.
+bool MENU_Plik_ImportujTerenClick(TKontekst& k, const FunkcjaDialoguTerenu& dialog);
 
 } // namespace wg

@@ -179,3 +179,48 @@ TEST_F(ImportTerenu, DxfPointsPolylineAndContours) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportTerenu, TheCommandReadsTheChosenFileAndEntersWhatTheDialogAccepts) {
+    int dialogi = 0;
+    auto Dialog = [&](bool akceptuj) {
+        return [&dialogi, akceptuj](const TDaneTerenu& dane, const std::string& plik,
+                                    double dlugosc) -> std::optional<TWyborTerenu> {
+            ++dialogi;
+            EXPECT_NE(plik.find("profil.csv"), std::string::npos);
+            EXPECT_EQ(dlugosc, 100.0);
+            if (!akceptuj) return std::nullopt;
+            TUstawieniaTerenu ust;
+            ust.Kolumny = DomyslneKolumny(std::get<TTekstTerenu>(dane), TFormaTekstu::Profil);
+            return TWyborTerenu{PrzygotujTeren(dane, ust, dlugosc), true};
+        };
+    };
+    // No header: refused before a file is chosen.
+    EXPECT_FALSE(MENU_Plik_ImportujTerenClick(k, Dialog(true)));
+    EXPECT_EQ(u.Komunikaty, (std::vector<std::string>{"Najpierw wprowadź dane wejścia i wyjścia!"}));
+    EXPECT_TRUE(u.Okna.empty());
+
+    UtworzNaglowek();
+    DodajRzedna("20", "100", "100");
+    const TDokument przed = d;
+    u.Komunikaty.clear();
+    // Cancelled file dialog, cancelled import dialog, a file that cannot be read: nothing changes.
+    EXPECT_FALSE(MENU_Plik_ImportujTerenClick(k, Dialog(true)));
+    u.WybranePliki.push_back(Dane("profil.csv").string());
+    EXPECT_FALSE(MENU_Plik_ImportujTerenClick(k, Dialog(false)));
+    u.WybranePliki.push_back(Dane("nie_ma.csv").string());
+    EXPECT_FALSE(MENU_Plik_ImportujTerenClick(k, Dialog(true)));
+    EXPECT_EQ(u.Komunikaty, (std::vector<std::string>{KomunikatBleduOtwarcia}));
+    EXPECT_EQ(dialogi, 1);
+    EXPECT_TRUE(d.Odcinki == przed.Odcinki);
+    ASSERT_FALSE(u.Okna.empty());
+    EXPECT_NE(u.Okna.back().Filtr.find("*.dxf"), std::string::npos);
+
+    u.WybranePliki.push_back(Dane("profil.csv").string());
+    EXPECT_TRUE(MENU_Plik_ImportujTerenClick(k, Dialog(true)));
+    EXPECT_EQ(Rzedne().size(), 3u); // replaced
+    EXPECT_EQ(u.Status_[0], "Wczytano 3 rzędnych terenu (pominięto 0)");
+}
+
+} // namespace

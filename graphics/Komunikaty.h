@@ -28,6 +28,7 @@ inline constexpr const char* KomunikatTerenuDlugosc =
     "Odległość wejścia od wyjścia w planie (… m) różni się od długości profilu (… m) o więcej niż 1%!";
 inline constexpr const char* KomunikatTerenuNicNaLinii = "Żaden punkt pliku nie leży na linii wejście – wyjście!";
 inline constexpr const char* KomunikatTerenuWczytano = "Wczytano … rzędnych terenu (pominięto …)";
+inline constexpr const char* KomunikatTerenuPole = "Nieprawidłowa liczba w polu „…”!";
 
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
@@ -64,6 +65,8 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                              "wczytywane, ale sprawdź współrzędne i kolejność osi."},
     {KomunikatTerenuNicNaLinii, "Wszystkie punkty leżą dalej od linii wejście – wyjście niż dopuszczalne odsunięcie "
                                 "albo poza odcinkiem. Sprawdź współrzędne, kolejność osi lub zwiększ odsunięcie."},
+    {KomunikatTerenuPole, "W oknie importu rzędnych terenu wpisano w podanym polu coś, co nie jest liczbą; popraw "
+                          "wartość, zanim naciśniesz „OK”."},
     {KomunikatTerenuWczytano, "Rzędne terenu z pliku zostały wprowadzone; pominięto punkty odrzucone przez odsunięcie, "
                               "zakres, scalenie lub przerzedzenie."},
 };

@@ -125,7 +125,7 @@ class OknoTest : public QObject {
         QCOMPARE(menu, QStringList({"Plik", "Narzędzia", "Powiększenie", "Pomoc"}));
         QCOMPARE(Pozycje(F().MENU_Plik->actions()),
                  QStringList({"Nowy profil", "Otwórz profil ...", "Zapisz profil", "Zapisz profil jako ...", "-",
-                              "Importuj profil", "-", "Eksportuj PDF", "Eksportuj DXF", "-", "Zakończ program"}));
+                              "Importuj profil", "Importuj rzędne terenu ...", "-", "Eksportuj PDF", "Eksportuj DXF", "-", "Zakończ program"}));
         QCOMPARE(Pozycje(F().MENU_Narzedzia->actions()),
                  QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej"}));
         QCOMPARE(Pozycje(F().MENU_Zoom->actions()),

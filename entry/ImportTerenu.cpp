@@ -6,6 +6,7 @@
 #include "model/RzedneZPomiaru.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wg {
 
@@ -84,6 +85,12 @@ TPodgladTerenu PrzygotujTeren(const TDaneTerenu& dane, const TUstawieniaTerenu& 
         const TDxfTerenu& d = std::get<TDxfTerenu>(dane);
         ZPlanu(d.Punkty, d.Warstwice, u, dlugoscProfilu, p, punkty);
     }
+    // Coordinates near the limits of a double can overflow in the projection; such a
+    // point has no place on the profile.
+    std::erase_if(punkty, [](const TPunktTerenu& q) {
+        return !std::isfinite(q.Odleglosc) || !std::isfinite(q.TerenIstniejacy) ||
+               !std::isfinite(q.TerenProjektowany.value_or(0.0));
+    });
     if (punkty.empty()) throw BladPliku(KomunikatTerenuBrakDanych);
     for (const TPunktTerenu& q : PrzerzedzPunkty(ScalPunkty(punkty), u.Przerzedzenie))
         p.Rzedne.push_back({q.Odleglosc, q.TerenIstniejacy, q.TerenProjektowany.value_or(q.TerenIstniejacy)});

@@ -26,7 +26,7 @@ class TCzytnikGrup {
         const std::string_view kod = Wiersz();
         if (p_ >= t_.size() && kod.empty()) return std::nullopt;
         double v = 0.0;
-        if (!LiczbaZPliku(kod, v) || v != static_cast<int>(v) || kod.find_first_of(".,eE") != std::string_view::npos)
+        if (!LiczbaZPliku(kod, v) || kod.find_first_of(".,eE") != std::string_view::npos || v < -32768 || v > 32767)
             Blad(g.Linia, "");
         if (p_ >= t_.size()) Blad(g.Linia, ""); // a code without its value
         g.Kod = static_cast<int>(v);
@@ -74,7 +74,10 @@ struct TObiekt {
             if (g.Kod == kod) return Liczba(g);
         return domyslna;
     }
-    int Flagi() const { return static_cast<int>(Wartosc(70)) & 0xFFFF; }
+    int Flagi() const {
+        const double f = Wartosc(70);
+        return f >= 0.0 && f <= 65535.0 ? static_cast<int>(f) : 0;
+    }
 };
 
 } // namespace

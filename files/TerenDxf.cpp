@@ -83,7 +83,9 @@ struct TObiekt {
 } // namespace
 
 TDxfTerenu CzytajDxfTerenu(std::string_view tresc) {
-    if (tresc.starts_with("AutoCAD Binary DXF")) throw BladPliku(KomunikatTerenuDxfBinarny);
+    // The binary form opens with a sentinel line ending in "Binary DXF", CR LF, SUB.
+    if (tresc.substr(0, 32).find("Binary DXF\r\n\x1a") != std::string_view::npos)
+        throw BladPliku(KomunikatTerenuDxfBinarny);
     TDxfTerenu wynik;
     TCzytnikGrup czytnik(tresc);
 

@@ -180,7 +180,7 @@ TEST(DxfTerenu, DamagedFilesNameTheLineAndEntity) {
         {"0\nSECTION\n2\nENTITIES\nxx\nPOINT\n", "Nieprawidłowy plik DXF w wierszu 5 (obiekt –)!"},
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n", "Nieprawidłowy plik DXF w wierszu 7 (obiekt –)!"},
         {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n0\nENDSEC\n0\nEOF\n", KomunikatTerenuBrakDanych},
-        {"AutoCAD Binary DXF\r\n\x1a", KomunikatTerenuDxfBinarny},
+        {std::string("Program Binary DXF\r\n\x1a\0", 22), KomunikatTerenuDxfBinarny},
         {"0\nSECTION\n2\nENTITIES\n99999\nx\n", "Nieprawidłowy plik DXF w wierszu 5 (obiekt –)!"},
         // Flags beyond their 16 bits count as none: a 2D polyline of one vertex is no contour.
         {"0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n70\n1e300\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n0\nENDSEC\n",

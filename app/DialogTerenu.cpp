@@ -110,6 +110,18 @@ TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugo
             h->addWidget(Wspolrzedne[2 * i + 1]);
             f->addRow(U(i == 0 ? "Wejście (x, y) [m]:" : "Wyjście (x, y) [m]:"), w);
         }
+        const char* nazwyPunktow[] = {"TERENWejscieZPliku", "TERENWyjscieZPliku"};
+        const char* opisyPunktow[] = {"Wejście z pliku", "Wyjście z pliku"};
+        for (int i = 0; i < 2; ++i) {
+            PunktyZPliku[i] = Nazwij(new QComboBox(grupaPlanu_), nazwyPunktow[i], opisyPunktow[i]);
+            f->addRow(U(i == 0 ? "Wejście z pliku:" : "Wyjście z pliku:"), PunktyZPliku[i]);
+            connect(PunktyZPliku[i], &QComboBox::activated, this, [this, i](int indeks) {
+                if (indeks < 1 || indeks > static_cast<int>(punktyPlanu_.size())) return;
+                const TPunktPlanu& p = punktyPlanu_[static_cast<size_t>(indeks - 1)];
+                Wspolrzedne[2 * i]->setText(Liczba(p.X, 3));
+                Wspolrzedne[2 * i + 1]->setText(Liczba(p.Y, 3));
+            });
+        }
         Odsuniecie = Nazwij(new QLineEdit("5", grupaPlanu_), "TERENOdsuniecie", "Odsunięcie od linii [m]");
         f->addRow(U("Odsunięcie od linii [m]:"), Odsuniecie);
     }
@@ -206,8 +218,12 @@ TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugo
     });
     for (QComboBox* c : {Powierzchnia, PowierzchniaProjektowana})
         connect(c, &QComboBox::currentIndexChanged, this, &TDialogTerenu::Przygotuj);
-    for (auto* pola : {&KolumnyProfilu, &KolumnyPomiaru})
-        for (QSpinBox* s : *pola) connect(s, &QSpinBox::valueChanged, this, &TDialogTerenu::Przygotuj);
+    for (QSpinBox* s : KolumnyProfilu) connect(s, &QSpinBox::valueChanged, this, &TDialogTerenu::Przygotuj);
+    for (QSpinBox* s : KolumnyPomiaru)
+        connect(s, &QSpinBox::valueChanged, this, [this] {
+            PokazPunktyZPliku();
+            Przygotuj();
+        });
     for (QLineEdit* e : Wspolrzedne) connect(e, &QLineEdit::textChanged, this, &TDialogTerenu::Przygotuj);
     for (QLineEdit* e : {Odsuniecie, Przerzedzenie, KilometrazWejscia})
         connect(e, &QLineEdit::textChanged, this, &TDialogTerenu::Przygotuj);
@@ -220,16 +236,44 @@ void TDialogTerenu::PokazKolumny() {
     grupaPlanu_->setVisible(!std::holds_alternative<TLandXml>(dane_) && pomiar);
     kolumnyProfilu_->setVisible(!pomiar);
     kolumnyPomiaru_->setVisible(pomiar);
-    if (!tekst) return;
-    const TKolumnyTekstu k = DomyslneKolumny(*tekst, pomiar ? TFormaTekstu::Pomiar : TFormaTekstu::Profil);
-    const QSignalBlocker b0(KolumnyProfilu[0]), b1(KolumnyProfilu[1]), b2(KolumnyProfilu[2]), b3(KolumnyPomiaru[0]),
-        b4(KolumnyPomiaru[1]), b5(KolumnyPomiaru[2]);
-    KolumnyProfilu[0]->setValue(k.Odleglosc + 1);
-    KolumnyProfilu[1]->setValue(k.Istniejacy + 1);
-    KolumnyProfilu[2]->setValue(k.Projektowany + 1);
-    KolumnyPomiaru[0]->setValue(k.X + 1);
-    KolumnyPomiaru[1]->setValue(k.Y + 1);
-    KolumnyPomiaru[2]->setValue(k.Z + 1);
+    if (tekst) {
+        const TKolumnyTekstu k = DomyslneKolumny(*tekst, pomiar ? TFormaTekstu::Pomiar : TFormaTekstu::Profil);
+        const QSignalBlocker b0(KolumnyProfilu[0]), b1(KolumnyProfilu[1]), b2(KolumnyProfilu[2]), b3(KolumnyPomiaru[0]),
+            b4(KolumnyPomiaru[1]), b5(KolumnyPomiaru[2]);
+        KolumnyProfilu[0]->setValue(k.Odleglosc + 1);
+        KolumnyProfilu[1]->setValue(k.Istniejacy + 1);
+        KolumnyProfilu[2]->setValue(k.Projektowany + 1);
+        KolumnyPomiaru[0]->setValue(k.X + 1);
+        KolumnyPomiaru[1]->setValue(k.Y + 1);
+        KolumnyPomiaru[2]->setValue(k.Z + 1);
+    }
+    PokazPunktyZPliku();
+}
+
+void TDialogTerenu::PokazPunktyZPliku() {
+    punktyPlanu_.clear();
+    if (const auto* t = std::get_if<TTekstTerenu>(&dane_)) {
+        try {
+            TKolumnyTekstu k;
+            k.X = KolumnyPomiaru[0]->value() - 1;
+            k.Y = KolumnyPomiaru[1]->value() - 1;
+            k.Z = KolumnyPomiaru[2]->value() - 1;
+            punktyPlanu_ = PunktyPomiaru(*t, k);
+        } catch (const BladPliku&) {
+        }
+    } else if (const auto* d = std::get_if<TDxfTerenu>(&dane_)) {
+        punktyPlanu_ = d->Punkty;
+    }
+    for (QComboBox* c : PunktyZPliku) {
+        const QSignalBlocker b(c);
+        c->clear();
+        c->addItem(U("(wybierz punkt)"));
+        for (size_t i = 0; i < punktyPlanu_.size(); ++i) {
+            const TPunktPlanu& p = punktyPlanu_[i];
+            c->addItem(QString::number(i + 1) + U(": ") + Liczba(p.X, 3) + U("; ") + Liczba(p.Y, 3) + U("; ") +
+                       Liczba(p.Z, 2));
+        }
+    }
 }
 
 void TDialogTerenu::PokazPowierzchnie() {

@@ -37,6 +37,7 @@ class TDialogTerenu : public QDialog {
     std::array<QSpinBox*, 3> KolumnyProfilu{}; // distance, existing, design (0: none)
     std::array<QSpinBox*, 3> KolumnyPomiaru{}; // x, y, z
     std::array<QLineEdit*, 4> Wspolrzedne{};   // entry x, y; exit x, y
+    std::array<QComboBox*, 2> PunktyZPliku{};  // entry, exit picked among the file's points
     QLineEdit* Odsuniecie = nullptr;
     QLineEdit* Przerzedzenie = nullptr;
     QComboBox* Trasa = nullptr;
@@ -54,6 +55,9 @@ class TDialogTerenu : public QDialog {
     void Przygotuj();
     void PokazPowierzchnie();
     void PokazKolumny();
+    // The file's survey points as the columns chosen read them, for picking the ends.
+    void PokazPunktyZPliku();
+    std::vector<TPunktPlanu> punktyPlanu_;
 
     TDaneTerenu dane_;
     double dlugosc_;

@@ -121,6 +121,15 @@ class DialogTerenuTest : public QObject {
         for (auto [i, t] : {std::pair{0, "1000"}, {1, "2000"}, {2, "1100"}, {3, "2000"}}) d->Wspolrzedne[i]->setText(t);
         QCOMPARE(d->Tabela->rowCount(), 7);
         QCOMPARE(Wiersz(d->Tabela, 6), QStringList({"85,00", "99,25", "99,25"}));
+        // The ends can be picked among the file's points: the second point becomes the entry.
+        QCOMPARE(d->PunktyZPliku[0]->count(), 7); // the prompt and six points
+        QCOMPARE(d->PunktyZPliku[0]->itemText(2), QString("2: 1020,000; 1997,000; 100,50"));
+        d->PunktyZPliku[0]->setCurrentIndex(2);
+        emit d->PunktyZPliku[0]->activated(2);
+        QCOMPARE(d->Wspolrzedne[0]->text(), QString("1020,000"));
+        QCOMPARE(d->Wspolrzedne[1]->text(), QString("1997,000"));
+        QVERIFY(d->Tabela->rowCount() != 7);
+        for (auto [i, t] : {std::pair{0, "1000"}, {1, "2000"}}) d->Wspolrzedne[i]->setText(t);
         QCOMPARE(d->Uwagi->text(), QString("Odległość wejścia od wyjścia w planie (100,00 m) różni się od długości "
                                            "profilu (110,00 m) o więcej niż 1%!"));
         QVERIFY(OkDostepny(*d)); // a warning only

@@ -205,6 +205,8 @@ void TFORMA::UtworzMenu() {
         pozycja(MENU_Plik, "MENU_Plik_ZapiszJako", "Zapisz profil jako ...", &TFORMA::MENU_Plik_ZapiszJakoClick);
     MENU_Plik->addSeparator();
     MENU_Plik_Importuj = pozycja(MENU_Plik, "MENU_Plik_Importuj", "Importuj profil", &TFORMA::MENU_Plik_ImportujClick);
+    MENU_Plik_ImportujTeren = pozycja(MENU_Plik, "MENU_Plik_ImportujTeren", "Importuj rzędne terenu ...",
+                                      &TFORMA::MENU_Plik_ImportujTerenClick);
     MENU_Plik->addSeparator();
     GenerujPDF1 = pozycja(MENU_Plik, "GenerujPDF1", "Eksportuj PDF", &TFORMA::GenerujPDF1Click, "pdf");
     MENU_Plik_Eksportuj =

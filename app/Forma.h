@@ -144,6 +144,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void MENU_Plik_ZapiszClick();
     void MENU_Plik_ZapiszJakoClick();
     void MENU_Plik_ImportujClick();
+    void MENU_Plik_ImportujTerenClick();
     void GenerujPDF1Click();
     void MENU_Plik_EksportujClick();
     void MENU_Plik_ZakonczClick();
@@ -268,6 +269,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     QAction *MENU_Plik_Nowy = nullptr, *MENU_Plik_Otworz = nullptr, *MENU_Plik_Zapisz = nullptr,
             *MENU_Plik_ZapiszJako = nullptr, *MENU_Plik_Importuj = nullptr, *GenerujPDF1 = nullptr,
             *MENU_Plik_Eksportuj = nullptr, *MENU_Plik_Zakoncz = nullptr;
+    QAction* MENU_Plik_ImportujTeren = nullptr;
     QAction *MENU_Narzedzia_Opcje = nullptr, *MENU_Narzedzia_Dane = nullptr, *Dodajopisprofilu1 = nullptr;
     QAction *MENU_Zoom_Powieksz = nullptr, *MENU_Zoom_Pomniejsz = nullptr, *MENU_Zoom_Dynamiczne = nullptr,
             *MENU_Zoom_Oryginal = nullptr;

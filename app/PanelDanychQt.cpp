@@ -138,6 +138,15 @@ void TFORMA::UtworzPanelDanych() {
         pionowy->addLayout(poziomy);
         DANE_pgcDane->addTab(strona, QString::fromUtf8(z.Tekst));
     }
+    // The terrain tab also takes its ordinates from a survey file.
+    if (auto* strona = DANE_pgcDane->findChild<QWidget*>("DANE_tbsRzedna")) {
+        auto* b = new QPushButton(QString::fromUtf8("Importuj rzędne terenu ..."), strona);
+        b->setObjectName("DANE_btnRzedImportuj");
+        b->setAccessibleName(QString::fromUtf8("Importuj rzędne terenu"));
+        b->setToolTip(QString::fromUtf8("Wczytuje rzędne terenu z pliku geodety (CSV, TXT, LandXML, DXF)."));
+        connect(b, &QPushButton::clicked, this, &TFORMA::MENU_Plik_ImportujTerenClick);
+        static_cast<QVBoxLayout*>(strona->layout())->addWidget(b);
+    }
     uklad->addWidget(DANE_pgcDane);
     connect(DANE_pgcDane, &QTabWidget::currentChanged, this, &TFORMA::DANE_pgcDaneChange);
     connect(DANE->Zamknij(), &QToolButton::clicked, this, &TFORMA::DANE_btnZamknijClick);

@@ -47,6 +47,24 @@ const std::vector<TPolecenie>& Polecenia() {
          {}, Importuj, {"--teren-istn", "--teren-proj", "--os-rury", "--teren-wyjscia-istn", "--teren-wyjscia-proj"}},
         {"sprawdz", "sprawdz PROFIL.wgf", OpisSprawdz(), {"--json"}, Sprawdz, OpcjeParametrow()},
         {"plan", "plan PROFIL.wgf WYJŚCIE.csv", OpisPlan(), {}, Plan, OpcjeParametrow()},
+        {"teren", "teren PROFIL.wgf DANE.csv|.txt|.xml|.dxf WYJŚCIE.wgf",
+         "      Wprowadza rzędne terenu z pliku geodety do profilu i zapisuje go do\n"
+         "      WYJŚCIE.wgf. Plik tekstowy: odległość; rzędna istn.; [rzędna proj.], a gdy\n"
+         "      podano --wejscie i --wyjscie – punkty pomiaru [nr;] x; y; z. LandXML:\n"
+         "      powierzchnie profilu trasy. DXF: punkty, polilinie 3D i warstwice.\n"
+         "      --zastap                      zastępuje istniejące rzędne (domyślnie dodaje)\n"
+         "      --wejscie X,Y --wyjscie X,Y   współrzędne wejścia i wyjścia w kolejności osi\n"
+         "                                    pliku (także X;Y); dla DXF domyślnie pierwszy\n"
+         "                                    i ostatni punkt pliku\n"
+         "      --odsuniecie M                największa odległość punktu od linii\n"
+         "                                    wejście – wyjście (domyślnie 5 m)\n"
+         "      --powierzchnia NAZWA          powierzchnia terenu istniejącego (LandXML)\n"
+         "      --powierzchnia-projektowana NAZWA  powierzchnia terenu projektowanego\n"
+         "      --kilometraz-wejscia S        kilometraż wejścia (domyślnie pierwsza stacja)\n"
+         "      --przerzedzenie M             zostawia tylko załamania terenu większe niż M\n",
+         {"--zastap"}, Teren,
+         {"--wejscie", "--wyjscie", "--odsuniecie", "--powierzchnia", "--powierzchnia-projektowana",
+          "--kilometraz-wejscia", "--przerzedzenie"}},
     };
     return polecenia;
 }

@@ -54,6 +54,7 @@ int Eksportuj(const TWywolanie& w);
 int Importuj(const TWywolanie& w);
 int Sprawdz(const TWywolanie& w);
 int Plan(const TWywolanie& w);
+int Teren(const TWywolanie& w);
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and
 // LANG decides, as the C library would.

@@ -57,14 +57,21 @@ std::string TekstPonow(const TKontekst& k) {
 namespace {
 
 // The window shows the restored document: editors, scale bar, memo box, caption, view.
-void PokazPrzywrocony(TKontekst& k, const std::string& status) {
+// The memo's box follows the view, which stays: it moves only with the title block's place.
+void PokazPrzywrocony(TKontekst& k, const TTabelka& byla, const std::string& status) {
     OdswiezDanePanelu(k, true);
     k.Uzytkownik.Skale(PozycjaSkaliPoziomej(k.Dokument.SkalaPozioma), PozycjaSkaliPionowej(k.Dokument.SkalaPionowa));
     k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
     TTabelka& t = k.Dokument.Tabelka;
-    const TRamkaTabelki r = RamkaZPolozenia(t, k.Uzytkownik.Widok());
-    t.Gora = r.Gora;
-    t.Lewa = r.Lewa;
+    if (t.TabelkaGora == byla.TabelkaGora && t.TabelkaLewa == byla.TabelkaLewa &&
+        t.TabelkaUstawiona == byla.TabelkaUstawiona) {
+        t.Gora = byla.Gora;
+        t.Lewa = byla.Lewa;
+    } else {
+        const TRamkaTabelki r = RamkaZPolozenia(t, k.Uzytkownik.Widok());
+        t.Gora = r.Gora;
+        t.Lewa = r.Lewa;
+    }
     k.Uzytkownik.Status(0, status);
     OdswiezTytul(k);
     k.Uzytkownik.Odswiez();
@@ -73,10 +80,11 @@ void PokazPrzywrocony(TKontekst& k, const std::string& status) {
 template <class F> bool Przywroc(TKontekst& k, F&& krok, const char* status, const std::string& nazwa) {
     if (k.Tabelka.TrybEdycji || k.Historia.WToku()) return false;
     THistoria::TPlik plik{k.Pliki.NazwaPliku, k.Pliki.Nazwany};
+    const TTabelka byla = k.Dokument.Tabelka;
     if (!krok(plik)) return false;
     k.Pliki.NazwaPliku = plik.Nazwa;
     k.Pliki.Nazwany = plik.Nazwany;
-    PokazPrzywrocony(k, std::string(status) + nazwa);
+    PokazPrzywrocony(k, byla, std::string(status) + nazwa);
     return true;
 }
 

@@ -20,6 +20,7 @@ inline constexpr const char* NazwaKrokuSkaliPoziomej = "zmiana skali poziomej";
 inline constexpr const char* NazwaKrokuSkaliPionowej = "zmiana skali pionowej";
 inline constexpr const char* NazwaKrokuPoziomu = "zmiana poziomu porównawczego";
 inline constexpr const char* NazwaKrokuTabelki = "edycja tabelki opisowej";
+inline constexpr const char* NazwaKrokuTerenu = "import rzędnych terenu";
 inline constexpr const char* TekstMenuCofnij = "Cofnij";
 inline constexpr const char* TekstMenuPonow = "Ponów";
 

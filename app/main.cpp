@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
     // Maximised; without a window manager to do it, the whole screen's free area.
     if (const QScreen* ekran = aplikacja.primaryScreen()) forma.setGeometry(ekran->availableGeometry());
     forma.showMaximized();
-    // A profile file named on the command line (a double-clicked *.wgf) is opened.
+    // Work left unsaved by a run that did not end normally is offered first; otherwise a
+    // profile file named on the command line (a double-clicked *.wgf) is opened.
     const QStringList argumenty = aplikacja.arguments();
-    if (argumenty.size() > 1) forma.OtworzPlik(argumenty.at(1));
+    if (!forma.ZaproponujOdzyskanie() && argumenty.size() > 1) forma.OtworzPlik(argumenty.at(1));
     return aplikacja.exec();
 }

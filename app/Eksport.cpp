@@ -1,6 +1,7 @@
 // "Eksportuj PDF" and "Eksportuj DXF": the drawing, with the title block when its
 // check box asks for it, into a file the user chooses.
 #include "app/Forma.h"
+#include "graphics/Komunikaty.h"
 
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
@@ -53,7 +54,7 @@ void TFORMA::Eksportuj(bool pdf) {
         else
             ZapiszDokumentDXF(tresc, listy);
         ZapiszPlik(*plik, tresc.str(), KomunikatBleduZapisu);
-        Status(0, std::string("Rysunek został wyeksportowany do pliku ") + (pdf ? "PDF!" : "DXF!"));
+        Status(0, pdf ? StatusEksportPdf : StatusEksportDxf);
     } catch (const std::exception& b) {
         // A write fault or an unreadable font file; the earlier file stays as it was.
         Komunikat(b.what());

@@ -1,5 +1,6 @@
 #include "app/Forma.h"
 
+#include "graphics/Komunikaty.h"
 #include "app/PlotnoQt.h"
 #include "app/Zasoby.h"
 #include "entry/KomendyPlikow.h"
@@ -538,7 +539,7 @@ void TFORMA::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
-bool TFORMA::FormCloseQuery() { return dialogi_.Pytanie("Zamknąć program? Pamiętaj o zapisaniu profilu!"); }
+bool TFORMA::FormCloseQuery() { return dialogi_.Pytanie(PytanieZamkniecia); }
 
 bool TFORMA::eventFilter(QObject* obiekt, QEvent* e) {
     if (e->type() == QEvent::Wheel) {
@@ -745,7 +746,7 @@ void TFORMA::TOLP_cmbSkaPozChange(int indeks) {
     Dokument.SkalaPozioma = static_cast<uint16_t>(TOLP_cmbSkaPoz->itemText(indeks).toInt());
     if (Dokument.Odcinki.empty()) return;
     Regeneruj();
-    Status(0, "Parametry zostały zmienione");
+    Status(0, StatusParametryZmienione);
     // The title block goes to the new end of the profile, at its default left; its top stays.
     int32_t gora = 0, lewa = 0;
     Dokument.Tabelka.Lewa = PolozenieDomyslne(Dokument, Widok(), gora, lewa).Lewa;
@@ -759,7 +760,7 @@ void TFORMA::TOLP_cmbSkaPioChange(int indeks) {
     if (Dokument.Odcinki.empty()) return;
     Regeneruj();
     OdswiezWidok();
-    Status(0, "Parametry zostały zmienione");
+    Status(0, StatusParametryZmienione);
 }
 
 bool TFORMA::FiltrujZnakPoziomu(QChar& znak, const QString& tekst) {
@@ -814,14 +815,14 @@ void TFORMA::TOLP_edtPozPorExit() {
     try {
         poziom = TekstNaLiczbe(TOLP_edtPozPor->text().toStdString(), Separator);
     } catch (const BladKonwersji& b) {
-        Komunikat("Poziom porównawczy: " + std::string(b.what()) + ".");
+        Komunikat(TekstKomunikatu(KomunikatPoziomuPorownawczego, {b.Tekst()}));
         return;
     }
     Dokument.PoziomPorownawczy = poziom;
     if (Dokument.Odcinki.empty()) return;
     Regeneruj();
     OdswiezWidok();
-    Status(0, "Parametry zostały zmienione");
+    Status(0, StatusParametryZmienione);
 }
 
 // ---------------------------------------------------------------------------------------

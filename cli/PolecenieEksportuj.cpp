@@ -1,5 +1,6 @@
 #include "Polecenia.h"
 
+#include "graphics/Komunikaty.h"
 #include "EksportRysunku.h"
 
 #include "files/Profil.h"
@@ -35,8 +36,7 @@ int Eksportuj(const TWywolanie& w) {
         obslugiwane += std::string(obslugiwane.empty() ? "" : ", ") + f.Rozszerzenie;
     }
     if (!format)
-        throw BladUzycia("nieznany format pliku wyjściowego „" + wyjscie + "” (obsługiwane rozszerzenia: " +
-                         obslugiwane + ")");
+        throw BladUzycia(TekstKomunikatu(BladCliFormatWyjscia, {wyjscie, obslugiwane}));
     TDokument d;
     ZaladujProfil(wejscie, d);
     if (w.Ma("--regeneruj")) RegenerujPrzedEksportem(d, w);

@@ -1,5 +1,6 @@
 #include "KomendyPlikow.h"
 
+#include "graphics/Komunikaty.h"
 #include "entry/RzedneKolizje.h"
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/BladPliku.h"
@@ -90,7 +91,7 @@ bool Zapisz(TKontekst& k) {
         k.Uzytkownik.Komunikat(b.what());
         return false;
     }
-    k.Uzytkownik.Status(0, "Profil został zapisany!");
+    k.Uzytkownik.Status(0, StatusProfilZapisany);
     return true;
 }
 
@@ -152,7 +153,7 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
     if (!k.Dokument.Odcinki.empty()) OdswiezPanel(k);
     k.Uzytkownik.Skale(PozycjaSkaliPoziomej(k.Dokument.SkalaPozioma), PozycjaSkaliPionowej(k.Dokument.SkalaPionowa));
     k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
-    k.Uzytkownik.Status(0, "Profil został wczytany!");
+    k.Uzytkownik.Status(0, StatusProfilWczytany);
     k.Uzytkownik.Tytul(std::string(NazwaProgramu) + " otwarty plik: " +
                        std::filesystem::path(*plik).filename().string());
     k.Uzytkownik.ResetujWidok(false);

@@ -1,5 +1,6 @@
 #include "TabelkaOpisowa.h"
 
+#include "graphics/Komunikaty.h"
 #include "entry/KomendyPlikow.h"
 #include "files/BladPliku.h"
 #include "files/PlikTabelki.h"
@@ -124,7 +125,7 @@ void But_TabelkaZapiszClick(TKontekst& k) {
         k.Tabelka.PlikTabelki = *plik;
         try {
             ZapiszTbl(k.Dokument.Tabelka, *plik);
-            k.Uzytkownik.Status(0, "Tabelka została zapisana!");
+            k.Uzytkownik.Status(0, StatusTabelkaZapisana);
             k.Tabelka.OstatniKatalogTabelki = KatalogPliku(*plik);
         } catch (const BladPliku& b) {
             k.Uzytkownik.Komunikat(b.what());

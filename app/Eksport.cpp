@@ -1,12 +1,12 @@
 // "Eksportuj PDF" and "Eksportuj DXF": the drawing, with the title block when its
 // check box asks for it, into a file the user chooses.
 #include "app/Forma.h"
-#include "graphics/Komunikaty.h"
 
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
+#include "graphics/Komunikaty.h"
 #include "model/WrysujTab.h"
 
 #include <filesystem>

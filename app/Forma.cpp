@@ -1,10 +1,11 @@
 #include "app/Forma.h"
 
-#include "graphics/Komunikaty.h"
 #include "app/PlotnoQt.h"
 #include "app/Zasoby.h"
 #include "entry/KomendyPlikow.h"
 #include "entry/PanelDanych.h"
+#include "files/PlikiProgramu.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/Malowanie.h"
 #include "graphics/Zaokraglanie.h"
 #include "model/Generowanie.h"
@@ -17,6 +18,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -607,6 +609,9 @@ void TFORMA::ResetujWidok(bool zPowiekszeniem) {
     UstawKursor(TrybMyszy::Brak);
     StanWidoku.TrybMyszy = TrybMyszy::Brak;
     UstawTytul();
+    // The title block is placed on the new picture's height, and the old zoom's picture
+    // must not stay on screen.
+    if (zPowiekszeniem) OdswiezWidok();
 }
 
 TWidokTabelki TFORMA::Widok() {
@@ -747,10 +752,13 @@ void TFORMA::TOLP_cmbSkaPozChange(int indeks) {
     if (Dokument.Odcinki.empty()) return;
     Regeneruj();
     Status(0, StatusParametryZmienione);
-    // The title block goes to the new end of the profile, at its default left; its top stays.
-    int32_t gora = 0, lewa = 0;
-    Dokument.Tabelka.Lewa = PolozenieDomyslne(Dokument, Widok(), gora, lewa).Lewa;
-    Dokument.Tabelka.TabelkaLewa = lewa;
+    // A placed title block goes to the new end of the profile, at its default left; its top
+    // stays. One never placed stays unplaced and appears at its default place when shown.
+    if (Dokument.Tabelka.TabelkaUstawiona) {
+        int32_t gora = 0, lewa = 0;
+        Dokument.Tabelka.Lewa = PolozenieDomyslne(Dokument, Widok(), gora, lewa).Lewa;
+        Dokument.Tabelka.TabelkaLewa = lewa;
+    }
     OdswiezWidok();
 }
 
@@ -887,7 +895,12 @@ void TFORMA::Button1Click() {
 void TFORMA::Button2Click() { Button1Click(); }
 
 void TFORMA::MENU_Pomoc_PomocClick() {
-    dialogi_.OtworzDokument(QDir(KatalogProgramu).filePath("Pomoc.pdf").toStdString());
+    // A command that does nothing would look like a fault: say why the manual is not shown.
+    const std::string plik = PlikProgramu(KatalogProgramu.toStdString(), "Pomoc.pdf").string();
+    if (!QFileInfo::exists(QString::fromStdString(plik)))
+        Komunikat(TekstKomunikatu(KomunikatBrakPomocy, {plik}));
+    else if (!dialogi_.OtworzDokument(plik))
+        Komunikat(TekstKomunikatu(KomunikatPomocNieOtwarta, {plik}));
 }
 
 void TFORMA::MENU_Plik_ZakonczClick() { close(); }

@@ -1,9 +1,8 @@
 #include "Polecenia.h"
 
-#include "graphics/Komunikaty.h"
 #include "EksportRysunku.h"
-
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 
 namespace wg::cli {
 

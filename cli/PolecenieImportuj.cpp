@@ -4,13 +4,13 @@
 // after an import, and the profile is saved.
 
 #include "Polecenia.h"
-#include "graphics/Komunikaty.h"
 
 #include "entry/DaneOgolne.h"
 #include "entry/Import.h"
 #include "entry/Klawisze.h"
 #include "files/BladPliku.h"
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/Utf8.h"
 #include "model/Liczby.h"
 

@@ -2,9 +2,9 @@
 // finds the subcommand and turns every failure into a Polish message and an exit code.
 
 #include "Polecenia.h"
-#include "graphics/Komunikaty.h"
 
 #include "files/BladPliku.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Liczby.h"
 

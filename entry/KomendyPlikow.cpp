@@ -1,10 +1,10 @@
 #include "KomendyPlikow.h"
 
-#include "graphics/Komunikaty.h"
 #include "entry/RzedneKolizje.h"
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/BladPliku.h"
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
 
@@ -151,6 +151,8 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
         return;
     }
     if (!k.Dokument.Odcinki.empty()) OdswiezPanel(k);
+    // The list selectors set above leave no focus; the pipe editor takes it, at row 0.
+    if (k.Panel.Widoczny) PokazZakladke(k, TZakladka::Rura);
     k.Uzytkownik.Skale(PozycjaSkaliPoziomej(k.Dokument.SkalaPozioma), PozycjaSkaliPionowej(k.Dokument.SkalaPionowa));
     k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
     k.Uzytkownik.Status(0, StatusProfilWczytany);

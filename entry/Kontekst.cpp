@@ -1,8 +1,8 @@
 #include "Kontekst.h"
 
-#include "graphics/Komunikaty.h"
 #include "entry/DaneOgolne.h"
 #include "entry/RzedneKolizje.h"
+#include "graphics/Komunikaty.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
 

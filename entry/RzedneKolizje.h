@@ -23,5 +23,4 @@ void DANE_btnKolUsunClick(TKontekst& k);
 void DANE_updKolNumerClick(TKontekst& k);
 bool DANE_btnKolWprowadzEnter(TKontekst& k);
 
-
 } // namespace wg

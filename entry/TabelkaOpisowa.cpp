@@ -1,9 +1,10 @@
 #include "TabelkaOpisowa.h"
 
-#include "graphics/Komunikaty.h"
 #include "entry/KomendyPlikow.h"
 #include "files/BladPliku.h"
 #include "files/PlikTabelki.h"
+#include "files/PlikiProgramu.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/Malowanie.h"
 #include "graphics/Zaokraglanie.h"
 
@@ -62,7 +63,7 @@ void Dodajopisprofilu1Click(TKontekst& k) {
     const TWidokTabelki w = k.Uzytkownik.Widok();
     TTabelka& t = k.Dokument.Tabelka;
     if (!t.TabelkaUstawiona) {
-        const std::filesystem::path plik = std::filesystem::path(k.Pliki.KatalogProgramu) / "tabelka.txt";
+        const std::filesystem::path plik = PlikProgramu(k.Pliki.KatalogProgramu, "tabelka.txt");
         TTabelkaZPliku z;
         try {
             z = WczytajTabelkeDomyslna(plik);

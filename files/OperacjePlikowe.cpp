@@ -1,7 +1,7 @@
 #include "OperacjePlikowe.h"
 
-#include "graphics/Komunikaty.h"
 #include "BladPliku.h"
+#include "graphics/Komunikaty.h"
 
 #include <atomic>
 #include <cerrno>

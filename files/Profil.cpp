@@ -1,8 +1,8 @@
 #include "Profil.h"
 
-#include "graphics/Komunikaty.h"
 #include "BladPliku.h"
 #include "graphics/GrafikaWKR.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/StrumienWKR.h"
 #include "model/Liczby.h"
 

@@ -1,8 +1,8 @@
 #include "Projekty.h"
 
-#include "graphics/Komunikaty.h"
 #include "BladPliku.h"
 #include "OperacjePlikowe.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/StrumienWKR.h"
 #include "graphics/Zaokraglanie.h"
 #include "model/Liczby.h"

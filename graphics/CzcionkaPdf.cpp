@@ -1,8 +1,8 @@
 #include "CzcionkaPdf.h"
 
-#include "graphics/Komunikaty.h"
 #include "MiernikTekstu.h"
 #include "Utf8.h"
+#include "graphics/Komunikaty.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

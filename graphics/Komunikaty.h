@@ -95,6 +95,9 @@ inline constexpr const char* BladCliSzczegoly = "Szczegóły: wiertograf-cli --h
 inline constexpr const char* BladCliBrakCzcionki = "brak czcionki do mierzenia tekstów: …";
 inline constexpr const char* BladCliPamiec = "za mało pamięci";
 inline constexpr const char* BladCliInny = "błąd: …";
+inline constexpr const char* KomunikatBrakPomocy = "Nie znaleziono pliku pomocy …. Zainstaluj program ponownie.";
+inline constexpr const char* KomunikatPomocNieOtwarta =
+    "Nie można otworzyć pliku pomocy …. Zainstaluj program do przeglądania plików PDF.";
 
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
@@ -174,6 +177,10 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {BladCliBrakCzcionki, "wiertograf-cli: brak czcionki rysunku; zainstaluj pakiet fonts-liberation."},
     {BladCliPamiec, "wiertograf-cli: zabrakło pamięci; plik jest zbyt duży."},
     {BladCliInny, "wiertograf-cli: inny błąd; opis podany po dwukropku."},
+    {KomunikatBrakPomocy, "„Obsługa programu”: podręcznik Pomoc.pdf nie leży obok programu ani w jego folderze "
+                          "danych (../share/wiertograf); zainstaluj pakiet programu ponownie."},
+    {KomunikatPomocNieOtwarta, "„Obsługa programu”: system nie ma programu, który otwiera pliki PDF; zainstaluj "
+                               "przeglądarkę PDF (np. pakiet evince lub okular) albo otwórz podany plik ręcznie."},
 };
 
 // The text of a message: each "…" of the pattern in turn replaced by a part.

@@ -1,7 +1,7 @@
 #include "MiernikTekstu.h"
 
-#include "graphics/Komunikaty.h"
 #include "Utf8.h"
+#include "graphics/Komunikaty.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

@@ -1,7 +1,7 @@
 #include "StrumienWKR.h"
 
-#include "graphics/Komunikaty.h"
 #include "Utf8.h"
+#include "graphics/Komunikaty.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 // The part of the profile that does not belong to one bore segment.
 
 #include "Generowanie.h"
-#include "graphics/Komunikaty.h"
 
+#include "graphics/Komunikaty.h"
 #include "graphics/Zaokraglanie.h"
 
 #include <algorithm>

@@ -97,9 +97,11 @@ void Akapit(QTextCursor& c, const QString& tekst, const QTextCharFormat& pismo, 
 }
 
 // The whole manual; strony: the page of each heading (empty: not known yet).
-void Zbuduj(QTextDocument& d, const QString& rozdzialy, const std::vector<TNaglowek>& naglowki,
-            const std::vector<int>& strony, double szerokosc) {
+void Zbuduj(QTextDocument& d, const QString& rozdzialy, const std::vector<TObrazOkna>& obrazy,
+            const std::vector<TNaglowek>& naglowki, const std::vector<int>& strony, double szerokosc) {
     d.setMarkdown(rozdzialy);
+    // Setting the text drops the document's resources: the pictures go in after it.
+    for (const TObrazOkna& o : obrazy) d.addResource(QTextDocument::ImageResource, QUrl(o.Nazwa), o.Obraz);
     // The title page and the contents go before the first chapter, in a block split off it.
     QTextCursor c(&d);
     c.insertBlock();
@@ -162,8 +164,10 @@ void Zbuduj(QTextDocument& d, const QString& rozdzialy, const std::vector<TNaglo
             QTextImageFormat obraz = fr.charFormat().toImageFormat();
             const QImage o = d.resource(QTextDocument::ImageResource, QUrl(obraz.name())).value<QImage>();
             if (o.isNull()) continue;
-            obraz.setWidth(szerokosc);
-            obraz.setHeight(szerokosc * o.height() / o.width());
+            // The layout scales picture sizes from the screen's 96 dpi to the device's.
+            const double w = szerokosc * 96.0 / Rozdzielczosc;
+            obraz.setWidth(w);
+            obraz.setHeight(w * o.height() / o.width());
             QTextCursor z(&d);
             z.setPosition(fr.position());
             z.setPosition(fr.position() + fr.length(), QTextCursor::KeepAnchor);
@@ -239,7 +243,6 @@ int main(int argc, char** argv) {
     d.setDocumentMargin(0);
     d.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 10));
     d.setPageSize(strona);
-    for (const TObrazOkna& o : obrazy) d.addResource(QTextDocument::ImageResource, QUrl(o.Nazwa), o.Obraz);
     for (const TObrazOkna& o : obrazy)
         if (!rozdzialy.contains(o.Nazwa))
             std::fprintf(stderr, "generuj_pomoc: obraz %s nie jest użyty\n", qPrintable(o.Nazwa));
@@ -247,7 +250,7 @@ int main(int argc, char** argv) {
     // The contents take the same lines whatever the numbers, so two passes agree.
     std::vector<int> strony;
     for (int przebieg = 0; przebieg < 3; ++przebieg) {
-        Zbuduj(d, rozdzialy, naglowki, strony, strona.width());
+        Zbuduj(d, rozdzialy, obrazy, naglowki, strony, strona.width());
         const std::vector<int> nowe = StronyNaglowkow(d, strona.height());
         if (nowe == strony) break;
         strony = nowe;

@@ -102,7 +102,7 @@ std::vector<TObrazOkna> ZrobObrazyOkna(const QString& katalogProgramu, QStringLi
     std::vector<TObrazOkna> obrazy;
     obrazy.push_back({"okno_puste.png", u.Obraz()});
     // The whole height of the drawing in view.
-    forma.MENU_Zoom_Pomniejsz->trigger();
+    for (int i = 0; i < 3; ++i) forma.MENU_Zoom_Pomniejsz->trigger();
 
     // The first profile: a water main under a county road and a ditch.
     u.Zakladka(0);

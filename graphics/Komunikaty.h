@@ -113,7 +113,7 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatZlegoFormatu, "Rozszerzenie lub zawartość pliku nie odpowiada żadnemu z obsługiwanych formatów."},
     // Window, data panel, drawing, file details, fonts and command line.
     {PytanieZamkniecia, "Pytanie przy zamykaniu programu. „Tak” zamyka program bez zapisu, „Nie” pozostawia okno i profil; zapisz profil przed zamknięciem."},
-    {StatusParametryZmienione, "Pasek stanu: zmieniona skala, poziom porównawczy lub opcje rysowania zostały przyjęte i rysunek wygenerowano ponownie."},
+    {StatusParametryZmienione, "Pasek stanu: zmieniona skala lub wpisany poziom porównawczy zostały przyjęte i rysunek wygenerowano ponownie."},
     {KomunikatPoziomuPorownawczego, "Wpisany poziom porównawczy nie jest liczbą; poprzedni poziom pozostaje. Wpisz liczbę (np. 95,00)."},
     {StatusEksportPdf, "Pasek stanu: plik PDF został zapisany."},
     {StatusEksportDxf, "Pasek stanu: plik DXF został zapisany."},

@@ -5,7 +5,7 @@
 // made from that table, and a test checks that the manual holds every text.
 //
 // Texts with a part that varies write it as "…" in the table (the manual shows them so);
-// the code builds them from the constants' fixed parts.
+// the code fills those places in with TekstKomunikatu.
 
 #include <initializer_list>
 #include <string>

@@ -3,6 +3,7 @@
 #include "app/Dialogi.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
+#include "graphics/Malowanie.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -182,6 +184,12 @@ std::vector<TObrazOkna> ZrobObrazyOkna(const QString& katalogProgramu, QStringLi
 
     // The title block in its editing mode, then the drawing options.
     forma.Dodajopisprofilu1->trigger();
+    // The title block stands beyond the end of the profile: scrolled into view.
+    if (const QWidget* memo = forma.findChild<QWidget*>("Tytul")) {
+        const int piksele = memo->x() + memo->width() + 30 - forma.PROF->width();
+        if (piksele > 0)
+            forma.PROF_scbPoziom->setValue(forma.PROF_scbPoziom->value() + int(piksele * JednostkiNaPiksel));
+    }
     obrazy.push_back({"tabelka.png", u.Obraz()});
     u.Przycisk("But_TrybEdycTab");
     forma.MENU_Narzedzia_Opcje->trigger();

@@ -330,7 +330,7 @@ void TDialogTerenu::Przygotuj() {
     } catch (const BladPliku& b) {
         blad_ = QString::fromUtf8(b.what());
     } catch (const BladPolaDialogu& b) {
-        blad_ = QString::fromStdString(WstawDoKomunikatu(KomunikatTerenuPole, {b.Pole.toStdString()}));
+        blad_ = QString::fromStdString(TekstKomunikatu(KomunikatTerenuPole, {b.Pole.toStdString()}));
     }
     Tabela->setRowCount(static_cast<int>(podglad_.Rzedne.size()));
     for (int i = 0; i < Tabela->rowCount(); ++i) {

@@ -15,8 +15,9 @@ namespace {
 const char* const Tytul = "WIERTOGRAF 2.1";
 
 // "description|pattern|..." into Qt's "description (patterns)" filters. Patterns are
-// offered in both cases, since the folder may hold either.
-QStringList FiltryQt(const std::string& filtr) {
+// offered in both cases, since the folder may hold either, unless the reader takes only
+// the case written.
+QStringList FiltryQt(const std::string& filtr, bool dokladne) {
     const QStringList czesci = QString::fromStdString(filtr).split('|');
     QStringList wynik;
     for (qsizetype i = 0; i + 1 < czesci.size(); i += 2) {
@@ -24,7 +25,7 @@ QStringList FiltryQt(const std::string& filtr) {
         opis.remove(QRegularExpression(R"(\s*\([^()]*\)\s*$)"));
         QStringList wzorce;
         for (const QString& w : czesci[i + 1].split(';', Qt::SkipEmptyParts)) {
-            for (const QString& v : {w.toLower(), w.toUpper()})
+            for (const QString& v : dokladne ? QStringList{w} : QStringList{w.toLower(), w.toUpper()})
                 if (!wzorce.contains(v)) wzorce << v;
         }
         wynik << opis + " (" + wzorce.join(' ') + ")";
@@ -40,6 +41,7 @@ void Uzupelnij(TOknoPliku& pamiec, const TOknoPliku& okno) {
     if (!okno.Katalog.empty()) pamiec.Katalog = okno.Katalog;
     pamiec.Nazwa = okno.Nazwa;
     if (okno.IndeksFiltru > 0) pamiec.IndeksFiltru = okno.IndeksFiltru;
+    if (!okno.Filtr.empty()) pamiec.WzorceDokladne = okno.WzorceDokladne;
 }
 
 } // namespace
@@ -52,7 +54,8 @@ bool TDialogiQt::Pytanie(const std::string& tekst) {
     QMessageBox pytanie(QMessageBox::Warning, Tytul, QString::fromStdString(tekst), QMessageBox::NoButton, okno_);
     QPushButton* tak = pytanie.addButton("Tak", QMessageBox::YesRole);
     QPushButton* nie = pytanie.addButton("Nie", QMessageBox::NoRole);
-    pytanie.setDefaultButton(tak);
+    // A slip of Enter must not start what the question warns about.
+    pytanie.setDefaultButton(nie);
     pytanie.setEscapeButton(nie);
     pytanie.exec();
     return pytanie.clickedButton() == tak;
@@ -77,7 +80,7 @@ std::optional<std::string> TDialogiQt::WybierzPlik(const TOknoPliku& okno) {
     QFileDialog d(okno_, QString::fromStdString(pamiec.Tytul));
     d.setAcceptMode(pamiec.Zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(pamiec.Zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList filtry = FiltryQt(pamiec.Filtr);
+    const QStringList filtry = FiltryQt(pamiec.Filtr, pamiec.WzorceDokladne);
     d.setNameFilters(filtry);
     if (pamiec.IndeksFiltru > 0 && pamiec.IndeksFiltru <= filtry.size()) d.selectNameFilter(filtry[pamiec.IndeksFiltru - 1]);
     QString rozszerzenie = QString::fromStdString(pamiec.DomyslneRozszerzenie);
@@ -89,9 +92,8 @@ std::optional<std::string> TDialogiQt::WybierzPlik(const TOknoPliku& okno) {
     return d.selectedFiles().front().toStdString();
 }
 
-void TDialogiQt::OtworzDokument(const std::string& sciezka) {
-    const QString plik = QString::fromStdString(sciezka);
-    if (QFileInfo::exists(plik)) QDesktopServices::openUrl(QUrl::fromLocalFile(plik));
+bool TDialogiQt::OtworzDokument(const std::string& sciezka) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(sciezka)));
 }
 
 } // namespace wg

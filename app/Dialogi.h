@@ -16,13 +16,13 @@ class TDialogi {
   public:
     virtual ~TDialogi() = default;
     virtual void Komunikat(const std::string& tekst) = 0;
-    // Yes/no box captioned "WIERTOGRAF 2.1" with a warning icon; true for "Tak".
+    // Yes/no box captioned "WIERTOGRAF 2.1" with a warning icon, "Nie" preselected; true for "Tak".
     virtual bool Pytanie(const std::string& tekst) = 0;
     // "Zapisz", "Nie zapisuj", "Anuluj" ("Anuluj" on Escape).
     virtual TOdpowiedzZapisu PytanieOZapis(const std::string&) { return TOdpowiedzZapisu::Anuluj; }
     virtual std::optional<std::string> WybierzPlik(const TOknoPliku& okno) = 0;
-    // Opens a document with the desktop's handler; a missing file or handler is ignored.
-    virtual void OtworzDokument(const std::string& sciezka) = 0;
+    // Asks the desktop to open a document with its handler; false when nothing took it.
+    virtual bool OtworzDokument(const std::string& sciezka) = 0;
 };
 
 // The real dialogs, owned by the given window.
@@ -33,7 +33,7 @@ class TDialogiQt : public TDialogi {
     bool Pytanie(const std::string& tekst) override;
     TOdpowiedzZapisu PytanieOZapis(const std::string& tekst) override;
     std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override;
-    void OtworzDokument(const std::string& sciezka) override;
+    bool OtworzDokument(const std::string& sciezka) override;
 
   private:
     QWidget* okno_ = nullptr;

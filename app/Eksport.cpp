@@ -7,6 +7,7 @@
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
+#include "graphics/Komunikaty.h"
 #include "model/WrysujTab.h"
 
 #include <filesystem>
@@ -54,7 +55,7 @@ void TFORMA::Eksportuj(bool pdf) {
         else if (!Sprawdzenie || !Sprawdzenie->ZapiszPdfZRaportem(tresc, listy, miernik_.SciezkaCzcionki()))
             ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki()); // without the check report
         ZapiszPlik(*plik, tresc.str(), KomunikatBleduZapisu);
-        Status(0, std::string("Rysunek został wyeksportowany do pliku ") + (pdf ? "PDF!" : "DXF!"));
+        Status(0, pdf ? StatusEksportPdf : StatusEksportDxf);
     } catch (const std::exception& b) {
         // A write fault or an unreadable font file; the earlier file stays as it was.
         Komunikat(b.what());

@@ -7,6 +7,8 @@
 #include "entry/KomendyPlikow.h"
 #include "entry/PanelDanych.h"
 #include "entry/PasekSkali.h"
+#include "files/PlikiProgramu.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/Malowanie.h"
 #include "graphics/Zaokraglanie.h"
 #include "model/Generowanie.h"
@@ -19,6 +21,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -597,7 +600,7 @@ bool TFORMA::FormCloseQuery() {
         PokazStan();
         return dalej;
     }
-    return dialogi_.Pytanie("Zamknąć program? Pamiętaj o zapisaniu profilu!");
+    return dialogi_.Pytanie(PytanieZamkniecia);
 }
 
 bool TFORMA::eventFilter(QObject* obiekt, QEvent* e) {
@@ -666,6 +669,9 @@ void TFORMA::ResetujWidok(bool zPowiekszeniem) {
     UstawKursor(TrybMyszy::Brak);
     StanWidoku.TrybMyszy = TrybMyszy::Brak;
     UstawTytul();
+    // The title block is placed on the new picture's height, and the old zoom's picture
+    // must not stay on screen.
+    if (zPowiekszeniem) OdswiezWidok();
 }
 
 TWidokTabelki TFORMA::Widok() {
@@ -950,7 +956,12 @@ void TFORMA::Button1Click() {
 void TFORMA::Button2Click() { Button1Click(); }
 
 void TFORMA::MENU_Pomoc_PomocClick() {
-    dialogi_.OtworzDokument(QDir(KatalogProgramu).filePath("Pomoc.pdf").toStdString());
+    // A command that does nothing would look like a fault: say why the manual is not shown.
+    const std::string plik = PlikProgramu(KatalogProgramu.toStdString(), "Pomoc.pdf").string();
+    if (!QFileInfo::exists(QString::fromStdString(plik)))
+        Komunikat(TekstKomunikatu(KomunikatBrakPomocy, {plik}));
+    else if (!dialogi_.OtworzDokument(plik))
+        Komunikat(TekstKomunikatu(KomunikatPomocNieOtwarta, {plik}));
 }
 
 void TFORMA::MENU_Plik_ZakonczClick() { close(); }

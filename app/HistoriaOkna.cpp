@@ -84,9 +84,8 @@ bool TFORMA::ZaproponujOdzyskanie() {
         if (!przywrocono) {
             const QString plik = kopia.NazwaPliku.isEmpty() ? QString::fromUtf8(TekstNowyProfil)
                                                             : QFileInfo(kopia.NazwaPliku).fileName();
-            const std::string pytanie = KomunikatOdzyskiwanieOd +
-                                        kopia.Czas.toString("dd.MM.yyyy, HH:mm").toStdString() + " (" +
-                                        plik.toStdString() + ")" + KomunikatOdzyskiwanieDo;
+            const std::string pytanie = TekstKomunikatu(
+                KomunikatOdzyskiwanie, {kopia.Czas.toString("dd.MM.yyyy, HH:mm").toStdString(), plik.toStdString()});
             if (dialogi_.Pytanie(pytanie)) {
                 TKontekst k = Kontekst();
                 przywrocono = OtworzOdzyskany(k, kopia.Profil.toStdString(), kopia.NazwaPliku.toStdString());

@@ -105,13 +105,13 @@ void TFORMA::UstawNazwyKolorow() {
 void TFORMA::MENU_Plik_NowyClick() {
     TKontekst k = Kontekst();
     wg::MENU_Plik_NowyClick(k);
-    PokazStan();
+    PoOperacjiPanelu(); // the pipe editor takes the focus
 }
 
 void TFORMA::MENU_Plik_OtworzClick() {
     TKontekst k = Kontekst();
     wg::MENU_Plik_OtworzClick(k);
-    PokazStan();
+    PoOperacjiPanelu(); // the pipe editor takes the focus
 }
 
 void TFORMA::OtworzPlik(const QString& sciezka) {

@@ -100,7 +100,7 @@ TParametrySprawdzenia TOknoUstawienSprawdzenia::Parametry() const {
 void TOknoUstawienSprawdzenia::accept() {
     const std::string blad = BladParametrow(Parametry());
     if (!blad.empty()) {
-        if (komunikat_) komunikat_(WypelnijKomunikat(KomunikatBledneParametry, {blad}));
+        if (komunikat_) komunikat_(TekstKomunikatu(KomunikatBledneParametry, {blad}));
         return;
     }
     QDialog::accept();

@@ -103,7 +103,7 @@ TParametrySprawdzenia ParametryZOpcji(const TWywolanie& w) {
     if (const std::string* v = w.Wartosc("--kat-wejscia")) Zakres("--kat-wejscia", *v, p.KatWejsciaMin, p.KatWejsciaMax);
     if (const std::string* v = w.Wartosc("--kat-wyjscia")) Zakres("--kat-wyjscia", *v, p.KatWyjsciaMin, p.KatWyjsciaMax);
     const std::string blad = BladParametrow(p);
-    if (!blad.empty()) throw BladUzycia(WypelnijKomunikat(KomunikatBledneParametry, {blad}));
+    if (!blad.empty()) throw BladUzycia(TekstKomunikatu(KomunikatBledneParametry, {blad}));
     return p;
 }
 

@@ -1,6 +1,7 @@
 #include "Polecenia.h"
 
 #include "ParametryCli.h"
+#include "graphics/Komunikaty.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,8 +81,8 @@ bool TWywolanie::Ma(const std::string& przelacznik) const {
 }
 
 void TWywolanie::WymagajPozycyjnych(size_t n) const {
-    if (Pozycyjne.size() < n) throw BladUzycia("za mało argumentów");
-    if (Pozycyjne.size() > n) throw BladUzycia("nadmiarowy argument „" + Pozycyjne[n] + "”");
+    if (Pozycyjne.size() < n) throw BladUzycia(BladCliZaMaloArgumentow);
+    if (Pozycyjne.size() > n) throw BladUzycia(TekstKomunikatu(BladCliNadmiarowyArgument, {Pozycyjne[n]}));
 }
 
 char SeparatorZeSrodowiska(const char* lcAll, const char* lcNumeric, const char* lang) {

@@ -1,8 +1,8 @@
 #include "Polecenia.h"
 
 #include "EksportRysunku.h"
-
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 
 namespace wg::cli {
 
@@ -35,8 +35,7 @@ int Eksportuj(const TWywolanie& w) {
         obslugiwane += std::string(obslugiwane.empty() ? "" : ", ") + f.Rozszerzenie;
     }
     if (!format)
-        throw BladUzycia("nieznany format pliku wyjściowego „" + wyjscie + "” (obsługiwane rozszerzenia: " +
-                         obslugiwane + ")");
+        throw BladUzycia(TekstKomunikatu(BladCliFormatWyjscia, {wyjscie, obslugiwane}));
     if (w.Ma("--sprawdzenie") && Rozszerzenie(wyjscie) != ".pdf")
         throw BladUzycia("--sprawdzenie dołącza raport tylko do pliku PDF");
     TDokument d;

@@ -10,6 +10,7 @@
 #include "entry/Klawisze.h"
 #include "files/BladPliku.h"
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/Utf8.h"
 #include "model/Liczby.h"
 
@@ -48,7 +49,7 @@ std::optional<std::string> Poziom(const TWywolanie& w, const std::string& opcja)
     try {
         TekstNaLiczbe(*v, w.Separator);
     } catch (const BladKonwersji&) {
-        throw BladUzycia("wartość opcji " + opcja + " nie jest liczbą: „" + *v + "”");
+        throw BladUzycia(TekstKomunikatu(BladCliWartoscOpcji, {opcja, *v}));
     }
     return *v;
 }
@@ -73,7 +74,7 @@ int Importuj(const TWywolanie& w) {
     w.WymagajPozycyjnych(2);
     const std::string& wyjscie = w.Pozycyjne[1];
     if (Rozszerzenie(wyjscie) != ".wgf")
-        throw BladUzycia("plik wyjściowy polecenia importuj musi mieć rozszerzenie .wgf: „" + wyjscie + "”");
+        throw BladUzycia(TekstKomunikatu(BladCliRozszerzenieWgf, {"importuj", wyjscie}));
     const std::optional<std::string> istn = Poziom(w, "--teren-istn"), proj = Poziom(w, "--teren-proj"),
                                      os = Poziom(w, "--os-rury"), wyjIstn = Poziom(w, "--teren-wyjscia-istn"),
                                      wyjProj = Poziom(w, "--teren-wyjscia-proj");

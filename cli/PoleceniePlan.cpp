@@ -24,7 +24,7 @@ int Plan(const TWywolanie& w) {
     ZapiszPlik(w.Pozycyjne[1], PlanZerdziCsv(plan), KomunikatBleduZapisu);
     const auto ponad = std::count_if(plan.begin(), plan.end(), [](const TWierszPlanu& r) { return r.ZaDuzaZmiana; });
     if (ponad > 0)
-        w.Wyjscie << WypelnijKomunikat(KomunikatPlanZerdziPrzekroczenie,
+        w.Wyjscie << TekstKomunikatu(KomunikatPlanZerdziPrzekroczenie,
                                        {std::to_string(ponad), LiczbaOpisu(p.PromienZerdzi, 1)})
                   << "\n";
     return KodSukces;

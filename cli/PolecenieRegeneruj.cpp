@@ -1,6 +1,7 @@
 #include "Polecenia.h"
 
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
 
@@ -10,7 +11,7 @@ int Regeneruj(const TWywolanie& w) {
     w.WymagajPozycyjnych(2);
     const std::string& wyjscie = w.Pozycyjne[1];
     if (Rozszerzenie(wyjscie) != ".wgf")
-        throw BladUzycia("plik wyjściowy polecenia regeneruj musi mieć rozszerzenie .wgf: „" + wyjscie + "”");
+        throw BladUzycia(TekstKomunikatu(BladCliRozszerzenieWgf, {"regeneruj", wyjscie}));
     TDokument d;
     ZaladujProfil(w.Pozycyjne[0], d);
     MiernikTekstu miernik;

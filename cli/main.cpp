@@ -4,6 +4,7 @@
 #include "Polecenia.h"
 
 #include "files/BladPliku.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Liczby.h"
 
@@ -49,7 +50,7 @@ void PomocPolecenia(const TPolecenie& p, std::ostream& o) {
 
 char Separator(const std::string& tekst) {
     if (tekst != "," && tekst != ".")
-        throw BladUzycia("separator dziesiętny może być tylko „,” albo „.”, podano „" + tekst + "”");
+        throw BladUzycia(TekstKomunikatu(BladCliSeparator, {tekst}));
     return tekst[0];
 }
 
@@ -62,7 +63,7 @@ const std::string* OpcjaZWartoscia(const TPolecenie& p, const std::string& a) {
 
 int Uruchom(int argc, char** argv) {
     std::vector<std::string> arg(argv + 1, argv + argc);
-    if (arg.empty()) throw BladUzycia("nie podano polecenia");
+    if (arg.empty()) throw BladUzycia(BladCliBrakPolecenia);
     if (arg[0] == "--help" || arg[0] == "-h") {
         Pomoc(std::cout);
         return KodSukces;
@@ -70,7 +71,7 @@ int Uruchom(int argc, char** argv) {
     const TPolecenie* polecenie = nullptr;
     for (const TPolecenie& p : Polecenia())
         if (arg[0] == p.Nazwa) polecenie = &p;
-    if (!polecenie) throw BladUzycia("nieznane polecenie „" + arg[0] + "”");
+    if (!polecenie) throw BladUzycia(TekstKomunikatu(BladCliNieznanePolecenie, {arg[0]}));
 
     TWywolanie w{{}, {}, SeparatorZeSrodowiska(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"), std::getenv("LANG")),
                  std::cout, std::cerr};
@@ -85,7 +86,7 @@ int Uruchom(int argc, char** argv) {
             PomocPolecenia(*polecenie, std::cout);
             return KodSukces;
         } else if (a == "--separator") {
-            if (i + 1 >= arg.size()) throw BladUzycia("po --separator brakuje separatora");
+            if (i + 1 >= arg.size()) throw BladUzycia(BladCliBrakSeparatora);
             w.Separator = Separator(arg[++i]);
         } else if (a.rfind("--separator=", 0) == 0) {
             w.Separator = Separator(a.substr(12));
@@ -96,11 +97,11 @@ int Uruchom(int argc, char** argv) {
             if (a.size() > o->size()) {
                 w.Wartosci.emplace_back(*o, a.substr(o->size() + 1));
             } else {
-                if (i + 1 >= arg.size()) throw BladUzycia("po " + a + " brakuje wartości");
+                if (i + 1 >= arg.size()) throw BladUzycia(TekstKomunikatu(BladCliBrakWartosci, {a}));
                 w.Wartosci.emplace_back(*o, arg[++i]);
             }
         } else {
-            throw BladUzycia("nieznana opcja „" + a + "” polecenia " + polecenie->Nazwa);
+            throw BladUzycia(TekstKomunikatu(BladCliNieznanaOpcja, {a, polecenie->Nazwa}));
         }
     }
     return polecenie->Uruchom(w);
@@ -112,18 +113,18 @@ int main(int argc, char** argv) {
     try {
         return Uruchom(argc, argv);
     } catch (const BladUzycia& e) {
-        std::cerr << Program << ": " << e.what() << "\nSzczegóły: wiertograf-cli --help\n";
+        std::cerr << Program << ": " << e.what() << "\n" << BladCliSzczegoly << "\n";
         return KodBledneUzycie;
     } catch (const BladPliku& e) {
         std::cerr << Program << ": " << e.PelnyOpis() << "\n";
     } catch (const BladKonwersji& e) {
         std::cerr << Program << ": " << e.what() << "\n";
     } catch (const BladCzcionki& e) {
-        std::cerr << Program << ": brak czcionki do mierzenia tekstów: " << e.what() << "\n";
+        std::cerr << Program << ": " << TekstKomunikatu(BladCliBrakCzcionki, {e.what()}) << "\n";
     } catch (const std::bad_alloc&) {
-        std::cerr << Program << ": za mało pamięci\n";
+        std::cerr << Program << ": " << BladCliPamiec << "\n";
     } catch (const std::exception& e) {
-        std::cerr << Program << ": błąd: " << e.what() << "\n";
+        std::cerr << Program << ": " << TekstKomunikatu(BladCliInny, {e.what()}) << "\n";
     }
     return KodBledneDane;
 }

@@ -84,7 +84,7 @@ template <class F> bool Przywroc(TKontekst& k, F&& krok, const char* status, con
     if (!krok(plik)) return false;
     k.Pliki.NazwaPliku = plik.Nazwa;
     k.Pliki.Nazwany = plik.Nazwany;
-    PokazPrzywrocony(k, byla, std::string(status) + nazwa);
+    PokazPrzywrocony(k, byla, TekstKomunikatu(status, {nazwa}));
     return true;
 }
 

@@ -221,6 +221,7 @@ bool Importuj(TKontekst& k) {
     if (k.Panel.Poczatek[3] == "0,00" && !k.Uzytkownik.Pytanie(PytanieImportu)) return false;
     TOknoPliku okno;
     okno.Filtr = "Projekty KORWIT (*.krw)|*.krw|Projekty MOLDERAN (*.mlx)|*.mlx";
+    okno.WzorceDokladne = true;
     okno.DomyslneRozszerzenie = "krw";
     const std::optional<std::string> plik = k.Uzytkownik.WybierzPlik(okno);
     if (!plik) return false;

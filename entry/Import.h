@@ -7,12 +7,9 @@
 
 #include "entry/Kontekst.h"
 #include "files/Projekty.h"
+#include "graphics/Komunikaty.h"
 
 namespace wg {
-
-inline constexpr const char* PytanieImportu =
-    "Przed importem należy wprowadzić rzędne terenu Wejścia i Wyjścia oraz rzędną osi rury na Wejściu. "
-    "Wtedy rzędne importowanego profilu zostaną odpowiednio dostosowane. Czy kontynuować import?";
 
 // The whole command: question, file dialog, reading, replay. Returns true when a
 // profile was imported.

@@ -32,14 +32,14 @@ void ZPlanu(const std::vector<TPunktPlanu>& punkty, const std::vector<TWarstwica
     p.Odczytane = static_cast<int>(wszystkie.size());
     if (r.Punkty.empty()) throw BladPliku(KomunikatTerenuNicNaLinii);
     if (dlugoscProfilu > 0.0 && DlugoscNiezgodna(r.DlugoscPlanu, dlugoscProfilu))
-        p.Uwagi.push_back(WstawDoKomunikatu(KomunikatTerenuDlugosc, {Metry(r.DlugoscPlanu), Metry(dlugoscProfilu)}));
+        p.Uwagi.push_back(TekstKomunikatu(KomunikatTerenuDlugosc, {Metry(r.DlugoscPlanu), Metry(dlugoscProfilu)}));
     wynik = r.Punkty;
 }
 
 const TPowierzchniaXml& Powierzchnia(const TTrasaXml& t, const std::string& nazwa) {
     for (const TPowierzchniaXml& p : t.Powierzchnie)
         if (p.Nazwa == nazwa) return p;
-    throw BladPliku(WstawDoKomunikatu(KomunikatTerenuPowierzchnia, {nazwa}));
+    throw BladPliku(TekstKomunikatu(KomunikatTerenuPowierzchnia, {nazwa}));
 }
 
 void ZLandXml(const TLandXml& x, const TUstawieniaTerenu& u, TPodgladTerenu& p, std::vector<TPunktTerenu>& wynik) {
@@ -50,7 +50,7 @@ void ZLandXml(const TLandXml& x, const TUstawieniaTerenu& u, TPodgladTerenu& p, 
             break;
         }
     }
-    if (!trasa) throw BladPliku(WstawDoKomunikatu(KomunikatTerenuPowierzchnia, {u.Trasa}));
+    if (!trasa) throw BladPliku(TekstKomunikatu(KomunikatTerenuPowierzchnia, {u.Trasa}));
     if (trasa->Powierzchnie.empty()) throw BladPliku(KomunikatTerenuBrakDanych);
     const TPowierzchniaXml& istn =
         u.Powierzchnia.empty() ? trasa->Powierzchnie.front() : Powierzchnia(*trasa, u.Powierzchnia);
@@ -125,7 +125,7 @@ bool Wprowadz(TKontekst& k, const TPodgladTerenu& podglad, bool zastap) {
     k.Panel.RzedNumer.Ustaw(c + 1, c + 1);
     DANE_updRzedNumerClick(k);
     RegenerujPoZmianie(k, true);
-    k.Uzytkownik.Status(0, WstawDoKomunikatu(KomunikatTerenuWczytano, {std::to_string(podglad.Rzedne.size()),
+    k.Uzytkownik.Status(0, TekstKomunikatu(KomunikatTerenuWczytano, {std::to_string(podglad.Rzedne.size()),
                                                                         std::to_string(podglad.Pominiete)}));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/BladPliku.h"
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
 
@@ -106,7 +107,7 @@ bool Zapisz(TKontekst& k, const std::string& plik) {
     k.Pliki.NazwaPliku = plik;
     k.Pliki.Nazwany = true;
     k.Historia.Zapisano(k.Dokument);
-    k.Uzytkownik.Status(0, "Profil został zapisany!");
+    k.Uzytkownik.Status(0, StatusProfilZapisany);
     OdswiezTytul(k);
     return true;
 }
@@ -190,9 +191,11 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
     k.Pliki.NazwaPliku = *plik;
     k.Pliki.Nazwany = true;
     if (!k.Dokument.Odcinki.empty()) OdswiezPanel(k, false);
+    // The list selectors set above leave no focus; the pipe editor takes it, at row 0.
+    if (k.Panel.Widoczny) PokazZakladke(k, TZakladka::Rura);
     k.Uzytkownik.Skale(PozycjaSkaliPoziomej(k.Dokument.SkalaPozioma), PozycjaSkaliPionowej(k.Dokument.SkalaPionowa));
     k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
-    k.Uzytkownik.Status(0, "Profil został wczytany!");
+    k.Uzytkownik.Status(0, StatusProfilWczytany);
     k.Uzytkownik.ResetujWidok(false);
     k.Uzytkownik.Odswiez();
     WyczyscHistorie(k);

@@ -4,13 +4,13 @@
 // panel, the scale bar and the caption after a file has been opened.
 
 #include "entry/Kontekst.h"
+#include "graphics/Komunikaty.h"
 
 #include <string>
 
 namespace wg {
 
 inline constexpr const char* NazwaProgramu = "WIERTOGRAF 2.1";
-inline constexpr const char* KomunikatBrakProfilu = "Profil jeszcze nie istnieje!";
 
 // Start-up: the file name is "Profil1.wgf" in the program folder; the profile is empty.
 void InicjujModel(TStanPlikow& pliki, const std::string& katalogProgramu);

@@ -3,6 +3,7 @@
 #include "entry/DaneOgolne.h"
 #include "entry/Edycja.h"
 #include "entry/RzedneKolizje.h"
+#include "graphics/Komunikaty.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
 
@@ -14,8 +15,8 @@ BladPola Blad(const TKontekst& k, TEdytorId edytor, int wiersz) {
     const TEdytor& e = k.Panel.Edytor(edytor);
     const std::string& tekst = e[wiersz];
     std::string komunikat = tekst.find_first_not_of(" \t") == std::string::npos
-                                ? "Pole „" + e.Klucz(wiersz) + "” jest puste!"
-                                : "Nieprawidłowa liczba „" + tekst + "” w polu „" + e.Klucz(wiersz) + "”!";
+                                ? TekstKomunikatu(KomunikatPolePuste, {e.Klucz(wiersz)})
+                                : TekstKomunikatu(KomunikatZlaLiczbaWPolu, {tekst, e.Klucz(wiersz)});
     return BladPola{edytor, wiersz, komunikat};
 }
 

@@ -1,23 +1,18 @@
 #include "PasekSkali.h"
 
 #include "entry/Edycja.h"
+#include "graphics/Komunikaty.h"
 #include "model/Liczby.h"
 #include "model/WrysujTab.h"
 
 namespace wg {
-
-namespace {
-
-constexpr const char* StatusParametrow = "Parametry zostały zmienione";
-
-} // namespace
 
 void TOLP_cmbSkaPozChange(TKontekst& k, int skala) {
     WykonajKrok(k, NazwaKrokuSkaliPoziomej, [&] {
         k.Dokument.SkalaPozioma = static_cast<uint16_t>(skala);
         if (k.Dokument.Odcinki.empty()) return;
         RegenerujRysunek(k);
-        k.Uzytkownik.Status(0, StatusParametrow);
+        k.Uzytkownik.Status(0, StatusParametryZmienione);
         // A placed title block goes to the new end of the profile, at its default left; its
         // top stays. One never placed stays so, and appears at its default place when shown.
         TTabelka& t = k.Dokument.Tabelka;
@@ -35,7 +30,7 @@ void TOLP_cmbSkaPioChange(TKontekst& k, int skala) {
         k.Dokument.SkalaPionowa = static_cast<uint16_t>(skala);
         if (k.Dokument.Odcinki.empty()) return;
         RegenerujRysunek(k);
-        k.Uzytkownik.Status(0, StatusParametrow);
+        k.Uzytkownik.Status(0, StatusParametryZmienione);
     });
 }
 
@@ -44,14 +39,14 @@ bool TOLP_edtPozPorExit(TKontekst& k, const std::string& tekst) {
     try {
         poziom = TekstNaLiczbe(tekst, k.Separator);
     } catch (const BladKonwersji& b) {
-        k.Uzytkownik.Komunikat("Poziom porównawczy: " + std::string(b.what()) + ".");
+        k.Uzytkownik.Komunikat(TekstKomunikatu(KomunikatPoziomuPorownawczego, {b.Tekst()}));
         return false;
     }
     WykonajKrok(k, NazwaKrokuPoziomu, [&] {
         k.Dokument.PoziomPorownawczy = poziom;
         if (k.Dokument.Odcinki.empty()) return;
         RegenerujRysunek(k);
-        k.Uzytkownik.Status(0, StatusParametrow);
+        k.Uzytkownik.Status(0, StatusParametryZmienione);
     });
     return true;
 }

@@ -1,5 +1,7 @@
 #include "RzedneKolizje.h"
 
+#include "graphics/Komunikaty.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -11,7 +13,7 @@ struct ListaRzednych {
     using T = TRzedna;
     static constexpr TEdytorId Id = TEdytorId::Rzedna;
     static constexpr TKontrolka FokusPoUsunieciu = TKontrolka::updRzedNumer;
-    static constexpr const char* BrakNaglowka = "Najpierw wprowadź dane wejścia i wyjścia!";
+    static constexpr const char* BrakNaglowka = KomunikatBrakNaglowka;
 
     static std::vector<T>& Lista(TOdcinek& h) { return h.Rzedne; }
     static TSelektor& Selektor(TPanelDanych& p) { return p.RzedNumer; }
@@ -40,7 +42,7 @@ struct ListaKolizji {
     using T = TKolizja;
     static constexpr TEdytorId Id = TEdytorId::Kolizja;
     static constexpr TKontrolka FokusPoUsunieciu = TKontrolka::vleKolizja;
-    static constexpr const char* BrakNaglowka = "Najpierw wprowadź dane Wejścia i Wyjścia";
+    static constexpr const char* BrakNaglowka = KomunikatBrakNaglowkaKolizji;
 
     static std::vector<T>& Lista(TOdcinek& h) { return h.Kolizje; }
     static TSelektor& Selektor(TPanelDanych& p) { return p.KolNumer; }
@@ -67,7 +69,7 @@ struct ListaKolizji {
             if (cyfry) throw BladPola{Id, 2, KomunikatSrednicaZaDuza}; // beyond the integer range
             throw;
         }
-        if (v < 0) throw BladPola{Id, 2, "Nieprawidłowa liczba „" + tekst + "” w polu „" + k.Panel.Kolizja.Klucz(2) + "”!"};
+        if (v < 0) throw BladPola{Id, 2, TekstKomunikatu(KomunikatZlaLiczbaWPolu, {tekst, k.Panel.Kolizja.Klucz(2)})};
         if (v > std::numeric_limits<uint16_t>::max()) throw BladPola{Id, 2, KomunikatSrednicaZaDuza};
         return static_cast<uint16_t>(v);
     }
@@ -201,9 +203,9 @@ void DANE_updRzedNumerClick(TKontekst& k) { Kliknij<ListaRzednych>(k); }
 
 bool DANE_btnRzedWprowadzEnter(TKontekst& k) {
     return Sprawdz(k, TEdytorId::Rzedna,
-                   {{1, false, "Wpisz rzędną terenu istniejącego!"},
-                    {2, false, "Wpisz rzędną terenu projektowanego!"},
-                    {3, false, "Wpisz odległość od punktu wejścia!"}});
+                   {{1, false, KomunikatWpiszTerenIstniejacy},
+                    {2, false, KomunikatWpiszTerenProjektowany},
+                    {3, false, KomunikatWpiszOdleglosc}});
 }
 
 bool DANE_btnKolWprowadzClick(TKontekst& k) { return Chron(k, [&] { Wprowadz<ListaKolizji>(k); }); }
@@ -213,9 +215,9 @@ void DANE_updKolNumerClick(TKontekst& k) { Kliknij<ListaKolizji>(k); }
 
 bool DANE_btnKolWprowadzEnter(TKontekst& k) {
     return Sprawdz(k, TEdytorId::Kolizja,
-                   {{2, true, "Wpisz średnicę kolzji!"},
-                    {3, false, "Wpisz rzędną osi kolizji!"},
-                    {4, false, "Wpisz odległość od punktu wejścia!"}});
+                   {{2, true, KomunikatWpiszSrednice},
+                    {3, false, KomunikatWpiszOsKolizji},
+                    {4, false, KomunikatWpiszOdleglosc}});
 }
 
 } // namespace wg

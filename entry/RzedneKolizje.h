@@ -6,6 +6,7 @@
 // nothing is then changed.
 
 #include "entry/Kontekst.h"
+#include "graphics/Komunikaty.h"
 
 namespace wg {
 
@@ -21,7 +22,5 @@ bool DANE_btnKolZmienClick(TKontekst& k);
 void DANE_btnKolUsunClick(TKontekst& k);
 void DANE_updKolNumerClick(TKontekst& k);
 bool DANE_btnKolWprowadzEnter(TKontekst& k);
-
-inline constexpr const char* KomunikatSrednicaZaDuza = "Średnica kolizji nie może przekraczać 65535 mm!";
 
 } // namespace wg

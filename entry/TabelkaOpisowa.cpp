@@ -4,6 +4,8 @@
 #include "entry/KomendyPlikow.h"
 #include "files/BladPliku.h"
 #include "files/PlikTabelki.h"
+#include "files/PlikiProgramu.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/Malowanie.h"
 #include "graphics/Zaokraglanie.h"
 
@@ -65,7 +67,7 @@ void Dodajopisprofilu1Click(TKontekst& k) {
     const TWidokTabelki w = k.Uzytkownik.Widok();
     TTabelka& t = k.Dokument.Tabelka;
     if (!t.TabelkaUstawiona) {
-        const std::filesystem::path plik = std::filesystem::path(k.Pliki.KatalogProgramu) / "tabelka.txt";
+        const std::filesystem::path plik = PlikProgramu(k.Pliki.KatalogProgramu, "tabelka.txt");
         TTabelkaZPliku z;
         try {
             z = WczytajTabelkeDomyslna(plik);
@@ -129,7 +131,7 @@ void But_TabelkaZapiszClick(TKontekst& k) {
         k.Tabelka.PlikTabelki = *plik;
         try {
             ZapiszTbl(k.Dokument.Tabelka, *plik);
-            k.Uzytkownik.Status(0, "Tabelka została zapisana!");
+            k.Uzytkownik.Status(0, StatusTabelkaZapisana);
             k.Tabelka.OstatniKatalogTabelki = KatalogPliku(*plik);
         } catch (const BladPliku& b) {
             k.Uzytkownik.Komunikat(b.what());

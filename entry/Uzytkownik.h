@@ -20,6 +20,7 @@ struct TOknoPliku {
     std::string Katalog; // initial folder
     std::string Nazwa;   // proposed file name
     int IndeksFiltru = 0; // 1-based; 0 leaves it
+    bool WzorceDokladne = false; // patterns offered only as written (the reader refuses other cases)
 };
 
 // Answers to "the profile was changed, save it?".

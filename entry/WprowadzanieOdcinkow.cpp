@@ -1,6 +1,7 @@
 #include "WprowadzanieOdcinkow.h"
 
 #include "entry/DaneOgolne.h"
+#include "graphics/Komunikaty.h"
 #include "model/GeometriaOdcinka.h"
 #include "model/Liczby.h"
 
@@ -48,7 +49,7 @@ TNowyOdcinek Przygotuj(const TKontekst& k, double dlugosc, double a1, double a2,
     n.Krzywy = a1 != a2;
     if (n.Krzywy) {
         const double r = PromienLuku(n.Dlugosc, a1, a2);
-        if (!std::isfinite(r)) throw BladPola{E, 3, "Nie można wyznaczyć promienia krzywizny odcinka!"};
+        if (!std::isfinite(r)) throw BladPola{E, 3, KomunikatBrakPromienia};
         n.TekstPromienia = Formatuj(k, r, 3);
         n.Promien = TekstNaLiczbe(n.TekstPromienia, k.Separator);
     } else {
@@ -111,7 +112,7 @@ void Wprowadz(TKontekst& k) {
     h.SrednicaNominalna = rura.SrednicaNominalna;
     h.OpisOslony = rura.OpisOslony;
 
-    k.Uzytkownik.Status(0, "Wprowadzono odcinek " + std::to_string(n));
+    k.Uzytkownik.Status(0, TekstKomunikatu(StatusWprowadzonoOdcinek, {std::to_string(n)}));
     RegenerujPoZmianie(k, true);
 
     // The next segment starts with this one's end angle.
@@ -177,7 +178,7 @@ void DANE_btnOdcUsunClick(TKontekst& k) {
     k.Panel.OdcNumer.UstawMaksimum(n);
     UstawFokus(k, TKontrolka::updOdcNumer);
     DANE_updOdcNumerClick(k);
-    k.Uzytkownik.Status(0, "Usunięto odcinek " + rodzaj);
+    k.Uzytkownik.Status(0, TekstKomunikatu(StatusUsunietoOdcinek, {rodzaj}));
     RegenerujPoZmianie(k, true);
     if (odc.size() == 1) k.Panel.Odcinek.Wiersze[2].TylkoDoOdczytu = false;
 }

@@ -6,6 +6,7 @@
 // is then changed.
 
 #include "entry/Kontekst.h"
+#include "graphics/Komunikaty.h"
 
 namespace wg {
 
@@ -15,12 +16,5 @@ void DANE_btnOdcUsunClick(TKontekst& k);
 void DANE_updOdcNumerClick(TKontekst& k);
 // An edited cell was confirmed: lengths and angles rounded to 0.1, radius row updated.
 bool DANE_vleOdcinekValidateEntry(TKontekst& k);
-
-inline constexpr const char* KomunikatDlugoscZero = "Długość w poziomie odcinka musi być większa od zera!";
-inline constexpr const char* KomunikatBrakNaglowka = "Najpierw wprowadź dane wejścia i wyjścia!";
-inline constexpr const char* KomunikatPrzyciecieWprowadz =
-    "Długość odcinka przekracza punkt wyjścia! Długość zostanie odpowiednio zmniejszona.";
-inline constexpr const char* KomunikatPrzyciecieZmien =
-    "Długość wszystkich odcinków przekracza punkt wyjścia! Długość odcinka zostanie odpowiednio zmniejszona.";
 
 } // namespace wg

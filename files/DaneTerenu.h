@@ -12,10 +12,9 @@
 #include <variant>
 #include <vector>
 
-namespace wg {
+#include "graphics/Komunikaty.h"
 
-// The message with each "…" replaced by the next of the parts, in order.
-std::string WstawDoKomunikatu(std::string_view wzor, std::initializer_list<std::string> czesci);
+namespace wg {
 
 // A number of a file: optional sign, digits with a decimal point or comma, optional
 // exponent, blanks around. Nothing else, and nothing that is not finite.

@@ -1,6 +1,7 @@
 #include "OperacjePlikowe.h"
 
 #include "BladPliku.h"
+#include "graphics/Komunikaty.h"
 
 #include <atomic>
 #include <cerrno>
@@ -17,15 +18,15 @@ namespace {
 
 std::string Przyczyna(int blad) {
     switch (blad) {
-    case ENOENT: return "plik lub katalog nie istnieje";
+    case ENOENT: return PrzyczynaBrakPliku;
     case EACCES:
-    case EPERM: return "brak uprawnień";
-    case EISDIR: return "to jest katalog";
-    case ENOTDIR: return "ścieżka prowadzi przez coś, co nie jest katalogiem";
-    case ENOSPC: return "brak miejsca na dysku";
-    case EROFS: return "system plików tylko do odczytu";
-    case EINVAL: return "to nie jest zwykły plik";
-    case EDQUOT: return "przekroczony przydział miejsca";
+    case EPERM: return PrzyczynaBrakUprawnien;
+    case EISDIR: return PrzyczynaKatalog;
+    case ENOTDIR: return PrzyczynaNieKatalog;
+    case ENOSPC: return PrzyczynaBrakMiejsca;
+    case EROFS: return PrzyczynaTylkoDoOdczytu;
+    case EINVAL: return PrzyczynaNieZwyklyPlik;
+    case EDQUOT: return PrzyczynaPrzydzial;
     default: return std::strerror(blad);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "BladPliku.h"
 #include "graphics/GrafikaWKR.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/StrumienWKR.h"
 #include "model/Liczby.h"
 
@@ -277,7 +278,7 @@ int CzytajProfil(std::string_view tresc, TDokument& d) {
                  : pierwszy == Wersja21 ? WersjaPliku::W21
                                         : WersjaPliku::Brak;
     if (wersja == WersjaPliku::Brak)
-        throw BladPliku(KomunikatBleduOdczytu, "nierozpoznany wiersz wersji „" + CytatWKR(pierwszy) + "”");
+        throw BladPliku(KomunikatBleduOdczytu, TekstKomunikatu(SzczegolWersjaPliku, {CytatWKR(pierwszy)}));
     r.UstawCp1250(wersja == WersjaPliku::W10);
     TDokument roboczy = d;
     try {

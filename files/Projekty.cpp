@@ -2,6 +2,7 @@
 
 #include "BladPliku.h"
 #include "OperacjePlikowe.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/StrumienWKR.h"
 #include "graphics/Zaokraglanie.h"
 #include "model/Liczby.h"
@@ -106,7 +107,7 @@ TProjekt CzytajKorwit(std::string_view tresc, char separator) {
         p.Rodzaj = RodzajProjektu::Korwit;
         std::string wersja = c.Tekst();
         if (wersja != WersjeKorwit[0] && wersja != WersjeKorwit[1])
-            throw BladPliku(KomunikatZlegoFormatu, "nierozpoznany wiersz wersji „" + CytatWKR(wersja) + "”");
+            throw BladPliku(KomunikatZlegoFormatu, TekstKomunikatu(SzczegolWersjaPliku, {CytatWKR(wersja)}));
         c.PominBloki(6);
         std::string material = ZTablicy(MaterialyKorwit, c.Bajt() == 0 ? 0 : 1);
         std::string scianka = ZTablicy(SciankiKorwit, c.Bajt());
@@ -116,7 +117,7 @@ TProjekt CzytajKorwit(std::string_view tresc, char separator) {
         unsigned kod = c.Bajt();
         if (kod >= std::size(SredniceKorwit))
             throw BladPliku(KomunikatZlegoFormatu,
-                            "wiersz " + std::to_string(wiersz) + ": nieznany kod średnicy " + std::to_string(kod));
+                            TekstKomunikatu(SzczegolKodSrednicy, {std::to_string(wiersz), std::to_string(kod)}));
         p.SrednicaNominalna = p.SrednicaZewnetrzna = SredniceKorwit[kod];
         c.PominBajty(1);
         c.PominTeksty(6);
@@ -175,7 +176,7 @@ TProjekt WczytajProjekt(const std::filesystem::path& sciezka, char separator) {
     std::string nazwa = sciezka.filename().string();
     bool korwit = nazwa.find(".krw") != std::string::npos;
     if (!korwit && nazwa.find(".mlx") == std::string::npos)
-        throw BladPliku(KomunikatZlegoFormatu, nazwa + ": nieznane rozszerzenie pliku");
+        throw BladPliku(KomunikatZlegoFormatu, TekstKomunikatu(SzczegolRozszerzenie, {nazwa}));
     std::string tresc = WczytajPlik(sciezka, KomunikatBleduOtwarcia);
     try {
         return korwit ? CzytajKorwit(tresc, separator) : CzytajMolderan(tresc, separator);

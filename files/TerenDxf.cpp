@@ -35,7 +35,7 @@ class TCzytnikGrup {
     }
 
     [[noreturn]] static void Blad(int linia, std::string_view obiekt) {
-        throw BladPliku(WstawDoKomunikatu(KomunikatTerenuDxf,
+        throw BladPliku(TekstKomunikatu(KomunikatTerenuDxf,
                                           {std::to_string(linia), obiekt.empty() ? "–" : std::string(obiekt)}));
     }
 

@@ -8,21 +8,6 @@
 
 namespace wg {
 
-std::string WstawDoKomunikatu(std::string_view wzor, std::initializer_list<std::string> czesci) {
-    static constexpr std::string_view wielokropek = "…";
-    std::string wynik;
-    auto czesc = czesci.begin();
-    size_t poz = 0;
-    while (true) {
-        const size_t z = wzor.find(wielokropek, poz);
-        if (z == std::string_view::npos || czesc == czesci.end()) break;
-        wynik.append(wzor.substr(poz, z - poz));
-        wynik += *czesc++;
-        poz = z + wielokropek.size();
-    }
-    wynik.append(wzor.substr(poz));
-    return wynik;
-}
 
 namespace {
 
@@ -109,7 +94,7 @@ template <class F> void ZaKazdaLinia(std::string_view tresc, F&& f) {
 }
 
 [[noreturn]] void BladWiersza(int linia) {
-    throw BladPliku(WstawDoKomunikatu(KomunikatTerenuWiersz, {std::to_string(linia)}));
+    throw BladPliku(TekstKomunikatu(KomunikatTerenuWiersz, {std::to_string(linia)}));
 }
 
 double Pole(const TWierszTekstu& w, int kolumna) {

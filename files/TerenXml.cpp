@@ -24,7 +24,7 @@ int Linia(std::string_view tresc, std::ptrdiff_t przesuniecie) {
 }
 
 [[noreturn]] void Blad(std::string_view tresc, std::ptrdiff_t przesuniecie) {
-    throw BladPliku(WstawDoKomunikatu(KomunikatTerenuXml, {std::to_string(Linia(tresc, przesuniecie))}));
+    throw BladPliku(TekstKomunikatu(KomunikatTerenuXml, {std::to_string(Linia(tresc, przesuniecie))}));
 }
 
 // Every descendant element of the name, in document order, without recursion.
@@ -53,7 +53,7 @@ double JednostkaPliku(const pugi::xml_document& dok) {
             if (jednostka == "meter") wynik = 1.0;
             else if (jednostka == "foot" || jednostka == "internationalFoot") wynik = 0.3048;
             else if (jednostka == "USSurveyFoot") wynik = 1200.0 / 3937.0;
-            else throw BladPliku(WstawDoKomunikatu(KomunikatTerenuJednostka, {jednostka}));
+            else throw BladPliku(TekstKomunikatu(KomunikatTerenuJednostka, {jednostka}));
             znaleziona = true;
             return;
         }

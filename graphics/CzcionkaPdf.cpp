@@ -2,6 +2,7 @@
 
 #include "MiernikTekstu.h"
 #include "Utf8.h"
+#include "graphics/Komunikaty.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -92,7 +93,7 @@ std::string KompresujFlate(std::string_view dane) {
     std::string wynik(rozmiar, '\0');
     if (compress2(reinterpret_cast<Bytef*>(wynik.data()), &rozmiar, reinterpret_cast<const Bytef*>(dane.data()),
                   static_cast<uLong>(dane.size()), Z_BEST_COMPRESSION) != Z_OK)
-        throw std::runtime_error("Błąd kompresji danych PDF.");
+        throw std::runtime_error(KomunikatKompresjiPdf);
     wynik.resize(rozmiar);
     return wynik;
 }
@@ -154,16 +155,16 @@ struct CzcionkaPdf::Dane {
 
 CzcionkaPdf::CzcionkaPdf(const std::string& sciezka) : d_(std::make_unique<Dane>()) {
     std::ifstream we(sciezka, std::ios::binary);
-    if (!we) throw BladCzcionki("Nie można odczytać pliku czcionki " + sciezka + ".");
+    if (!we) throw BladCzcionki(TekstKomunikatu(KomunikatOdczytCzcionki, {sciezka}));
     d_->plik.assign(std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>());
-    if (FT_Init_FreeType(&d_->biblioteka) != 0) throw BladCzcionki("Nie można uruchomić biblioteki FreeType.");
+    if (FT_Init_FreeType(&d_->biblioteka) != 0) throw BladCzcionki(KomunikatFreeType);
     if (FT_New_Memory_Face(d_->biblioteka, reinterpret_cast<const FT_Byte*>(d_->plik.data()),
                            static_cast<FT_Long>(d_->plik.size()), 0, &d_->kroj) != 0)
-        throw BladCzcionki("Nie można otworzyć pliku czcionki " + sciezka + ".");
+        throw BladCzcionki(TekstKomunikatu(KomunikatOtwarcieCzcionki, {sciezka}));
     FT_ULong dlugosc = 0;
     if (!FT_IS_SFNT(d_->kroj) || d_->kroj->num_faces != 1 ||
         FT_Load_Sfnt_Table(d_->kroj, TTAG_glyf, 0, nullptr, &dlugosc) != 0 || d_->kroj->units_per_EM == 0)
-        throw BladCzcionki("Plik czcionki " + sciezka + " nie jest czcionką TrueType, której wymaga eksport PDF.");
+        throw BladCzcionki(TekstKomunikatu(KomunikatCzcionkaNieTrueType, {sciezka}));
 }
 
 CzcionkaPdf::~CzcionkaPdf() = default;

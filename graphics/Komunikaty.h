@@ -5,7 +5,11 @@
 // made from that table, and a test checks that the manual holds every text.
 //
 // Texts with a part that varies write it as "…" in the table (the manual shows them so);
-// the code builds them from the constants' fixed parts.
+// the code fills those places in with TekstKomunikatu.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 namespace wg {
 
@@ -32,11 +36,10 @@ inline constexpr const char* KomunikatTerenuPole = "Nieprawidłowa liczba w polu
 
 // Unsaved changes, undo and recovery.
 inline constexpr const char* KomunikatPytanieOZapis = "Profil został zmieniony. Czy zapisać zmiany?";
-inline constexpr const char* StatusCofnieto = "Cofnięto: ";
-inline constexpr const char* StatusPonowiono = "Ponowiono: ";
-// "Znaleziono niezapisany profil z <data, godzina> (<plik>). Czy go przywrócić?"
-inline constexpr const char* KomunikatOdzyskiwanieOd = "Znaleziono niezapisany profil z ";
-inline constexpr const char* KomunikatOdzyskiwanieDo = ". Czy go przywrócić?";
+inline constexpr const char* StatusCofnieto = "Cofnięto: …";
+inline constexpr const char* StatusPonowiono = "Ponowiono: …";
+// The date and time of the copy, then the profile's file name or TekstNowyProfil.
+inline constexpr const char* KomunikatOdzyskiwanie = "Znaleziono niezapisany profil z … (…). Czy go przywrócić?";
 inline constexpr const char* TekstNowyProfil = "„nowy profil”";
 inline constexpr const char* KomunikatBleduOdzyskiwania = "Nie można zapisać kopii profilu do odzyskania!";
 // Design checks and the rod plan ("…" stands for the varying parts, filled in order).
@@ -82,6 +85,86 @@ inline constexpr const char* TekstZerowaZerdz = "długość i promień minimalny
 inline constexpr const char* TekstMalePoszerzenie = "średnica otworu nie może być mniejsza od średnicy rury";
 inline constexpr const char* TekstZakresKatow = "najmniejszy kąt wejścia lub wyjścia jest większy od największego";
 
+// Window, data panel, drawing, file details, fonts and command line (one list for the manual).
+inline constexpr const char* PytanieZamkniecia = "Zamknąć program? Pamiętaj o zapisaniu profilu!";
+inline constexpr const char* StatusParametryZmienione = "Parametry zostały zmienione";
+inline constexpr const char* KomunikatPoziomuPorownawczego = "Poziom porównawczy: „…” nie jest prawidłową liczbą.";
+inline constexpr const char* StatusEksportPdf = "Rysunek został wyeksportowany do pliku PDF!";
+inline constexpr const char* StatusEksportDxf = "Rysunek został wyeksportowany do pliku DXF!";
+inline constexpr const char* StatusProfilZapisany = "Profil został zapisany!";
+inline constexpr const char* StatusProfilWczytany = "Profil został wczytany!";
+inline constexpr const char* StatusTabelkaZapisana = "Tabelka została zapisana!";
+inline constexpr const char* StatusWprowadzonoOdcinek = "Wprowadzono odcinek …";
+inline constexpr const char* StatusUsunietoOdcinek = "Usunięto odcinek …";
+inline constexpr const char* KomunikatBrakProfilu = "Profil jeszcze nie istnieje!";
+inline constexpr const char* PytanieImportu =
+    "Przed importem należy wprowadzić rzędne terenu Wejścia i Wyjścia oraz rzędną osi rury na Wejściu. "
+    "Wtedy rzędne importowanego profilu zostaną odpowiednio dostosowane. Czy kontynuować import?";
+inline constexpr const char* KomunikatPolePuste = "Pole „…” jest puste!";
+inline constexpr const char* KomunikatZlaLiczbaWPolu = "Nieprawidłowa liczba „…” w polu „…”!";
+inline constexpr const char* KomunikatBrakNaglowka = "Najpierw wprowadź dane wejścia i wyjścia!";
+inline constexpr const char* KomunikatBrakNaglowkaKolizji = "Najpierw wprowadź dane Wejścia i Wyjścia";
+inline constexpr const char* KomunikatWpiszTerenIstniejacy = "Wpisz rzędną terenu istniejącego!";
+inline constexpr const char* KomunikatWpiszTerenProjektowany = "Wpisz rzędną terenu projektowanego!";
+inline constexpr const char* KomunikatWpiszOdleglosc = "Wpisz odległość od punktu wejścia!";
+inline constexpr const char* KomunikatWpiszSrednice = "Wpisz średnicę kolzji!";
+inline constexpr const char* KomunikatWpiszOsKolizji = "Wpisz rzędną osi kolizji!";
+inline constexpr const char* KomunikatSrednicaZaDuza = "Średnica kolizji nie może przekraczać 65535 mm!";
+inline constexpr const char* KomunikatDlugoscZero = "Długość w poziomie odcinka musi być większa od zera!";
+inline constexpr const char* KomunikatPrzyciecieWprowadz =
+    "Długość odcinka przekracza punkt wyjścia! Długość zostanie odpowiednio zmniejszona.";
+inline constexpr const char* KomunikatPrzyciecieZmien =
+    "Długość wszystkich odcinków przekracza punkt wyjścia! Długość odcinka zostanie odpowiednio zmniejszona.";
+inline constexpr const char* KomunikatBrakPromienia = "Nie można wyznaczyć promienia krzywizny odcinka!";
+inline constexpr const char* KomunikatBrakCieku = "Nie znaleziono cieku lub zbiornika!";
+inline constexpr const char* KomunikatBrakLewegoBrzegu =
+    "Nie znaleziono lewego brzegu cieku lub zbiornika dla podanej rzędnej lustra wody";
+inline constexpr const char* KomunikatBrakPrawegoBrzegu =
+    "Nie znaleziono prawego brzegu cieku lub zbiornika dla podanej rzędnej lustra wody";
+inline constexpr const char* KomunikatWodaPonadTerenem =
+    "Rzędna wody gruntowej nie może być większa od rzędnej terenu projektowanego!";
+inline constexpr const char* KomunikatNieLiczba = "„…” nie jest prawidłową liczbą";
+inline constexpr const char* SzczegolNieLiczbaWWierszu = "wiersz …: „…” nie jest liczbą";
+inline constexpr const char* SzczegolWersjaPliku = "nierozpoznany wiersz wersji „…”";
+inline constexpr const char* SzczegolKodSrednicy = "wiersz …: nieznany kod średnicy …";
+inline constexpr const char* SzczegolRozszerzenie = "…: nieznane rozszerzenie pliku";
+inline constexpr const char* PrzyczynaBrakPliku = "plik lub katalog nie istnieje";
+inline constexpr const char* PrzyczynaBrakUprawnien = "brak uprawnień";
+inline constexpr const char* PrzyczynaKatalog = "to jest katalog";
+inline constexpr const char* PrzyczynaNieKatalog = "ścieżka prowadzi przez coś, co nie jest katalogiem";
+inline constexpr const char* PrzyczynaBrakMiejsca = "brak miejsca na dysku";
+inline constexpr const char* PrzyczynaTylkoDoOdczytu = "system plików tylko do odczytu";
+inline constexpr const char* PrzyczynaNieZwyklyPlik = "to nie jest zwykły plik";
+inline constexpr const char* PrzyczynaPrzydzial = "przekroczony przydział miejsca";
+inline constexpr const char* KomunikatBrakCzcionki =
+    "Nie znaleziono czcionki „…” ani zgodnej z nią Liberation Sans Narrow. Zainstaluj pakiet fonts-liberation.";
+inline constexpr const char* KomunikatFontconfig = "Nie można uruchomić fontconfig. …";
+inline constexpr const char* KomunikatFreeType = "Nie można uruchomić biblioteki FreeType.";
+inline constexpr const char* KomunikatOtwarcieCzcionki = "Nie można otworzyć pliku czcionki ….";
+inline constexpr const char* KomunikatOdczytCzcionki = "Nie można odczytać pliku czcionki ….";
+inline constexpr const char* KomunikatCzcionkaNieTrueType =
+    "Plik czcionki … nie jest czcionką TrueType, której wymaga eksport PDF.";
+inline constexpr const char* KomunikatKompresjiPdf = "Błąd kompresji danych PDF.";
+inline constexpr const char* BladCliZaMaloArgumentow = "za mało argumentów";
+inline constexpr const char* BladCliNadmiarowyArgument = "nadmiarowy argument „…”";
+inline constexpr const char* BladCliWartoscOpcji = "wartość opcji … nie jest liczbą: „…”";
+inline constexpr const char* BladCliRozszerzenieWgf = "plik wyjściowy polecenia … musi mieć rozszerzenie .wgf: „…”";
+inline constexpr const char* BladCliFormatWyjscia =
+    "nieznany format pliku wyjściowego „…” (obsługiwane rozszerzenia: …)";
+inline constexpr const char* BladCliSeparator = "separator dziesiętny może być tylko „,” albo „.”, podano „…”";
+inline constexpr const char* BladCliBrakPolecenia = "nie podano polecenia";
+inline constexpr const char* BladCliNieznanePolecenie = "nieznane polecenie „…”";
+inline constexpr const char* BladCliBrakSeparatora = "po --separator brakuje separatora";
+inline constexpr const char* BladCliBrakWartosci = "po … brakuje wartości";
+inline constexpr const char* BladCliNieznanaOpcja = "nieznana opcja „…” polecenia …";
+inline constexpr const char* BladCliSzczegoly = "Szczegóły: wiertograf-cli --help";
+inline constexpr const char* BladCliBrakCzcionki = "brak czcionki do mierzenia tekstów: …";
+inline constexpr const char* BladCliPamiec = "za mało pamięci";
+inline constexpr const char* BladCliInny = "błąd: …";
+inline constexpr const char* KomunikatBrakPomocy = "Nie znaleziono pliku pomocy …. Zainstaluj program ponownie.";
+inline constexpr const char* KomunikatPomocNieOtwarta =
+    "Nie można otworzyć pliku pomocy …. Zainstaluj program do przeglądania plików PDF.";
+
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
     const char* CoZrobic;   // what it means and what to do, for the manual
@@ -99,9 +182,9 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatPytanieOZapis, "Profil ma niezapisane zmiany, a polecenie zamknęłoby go. „Zapisz” zapisuje profil "
                              "(bez nazwy pliku – przez „Zapisz profil jako ...”) i wykonuje polecenie, „Nie zapisuj” "
                              "porzuca zmiany, „Anuluj” przerywa polecenie."},
-    {"Cofnięto: …", "Pasek stanu po poleceniu „Cofnij”: nazwa cofniętego kroku."},
-    {"Ponowiono: …", "Pasek stanu po poleceniu „Ponów”: nazwa ponowionego kroku."},
-    {"Znaleziono niezapisany profil z … (…). Czy go przywrócić?",
+    {StatusCofnieto, "Pasek stanu po poleceniu „Cofnij”: nazwa cofniętego kroku."},
+    {StatusPonowiono, "Pasek stanu po poleceniu „Ponów”: nazwa ponowionego kroku."},
+    {KomunikatOdzyskiwanie,
      "Poprzednie uruchomienie programu nie zakończyło się normalnie, a profil miał niezapisane zmiany. „Tak” "
      "otwiera kopię jako profil zmieniony (zapisz go), „Nie” usuwa kopię."},
     {KomunikatBleduOdzyskiwania, "Kopii bezpieczeństwa nie można zapisać w folderze danych użytkownika (brak miejsca "
@@ -156,6 +239,90 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                           "wartość, zanim naciśniesz „OK”."},
     {KomunikatTerenuWczytano, "Rzędne terenu z pliku zostały wprowadzone; pominięto punkty odrzucone przez odsunięcie, "
                               "zakres, scalenie lub przerzedzenie."},
+    // Window, data panel, drawing, file details, fonts and command line.
+    {PytanieZamkniecia, "Pytanie przy zamykaniu programu. „Tak” zamyka program bez zapisu, „Nie” pozostawia okno i profil; zapisz profil przed zamknięciem."},
+    {StatusParametryZmienione, "Pasek stanu: zmieniona skala lub wpisany poziom porównawczy zostały przyjęte i rysunek wygenerowano ponownie."},
+    {KomunikatPoziomuPorownawczego, "Wpisany poziom porównawczy nie jest liczbą; poprzedni poziom pozostaje. Wpisz liczbę (np. 95,00)."},
+    {StatusEksportPdf, "Pasek stanu: plik PDF został zapisany."},
+    {StatusEksportDxf, "Pasek stanu: plik DXF został zapisany."},
+    {StatusProfilZapisany, "Pasek stanu: profil został zapisany do pliku."},
+    {StatusProfilWczytany, "Pasek stanu: profil został wczytany z pliku."},
+    {StatusTabelkaZapisana, "Pasek stanu: tabelka opisowa została zapisana do pliku."},
+    {StatusWprowadzonoOdcinek, "Pasek stanu: odcinek o podanym numerze dopisano do profilu."},
+    {StatusUsunietoOdcinek, "Pasek stanu: ostatni odcinek (prosty lub krzywy) usunięto z profilu."},
+    {KomunikatBrakProfilu, "Polecenie wymaga profilu z danymi wejścia i wyjścia. Wprowadź je na kartach „Wejście” i „Wyjście” albo otwórz profil."},
+    {PytanieImportu, "Pytanie przed importem, gdy rzędna osi rury na wejściu wynosi 0,00. „Nie” (domyślnie) przerywa import; wpisz wtedy rzędne wejścia i wyjścia i zacznij import ponownie."},
+    {KomunikatPolePuste, "Wymagany wiersz edytora jest pusty; kursor wraca do tego wiersza. Wpisz wartość."},
+    {KomunikatZlaLiczbaWPolu, "Wpisany tekst nie jest liczbą albo liczba jest spoza dopuszczalnego zakresu; kursor wraca do tego wiersza. Popraw wartość."},
+    {KomunikatBrakNaglowka, "Rzędne terenu, kolizje i odcinki wymagają najpierw danych wejścia i wyjścia. Wypełnij karty „Wejście” i „Wyjście” i zatwierdź je przyciskiem „Zmień”."},
+    {KomunikatBrakNaglowkaKolizji, "Jak wyżej, na karcie „Kolizje”: najpierw zatwierdź dane wejścia i wyjścia."},
+    {KomunikatWpiszTerenIstniejacy, "Wiersz rzędnej terenu istniejącego jest pusty; wpisz ją przed „Wprowadź” lub „Zmień”."},
+    {KomunikatWpiszTerenProjektowany, "Wiersz rzędnej terenu projektowanego jest pusty; wpisz ją przed „Wprowadź” lub „Zmień”."},
+    {KomunikatWpiszOdleglosc, "Wiersz odległości od punktu wejścia jest pusty; wpisz ją przed „Wprowadź” lub „Zmień”."},
+    {KomunikatWpiszSrednice, "Średnica kolizji jest pusta lub równa zero; wpisz średnicę w milimetrach."},
+    {KomunikatWpiszOsKolizji, "Wiersz rzędnej osi kolizji jest pusty; wpisz ją przed „Wprowadź” lub „Zmień”."},
+    {KomunikatSrednicaZaDuza, "Średnica kolizji jest zapisywana w milimetrach jako liczba do 65535; wpisz mniejszą wartość."},
+    {KomunikatDlugoscZero, "Odcinek musi mieć dodatnią długość w poziomie; wpisz ją w wierszu „Długość w poziomie [m]”."},
+    {KomunikatPrzyciecieWprowadz, "Nowy odcinek sięgałby za punkt wyjścia; program skraca go tak, by kończył się w punkcie wyjścia."},
+    {KomunikatPrzyciecieZmien, "Po zmianie odcinki sięgałyby za punkt wyjścia; program skraca zmieniany odcinek."},
+    {KomunikatBrakPromienia, "Z podanej długości i kątów nie da się wyznaczyć promienia łuku; zmień długość lub kąty."},
+    {KomunikatBrakCieku, "Na profilu nie ma zagłębienia terenu poniżej podanej rzędnej lustra wody; sprawdź rzędną lustra wody na karcie „Woda” i rzędne terenu."},
+    {KomunikatBrakLewegoBrzegu, "Teren na lewo od cieku nie wznosi się ponad lustro wody; dodaj rzędną terenu lub obniż lustro wody."},
+    {KomunikatBrakPrawegoBrzegu, "Teren na prawo od cieku nie wznosi się ponad lustro wody; dodaj rzędną terenu lub obniż lustro wody."},
+    {KomunikatWodaPonadTerenem, "Rzędna wody gruntowej jest wyższa od terenu projektowanego; popraw ją na karcie „Woda”."},
+    {KomunikatNieLiczba, "Tekst nie jest liczbą w zapisie programu (cyfry i jeden separator dziesiętny)."},
+    {SzczegolNieLiczbaWWierszu, "Szczegół błędu odczytu: w podanym wierszu pliku jest tekst zamiast liczby; plik jest uszkodzony lub nie jest plikiem tego formatu."},
+    {SzczegolWersjaPliku, "Szczegół błędu odczytu: pierwszy wiersz pliku nie podaje znanej wersji formatu."},
+    {SzczegolKodSrednicy, "Szczegół błędu importu: projekt KORWIT zawiera nieznany kod średnicy rury."},
+    {SzczegolRozszerzenie, "Szczegół błędu importu: importowane są tylko pliki *.krw i *.mlx (małymi literami)."},
+    {PrzyczynaBrakPliku, "Przyczyna podana przy błędzie pliku: pliku lub folderu nie ma pod tą ścieżką."},
+    {PrzyczynaBrakUprawnien, "Przyczyna: brak prawa odczytu lub zapisu; wybierz inny folder."},
+    {PrzyczynaKatalog, "Przyczyna: wskazano folder zamiast pliku."},
+    {PrzyczynaNieKatalog, "Przyczyna: część ścieżki jest plikiem, a nie folderem."},
+    {PrzyczynaBrakMiejsca, "Przyczyna: dysk jest pełny; zwolnij miejsce lub zapisz gdzie indziej."},
+    {PrzyczynaTylkoDoOdczytu, "Przyczyna: nośnik jest tylko do odczytu; zapisz w innym miejscu."},
+    {PrzyczynaNieZwyklyPlik, "Przyczyna: ścieżka wskazuje urządzenie lub inny obiekt niebędący plikiem."},
+    {PrzyczynaPrzydzial, "Przyczyna: wyczerpany przydział miejsca na dysku."},
+    {KomunikatBrakCzcionki, "Brak czcionki rysunku; zainstaluj pakiet fonts-liberation."},
+    {KomunikatFontconfig, "Biblioteka wyszukiwania czcionek nie działa; sprawdź instalację systemu."},
+    {KomunikatFreeType, "Biblioteka czcionek nie działa; sprawdź instalację systemu."},
+    {KomunikatOtwarcieCzcionki, "Pliku czcionki nie można otworzyć; zainstaluj ponownie pakiet fonts-liberation."},
+    {KomunikatOdczytCzcionki, "Pliku czcionki nie można odczytać przy eksporcie PDF; zainstaluj ponownie pakiet fonts-liberation."},
+    {KomunikatCzcionkaNieTrueType, "Eksport PDF osadza czcionkę TrueType; zainstaluj pakiet fonts-liberation."},
+    {KomunikatKompresjiPdf, "Wewnętrzny błąd zapisu PDF (zwykle brak pamięci); spróbuj ponownie."},
+    {BladCliZaMaloArgumentow, "wiertograf-cli: polecenie wymaga więcej plików; zobacz wiertograf-cli --help."},
+    {BladCliNadmiarowyArgument, "wiertograf-cli: podano za dużo argumentów."},
+    {BladCliWartoscOpcji, "wiertograf-cli: wartość opcji rzędnej musi być liczbą."},
+    {BladCliRozszerzenieWgf, "wiertograf-cli: plik wynikowy tego polecenia musi być plikiem profilu *.wgf."},
+    {BladCliFormatWyjscia, "wiertograf-cli eksportuj: rozszerzenie pliku wynikowego wybiera format (.dxf, .pdf, .wgf)."},
+    {BladCliSeparator, "wiertograf-cli: --separator przyjmuje tylko przecinek albo kropkę."},
+    {BladCliBrakPolecenia, "wiertograf-cli: podaj polecenie (regeneruj, eksportuj, importuj)."},
+    {BladCliNieznanePolecenie, "wiertograf-cli: takiego polecenia nie ma; zobacz wiertograf-cli --help."},
+    {BladCliBrakSeparatora, "wiertograf-cli: po --separator podaj „,” albo „.”."},
+    {BladCliBrakWartosci, "wiertograf-cli: opcja wymaga wartości."},
+    {BladCliNieznanaOpcja, "wiertograf-cli: polecenie nie zna tej opcji; zobacz wiertograf-cli POLECENIE --help."},
+    {BladCliSzczegoly, "Dopisek po błędzie wywołania: pełny opis poleceń i opcji."},
+    {BladCliBrakCzcionki, "wiertograf-cli: brak czcionki rysunku; zainstaluj pakiet fonts-liberation."},
+    {BladCliPamiec, "wiertograf-cli: zabrakło pamięci; plik jest zbyt duży."},
+    {BladCliInny, "wiertograf-cli: inny błąd; opis podany po dwukropku."},
+    {KomunikatBrakPomocy, "„Obsługa programu”: podręcznik Pomoc.pdf nie leży obok programu ani w jego folderze "
+                          "danych (../share/wiertograf); zainstaluj pakiet programu ponownie."},
+    {KomunikatPomocNieOtwarta, "„Obsługa programu”: system nie ma programu, który otwiera pliki PDF; zainstaluj "
+                               "przeglądarkę PDF (np. pakiet evince lub okular) albo otwórz podany plik ręcznie."},
 };
+
+// The text of a message: each "…" of the pattern in turn replaced by a part.
+inline std::string TekstKomunikatu(std::string_view wzor, std::initializer_list<std::string_view> czesci) {
+    static constexpr std::string_view wielokropek = "…";
+    std::string wynik;
+    auto czesc = czesci.begin();
+    std::size_t od = 0;
+    for (std::size_t p = wzor.find(wielokropek); p != std::string_view::npos && czesc != czesci.end();
+         p = wzor.find(wielokropek, od)) {
+        wynik.append(wzor.substr(od, p - od)).append(*czesc++);
+        od = p + wielokropek.size();
+    }
+    return wynik.append(wzor.substr(od));
+}
 
 } // namespace wg

@@ -1,6 +1,7 @@
 #include "MiernikTekstu.h"
 
 #include "Utf8.h"
+#include "graphics/Komunikaty.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -21,11 +22,9 @@ bool RodzinaPasuje(const std::string& szukana, const std::string& znaleziona) {
 }
 
 std::string ZnajdzPlik(const std::string& rodzina, std::string& nazwaRodziny) {
-    const std::string bladPakietu = "Nie znaleziono czcionki „" + rodzina +
-                                    "” ani zgodnej z nią Liberation Sans Narrow. "
-                                    "Zainstaluj pakiet fonts-liberation.";
+    const std::string bladPakietu = TekstKomunikatu(KomunikatBrakCzcionki, {rodzina});
     FcConfig* cfg = FcInitLoadConfigAndFonts();
-    if (!cfg) throw BladCzcionki("Nie można uruchomić fontconfig. " + bladPakietu);
+    if (!cfg) throw BladCzcionki(TekstKomunikatu(KomunikatFontconfig, {bladPakietu}));
     FcPattern* wzor = FcPatternCreate();
     FcPatternAddString(wzor, FC_FAMILY, reinterpret_cast<const FcChar8*>(rodzina.c_str()));
     FcPatternAddInteger(wzor, FC_WEIGHT, FC_WEIGHT_REGULAR);
@@ -101,9 +100,9 @@ struct MiernikTekstu::Dane {
 
 MiernikTekstu::MiernikTekstu(const std::string& rodzina) : d_(std::make_unique<Dane>()) {
     d_->sciezka = ZnajdzPlik(rodzina, d_->rodzina);
-    if (FT_Init_FreeType(&d_->biblioteka) != 0) throw BladCzcionki("Nie można uruchomić biblioteki FreeType.");
+    if (FT_Init_FreeType(&d_->biblioteka) != 0) throw BladCzcionki(KomunikatFreeType);
     if (FT_New_Face(d_->biblioteka, d_->sciezka.c_str(), 0, &d_->kroj) != 0)
-        throw BladCzcionki("Nie można otworzyć pliku czcionki " + d_->sciezka + ".");
+        throw BladCzcionki(TekstKomunikatu(KomunikatOtwarcieCzcionki, {d_->sciezka}));
 }
 
 MiernikTekstu::~MiernikTekstu() = default;

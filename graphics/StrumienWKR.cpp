@@ -1,6 +1,7 @@
 #include "StrumienWKR.h"
 
 #include "Utf8.h"
+#include "graphics/Komunikaty.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,7 +18,7 @@ std::string CytatWKR(std::string_view s) {
 }
 
 BladOdczytuWKR::BladOdczytuWKR(long long wiersz, std::string tekst)
-    : std::runtime_error("wiersz " + std::to_string(wiersz) + ": „" + CytatWKR(tekst) + "” nie jest liczbą"),
+    : std::runtime_error(TekstKomunikatu(SzczegolNieLiczbaWWierszu, {std::to_string(wiersz), CytatWKR(tekst)})),
       wiersz_(wiersz), tekst_(std::move(tekst)) {}
 
 namespace {

@@ -1,5 +1,7 @@
 #include "Liczby.h"
 
+#include "graphics/Komunikaty.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +11,7 @@
 namespace wg {
 
 BladKonwersji::BladKonwersji(std::string tekst)
-    : std::runtime_error("„" + tekst + "” nie jest prawidłową liczbą"), tekst_(std::move(tekst)) {}
+    : std::runtime_error(TekstKomunikatu(KomunikatNieLiczba, {tekst})), tekst_(std::move(tekst)) {}
 
 namespace {
 

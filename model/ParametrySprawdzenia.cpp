@@ -29,7 +29,7 @@ const std::vector<TOpisParametru>& OpisyParametrow() {
 std::string BladParametrow(const TParametrySprawdzenia& p) {
     for (const TOpisParametru& o : OpisyParametrow()) {
         const double v = p.*o.Pole;
-        if (!std::isfinite(v) || v < 0.0) return WypelnijKomunikat(TekstBlednaWartoscParametru, {o.Etykieta});
+        if (!std::isfinite(v) || v < 0.0) return TekstKomunikatu(TekstBlednaWartoscParametru, {o.Etykieta});
     }
     if (!(p.DlugoscZerdzi > 0.0) || !(p.PromienZerdzi > 0.0)) return TekstZerowaZerdz;
     if (!(p.Poszerzenie >= 1.0)) return TekstMalePoszerzenie;
@@ -37,23 +37,6 @@ std::string BladParametrow(const TParametrySprawdzenia& p) {
     return {};
 }
 
-std::string WypelnijKomunikat(std::string_view wzor, std::initializer_list<std::string_view> czesci) {
-    static constexpr std::string_view Wielokropek = "\u2026";
-    std::string w;
-    auto it = czesci.begin();
-    size_t i = 0;
-    while (i < wzor.size()) {
-        const size_t j = wzor.find(Wielokropek, i);
-        if (j == std::string_view::npos || it == czesci.end()) {
-            w += wzor.substr(i);
-            break;
-        }
-        w += wzor.substr(i, j - i);
-        w += *it++;
-        i = j + Wielokropek.size();
-    }
-    return w;
-}
 
 const char* KluczReguly(TRegula r) {
     switch (r) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/Komunikaty.h"
+
 namespace wg {
 
 struct TParametrySprawdzenia {
@@ -48,8 +50,7 @@ struct TOpisParametru {
 };
 const std::vector<TOpisParametru>& OpisyParametrow();
 
-// A message of the list of messages with its "…" replaced by the parts, in order.
-std::string WypelnijKomunikat(std::string_view wzor, std::initializer_list<std::string_view> czesci);
+
 
 enum class TRegula {
     PromienRury,

@@ -95,7 +95,7 @@ class TSklad {
     std::vector<GGrafika> Koniec() {
         const std::string n = std::to_string(strony_.size());
         for (size_t i = 0; i < strony_.size(); ++i) {
-            const std::string t = WypelnijKomunikat(Stopka, {std::to_string(i + 1), n});
+            const std::string t = TekstKomunikatu(Stopka, {std::to_string(i + 1), n});
             GElement& e = strony_[i].DodajElement();
             e.Typ = TypElementu::Napis;
             e.Tekst = t;
@@ -160,7 +160,7 @@ std::vector<GGrafika> StronyRaportu(const TDokument& d, const TParametrySprawdze
     if (!plan.empty()) {
         s.NowaStrona();
         s.Wiersz(Margines, NaglowekPlanu, Naglowek);
-        s.Akapit(WypelnijKomunikat(ZnakiPlanu, {LiczbaOpisu(p.PromienZerdzi, 1) + " m."}), Zwykly);
+        s.Akapit(TekstKomunikatu(ZnakiPlanu, {LiczbaOpisu(p.PromienZerdzi, 1) + " m."}), Zwykly);
         s.Wiersz(Margines, std::string(Kolumny[1].Nazwa) + ": " + LiczbaOpisu(plan.back().Droga, 2) + " m, " +
                                "żerdź " + LiczbaOpisu(p.DlugoscZerdzi, 2) + " m",
                  Zwykly);

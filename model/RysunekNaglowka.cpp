@@ -2,6 +2,7 @@
 
 #include "Generowanie.h"
 
+#include "graphics/Komunikaty.h"
 #include "graphics/Zaokraglanie.h"
 
 #include <algorithm>
@@ -29,13 +30,10 @@ struct PunktTerenu {
     int64_t yi; // existing terrain
 };
 
-constexpr const char* BrakCieku = "Nie znaleziono cieku lub zbiornika!";
-constexpr const char* BrakLewegoBrzegu =
-    "Nie znaleziono lewego brzegu cieku lub zbiornika dla podanej rzędnej lustra wody";
-constexpr const char* BrakPrawegoBrzegu =
-    "Nie znaleziono prawego brzegu cieku lub zbiornika dla podanej rzędnej lustra wody";
-constexpr const char* WodaPonadTerenem =
-    "Rzędna wody gruntowej nie może być większa od rzędnej terenu projektowanego!";
+constexpr const char* BrakCieku = KomunikatBrakCieku;
+constexpr const char* BrakLewegoBrzegu = KomunikatBrakLewegoBrzegu;
+constexpr const char* BrakPrawegoBrzegu = KomunikatBrakPrawegoBrzegu;
+constexpr const char* WodaPonadTerenem = KomunikatWodaPonadTerenem;
 
 } // namespace
 

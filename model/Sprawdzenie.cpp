@@ -42,7 +42,7 @@ int LiczbaWynikow(const TWynikiSprawdzenia& w, TPoziom poziom) {
 }
 
 std::string PodsumowanieSprawdzenia(const TWynikiSprawdzenia& w) {
-    return WypelnijKomunikat(KomunikatPodsumowanieSprawdzenia,
+    return TekstKomunikatu(KomunikatPodsumowanieSprawdzenia,
                              {std::to_string(LiczbaWynikow(w, TPoziom::Blad)),
                               std::to_string(LiczbaWynikow(w, TPoziom::Ostrzezenie)),
                               std::to_string(LiczbaWynikow(w, TPoziom::Informacja))});

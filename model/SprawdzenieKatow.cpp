@@ -21,7 +21,7 @@ void Kat(double kat, double min, double max, TRegula regula, const char* wzor, c
     r.Od = r.Do = x;
     r.Wartosc = a;
     r.Granica = a < min ? min : max;
-    r.Opis = WypelnijKomunikat(wzor, {LiczbaOpisu(kat, 1), LiczbaOpisu(min, 1), LiczbaOpisu(max, 1)});
+    r.Opis = TekstKomunikatu(wzor, {LiczbaOpisu(kat, 1), LiczbaOpisu(min, 1), LiczbaOpisu(max, 1)});
     w.push_back(std::move(r));
 }
 

@@ -78,7 +78,7 @@ void SprawdzOdstepyOdKolizji(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
         } else {
             continue;
         }
-        r.Opis = WypelnijKomunikat(wzor, {std::to_string(c + 1), kol.Opis, LiczbaOpisu(odstep, 2),
+        r.Opis = TekstKomunikatu(wzor, {std::to_string(c + 1), kol.Opis, LiczbaOpisu(odstep, 2),
                                           LiczbaOpisu(r.Granica, 2)});
         w.push_back(std::move(r));
     }

@@ -45,12 +45,12 @@ void SprawdzRure(const TDaneSprawdzenia& d, const TKawalekOsi& k, double R, bool
     if (R < rmin) {
         r.Poziom = TPoziom::Blad;
         r.Granica = rmin;
-        r.Opis = WypelnijKomunikat(KomunikatPromienRury,
+        r.Opis = TekstKomunikatu(KomunikatPromienRury,
                                    {nr, rt, opis, mm, Zwiezla(wsp, 1), Zwiezla(D, 4), LiczbaOpisu(rmin, 1)});
     } else if (R < 1.2 * rmin) {
         r.Poziom = TPoziom::Ostrzezenie;
         r.Granica = 1.2 * rmin;
-        r.Opis = WypelnijKomunikat(KomunikatPromienRuryZalecany,
+        r.Opis = TekstKomunikatu(KomunikatPromienRuryZalecany,
                                    {nr, rt, opis, mm, Zwiezla(wsp, 1), Zwiezla(D, 4), LiczbaOpisu(1.2 * rmin, 1)});
     } else {
         return;
@@ -101,7 +101,7 @@ double PromienMinimalnyRury(const std::string& typ, double srednica, bool oslona
             double sdr = p.SdrDomyslne;
             OdczytajSdr(typ, sdr);
             wspolczynnik = WspolczynnikPe(sdr);
-            opis = WypelnijKomunikat(oslona ? TekstOslonyPe : TekstRuryPe, {Zwiezla(sdr, 2)});
+            opis = TekstKomunikatu(oslona ? TekstOslonyPe : TekstRuryPe, {Zwiezla(sdr, 2)});
         }
     } else if (Male(typ).find("stal") != std::string::npos) {
         wspolczynnik = p.WspolczynnikStali;
@@ -132,7 +132,7 @@ void SprawdzPromienie(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
             r.Do = k.Od + k.Dlugosc;
             r.Wartosc = R;
             r.Granica = d.Parametry.PromienZerdzi;
-            r.Opis = WypelnijKomunikat(KomunikatPromienZerdzi, {std::to_string(k.Numer), LiczbaOpisu(R, 1),
+            r.Opis = TekstKomunikatu(KomunikatPromienZerdzi, {std::to_string(k.Numer), LiczbaOpisu(R, 1),
                                                                  LiczbaOpisu(d.Parametry.PromienZerdzi, 1)});
             w.push_back(std::move(r));
         }

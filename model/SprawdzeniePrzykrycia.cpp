@@ -45,7 +45,7 @@ void SprawdzPrzykrycie(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
         r.Do = d.Os.Dlugosc();
         r.Wartosc = *std::max_element(przykrycie.begin(), przykrycie.end());
         r.Granica = p.PrzykrycieMin;
-        r.Opis = WypelnijKomunikat(KomunikatBrakPrzykrycia, {LiczbaOpisu(r.Granica, 2), LiczbaOpisu(r.Wartosc, 2)});
+        r.Opis = TekstKomunikatu(KomunikatBrakPrzykrycia, {LiczbaOpisu(r.Granica, 2), LiczbaOpisu(r.Wartosc, 2)});
         w.push_back(std::move(r));
         return;
     }
@@ -64,7 +64,7 @@ void SprawdzPrzykrycie(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
         r.Do = x[j];
         r.Wartosc = przykrycie[najgorszy];
         r.Granica = wymagane[najgorszy];
-        r.Opis = WypelnijKomunikat(ciek[najgorszy] ? KomunikatPrzykrycieCieku : KomunikatPrzykrycie,
+        r.Opis = TekstKomunikatu(ciek[najgorszy] ? KomunikatPrzykrycieCieku : KomunikatPrzykrycie,
                                    {LiczbaOpisu(r.Od, 1), LiczbaOpisu(r.Do, 1), LiczbaOpisu(r.Wartosc, 2),
                                     LiczbaOpisu(r.Granica, 2)});
         w.push_back(std::move(r));

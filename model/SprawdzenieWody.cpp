@@ -42,7 +42,7 @@ void SprawdzWodeGruntowa(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
         }
         r.Do = x[j];
         r.Granica = W;
-        r.Opis = WypelnijKomunikat(KomunikatWodaGruntowa,
+        r.Opis = TekstKomunikatu(KomunikatWodaGruntowa,
                                    {LiczbaOpisu(r.Od, 1), LiczbaOpisu(r.Do, 1), LiczbaOpisu(W, 2)});
         w.push_back(std::move(r));
         i = j + 1;

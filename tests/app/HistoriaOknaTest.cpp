@@ -63,7 +63,7 @@ class DialogiTestowe : public TDialogi {
         pliki.pop_front();
         return p;
     }
-    void OtworzDokument(const std::string&) override {}
+    bool OtworzDokument(const std::string&) override { return true; }
 };
 
 } // namespace

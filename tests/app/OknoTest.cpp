@@ -57,7 +57,10 @@ class DialogiTestowe : public TDialogi {
         okna.push_back(o);
         return plik;
     }
-    void OtworzDokument(const std::string& s) override { dokumenty << QString::fromStdString(s); }
+    bool OtworzDokument(const std::string& s) override {
+        dokumenty << QString::fromStdString(s);
+        return true;
+    }
 };
 
 int32_t Logiczne(int piksele) { return rnd(piksele * JednostkiNaPiksel); }
@@ -599,6 +602,9 @@ class OknoTest : public QObject {
     }
 
     void pomocOtwieraPlikZKataloguProgramu() {
+        QFile pomoc(QDir(katalog.path()).filePath("Pomoc.pdf"));
+        QVERIFY(pomoc.open(QIODevice::WriteOnly));
+        pomoc.close();
         F().MENU_Pomoc_Pomoc->trigger();
         QCOMPARE(dialogi.dokumenty, QStringList({QDir(katalog.path()).filePath("Pomoc.pdf")}));
         QVERIFY(dialogi.komunikaty.isEmpty());

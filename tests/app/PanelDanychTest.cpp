@@ -31,7 +31,7 @@ class DialogiTestowe : public TDialogi {
     void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
     bool Pytanie(const std::string&) override { return true; }
     std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return std::nullopt; }
-    void OtworzDokument(const std::string&) override {}
+    bool OtworzDokument(const std::string&) override { return true; }
 };
 
 } // namespace

@@ -202,8 +202,8 @@ TEST(DaneTerenu, TheExtensionChoosesTheReader) {
 }
 
 TEST(WstawDoKomunikatu, FillsEachEllipsisInTurn) {
-    EXPECT_EQ(WstawDoKomunikatu(KomunikatTerenuWczytano, {"12", "3"}), "Wczytano 12 rzędnych terenu (pominięto 3)");
-    EXPECT_EQ(WstawDoKomunikatu("a … b …", {"1"}), "a 1 b …");
+    EXPECT_EQ(TekstKomunikatu(KomunikatTerenuWczytano, {"12", "3"}), "Wczytano 12 rzędnych terenu (pominięto 3)");
+    EXPECT_EQ(TekstKomunikatu("a … b …", {"1"}), "a 1 b …");
 }
 
 TEST(DaneTerenu, FixturesPassTheFuzzHarnessChecks) {

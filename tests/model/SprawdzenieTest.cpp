@@ -285,5 +285,5 @@ TEST(Sprawdzenie, SettingsAreValidatedAndSummarised) {
     TWynikiSprawdzenia w(3);
     w[1].Poziom = TPoziom::Ostrzezenie;
     EXPECT_EQ(PodsumowanieSprawdzenia(w), "Błędy: 2, ostrzeżenia: 1, informacje: 0");
-    EXPECT_EQ(WypelnijKomunikat("a … b … c", {"1"}), "a 1 b … c");
+    EXPECT_EQ(TekstKomunikatu("a … b … c", {"1"}), "a 1 b … c");
 }

@@ -14,6 +14,14 @@ inline constexpr const char* KomunikatBleduOdczytu = "Błąd odczytu pliku!";
 inline constexpr const char* KomunikatBleduZapisu = "Błąd zapisu do pliku!";
 inline constexpr const char* KomunikatBleduOtwarcia = "Błąd otwarcia pliku!";
 inline constexpr const char* KomunikatZlegoFormatu = "Nieprawidłowy format pliku!";
+// Hardened file and export paths.
+inline constexpr const char* KomunikatRysunekZaDuzyNaStronePdf = "Rysunek jest za duży, by zmieścić go na stronie PDF!";
+inline constexpr const char* KomunikatTekstDxfSkrocony = "Tekst dłuższy niż 255 bajtów skrócono w pliku DXF: „…”";
+inline constexpr const char* PrzyczynaKataZero = "kąt wejścia i kąt wyjścia projektu muszą być różne od zera";
+inline constexpr const char* PrzyczynaUjemnejDlugosci =
+    "z wymiarów projektu wychodzi ujemna długość łuku lub odcinka środkowego";
+inline constexpr const char* KomunikatWieleDowiazan =
+    "plik ma kilka nazw (dowiązań twardych); zapis rozdzieliłby je, więc plik pozostał bez zmian";
 
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
@@ -27,6 +35,21 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                            "wersja pliku pozostaje nienaruszona; zapisz profil w innym miejscu."},
     {KomunikatBleduOtwarcia, "Pliku projektu nie można otworzyć lub odczytać; profil pozostaje bez zmian."},
     {KomunikatZlegoFormatu, "Rozszerzenie lub zawartość pliku nie odpowiada żadnemu z obsługiwanych formatów."},
+    // Hardened file and export paths.
+    {KomunikatRysunekZaDuzyNaStronePdf, "Rysunek (zwykle przez uszkodzoną, olbrzymią współrzędną) przekracza największą "
+                                        "stronę, jaką da się zapisać w PDF. Sprawdź dane profilu i wygeneruj rysunek "
+                                        "ponownie; eksport DXF nie ma tego ograniczenia."},
+    {KomunikatTekstDxfSkrocony, "Format DXF R12 przyjmuje napis o długości najwyżej 255 bajtów; dłuższy tekst zapisano "
+                                "w pliku DXF obcięty. Rysunek i plik profilu zawierają tekst w całości."},
+    {PrzyczynaKataZero, "Podawany pod komunikatem „Błąd otwarcia pliku!” przy imporcie: łuki przewiertu powstają z "
+                        "kątów wejścia i wyjścia projektu, więc żaden z nich nie może wynosić 0. Popraw projekt w "
+                        "programie, który go utworzył."},
+    {PrzyczynaUjemnejDlugosci, "Podawany pod komunikatem „Błąd otwarcia pliku!” przy imporcie: długość przewiertu, "
+                               "głębokości i kąty projektu nie dają się połączyć w łuki i odcinek środkowy. Sprawdź "
+                               "wymiary w programie, który utworzył projekt."},
+    {KomunikatWieleDowiazan, "Podawany pod komunikatem „Błąd zapisu do pliku!”: plik docelowy ma więcej niż jedną "
+                             "nazwę (dowiązanie twarde), a nowa treść trafiłaby tylko pod jedną z nich. Zapisz profil "
+                             "pod inną nazwą albo usuń zbędne dowiązania."},
 };
 
 } // namespace wg

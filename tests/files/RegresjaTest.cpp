@@ -23,7 +23,7 @@ TEST(RegresjaFuzz, EveryKeptInputAndFixturePassesTheHarnessChecks) {
     } czytniki[] = {
         {"profil", ".wgf", fuzz::Profil},    {"tbl", ".tbl", fuzz::Tbl},
         {"tabelka", ".txt", fuzz::TabelkaDomyslna}, {"krw", ".krw", fuzz::Korwit},
-        {"mlx", ".mlx", fuzz::Molderan},
+        {"mlx", ".mlx", fuzz::Molderan},           {"eksport", ".wgf", fuzz::Eksport},
     };
     int sprawdzone = 0;
     for (const auto& c : czytniki) {

@@ -242,8 +242,8 @@ TStronaPDF StronaPDF(double szerokosc, double wysokosc) {
     const double bok = std::max(szer, wys);
     if (!std::isfinite(bok)) return s;
     if (bok > NajwiekszyBokPDF) {
-        // Whole units keep the page's numbers short; the page is then at most one unit short
-        // of the limit, and the content is drawn at the same true scale.
+        // A whole number of points per unit; the content is scaled down by the same unit,
+        // so the drawing keeps its true scale on paper.
         s.Jednostka = std::ceil(bok / NajwiekszyBokPDF);
         if (s.Jednostka > NajwiekszaJednostkaPDF) return s;
     }

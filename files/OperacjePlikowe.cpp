@@ -190,7 +190,8 @@ void ZapiszPlik(const fs::path& sciezka, std::string_view tresc, const std::stri
 
     // Unnamed where the file system allows it: a killed save then leaves nothing behind.
     // It gets a (short) name only just before the rename.
-    int fd = ::open(nazwaKatalogu, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    // The name is given through /proc, so without it the file is named from the start.
+    int fd = ::access("/proc/self/fd", X_OK) == 0 ? ::open(nazwaKatalogu, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
     const bool bezNazwy = fd >= 0;
     static std::atomic<unsigned> licznik{0};
     fs::path tymczasowy;

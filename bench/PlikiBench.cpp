@@ -3,6 +3,13 @@
 //   byte of text (counted by replacing the global allocation functions of this binary);
 // - the refusal of a huge file (a 2 GiB sparse file) whose first line is no version
 //   line: time, and the bytes actually read.
+//
+// Figures on a shared 2-core machine (release build, December 2026):
+//   PdfDlugiegoTekstu/20   1.1 s, peak 70.8 MB for a 20 MB text: 3.5 bytes per byte
+//                          (one string per character took about 57 bytes per byte, 1.15 GB)
+//   PdfDlugiegoTekstu/1    22 ms, 4.4 bytes per byte (the font's share weighs more)
+//   OdmowaDuzegoPliku      51 us, 4 209 bytes read, 10 kB of heap for a 2 GiB file
+//                          (reading it whole first took 12 s and 4 GB)
 
 #include "files/BladPliku.h"
 #include "files/Profil.h"

@@ -50,12 +50,16 @@ void TFORMA::Eksportuj(bool pdf) {
     }
     try {
         std::ostringstream tresc;
+        std::string uwaga; // the first text cut to the DXF limit, shown once
         if (!pdf)
-            ZapiszDokumentDXF(tresc, listy);
+            ZapiszDokumentDXF(tresc, listy, 0.0, 0.0, [&](const std::string& u) {
+                if (uwaga.empty()) uwaga = u;
+            });
         else if (!Sprawdzenie || !Sprawdzenie->ZapiszPdfZRaportem(tresc, listy, miernik_.SciezkaCzcionki()))
             ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki()); // without the check report
         ZapiszPlik(*plik, tresc.str(), KomunikatBleduZapisu);
         Status(0, pdf ? StatusEksportPdf : StatusEksportDxf);
+        if (!uwaga.empty()) Komunikat(uwaga);
     } catch (const std::exception& b) {
         // A write fault or an unreadable font file; the earlier file stays as it was.
         Komunikat(b.what());

@@ -44,7 +44,7 @@ void RegenerujPrzedEksportem(TDokument& d, const TWywolanie& w) {
 void ZapiszDxf(const TDokument& d, const std::string& sciezka, const TWywolanie& w) {
     const TListy listy(d, w);
     std::ostringstream tresc;
-    ZapiszDokumentDXF(tresc, listy.Listy);
+    ZapiszDokumentDXF(tresc, listy.Listy, 0.0, 0.0, [&](const std::string& u) { w.Bledy << "Uwaga: " << u << '\n'; });
     ZapiszPlik(sciezka, tresc.str(), KomunikatBleduZapisu);
 }
 

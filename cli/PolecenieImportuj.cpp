@@ -92,8 +92,13 @@ int Importuj(const TWywolanie& w) {
     Wpisz(k, TEdytorId::Koniec, 3, wyjIstn ? wyjIstn : istn);
     if (wyjProj || proj) Wpisz(k, TEdytorId::Koniec, 4, wyjProj ? wyjProj : proj);
 
-    if (!MENU_Plik_ImportujClick(k) || !DANE_btnWyjscieZmienClick(k))
-        throw BladPliku(u.Komunikaty.empty() ? KomunikatBleduOtwarcia : u.Komunikaty.back());
+    if (!MENU_Plik_ImportujClick(k) || !DANE_btnWyjscieZmienClick(k)) {
+        // The message, with the reason the import gave on its second line as the details.
+        const std::string t = u.Komunikaty.empty() ? KomunikatBleduOtwarcia : u.Komunikaty.back();
+        const size_t wiersz = t.find('\n');
+        if (wiersz == std::string::npos) throw BladPliku(t);
+        throw BladPliku(t.substr(0, wiersz), t.substr(wiersz + 1));
+    }
     for (const std::string& t : u.Komunikaty) w.Bledy << "Uwaga: " << t << '\n';
     ZapiszProfil(d, wyjscie);
     return KodSukces;

@@ -9,6 +9,7 @@
 #include "model/Liczby.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -23,9 +24,6 @@ class TBuforUzytkownika : public IUzytkownik {
   public:
     explicit TBuforUzytkownika(IUzytkownik& cel) : cel_(cel) {}
 
-    void Komunikat(const std::string& t) override {
-        zdarzenia_.push_back([t](IUzytkownik& u) { u.Komunikat(t); });
-    }
     bool Pytanie(const std::string& t) override { return cel_.Pytanie(t); }
     void Status(int panel, const std::string& t) override {
         zdarzenia_.push_back([panel, t](IUzytkownik& u) { u.Status(panel, t); });
@@ -45,6 +43,12 @@ class TBuforUzytkownika : public IUzytkownik {
     }
     TWidokTabelki Widok() override { return cel_.Widok(); }
     void Odswiez() override { odswiez_ = true; }
+    // The last message held back: why an entry operation refused a value.
+    void Komunikat(const std::string& t) override {
+        ostatni_ = t;
+        zdarzenia_.push_back([t](IUzytkownik& u) { u.Komunikat(t); });
+    }
+    const std::string& OstatniKomunikat() const { return ostatni_; }
 
     void Pokaz() {
         for (auto& z : zdarzenia_) z(cel_);
@@ -54,10 +58,14 @@ class TBuforUzytkownika : public IUzytkownik {
   private:
     IUzytkownik& cel_;
     std::vector<std::function<void(IUzytkownik&)>> zdarzenia_;
+    std::string ostatni_;
     bool odswiez_ = false;
 };
 
-struct BladImportu {};
+// Empty when an entry operation refused a value: its own message says why.
+struct BladImportu {
+    std::string Przyczyna;
+};
 
 void Wymagaj(bool wynik) {
     if (!wynik) throw BladImportu{};
@@ -123,7 +131,7 @@ double Odtworz(TKontekst& k, const TProjekt& pr) {
     const double srodek = pr.T - l1 - l2 - pr.A - pr.B;
     // A project whose lengths come out negative describes no bore path.
     for (double l : {l1, l2, srodek})
-        if (!std::isfinite(l) || l < 0.0) throw BladImportu{};
+        if (!std::isfinite(l) || l < 0.0) throw BladImportu{PrzyczynaUjemnejDlugosci};
     if (pr.A > 0) DodajOdcinek(k, pr.A, pr.E, pr.E);
     DodajOdcinek(k, l1, pr.E, 0);
     DodajOdcinek(k, srodek, 0, 0);
@@ -185,9 +193,13 @@ bool Importuj(TKontekst& k);
 
 } // namespace
 
-bool ImportujProjekt(TKontekst& k, const TProjekt& pr) {
+bool ImportujProjekt(TKontekst& k, const TProjekt& pr, std::string* przyczyna) {
+    const auto zglos = [&](std::string p) {
+        if (przyczyna) *przyczyna = std::move(p);
+        return false;
+    };
     // The arcs are built from the two angles: neither may be zero.
-    if (pr.E == 0.0 || pr.F == 0.0) return false;
+    if (pr.E == 0.0 || pr.F == 0.0) return zglos(PrzyczynaKataZero);
     TDokument dokument = k.Dokument;
     TStanWprowadzania stan{k.Panel, k.Pliki, k.Tabelka, k.Opcje, {}};
     TBuforUzytkownika bufor(k.Uzytkownik);
@@ -197,10 +209,10 @@ bool ImportujProjekt(TKontekst& k, const TProjekt& pr) {
         woda = Odtworz(kopia, pr);
         TOdcinek& h = dokument.Odcinki.front();
         h.SrednicaZewnetrzna = Liczba(kopia, TEdytorId::Rura, 2) / 1000.0;
-    } catch (const BladImportu&) {
-        return false;
-    } catch (const BladPola&) {
-        return false;
+    } catch (const BladImportu& b) {
+        return zglos(b.Przyczyna.empty() ? bufor.OstatniKomunikat() : b.Przyczyna);
+    } catch (const BladPola& b) {
+        return zglos(b.Komunikat);
     }
     Zakoncz(kopia);
     if (woda != 0.0) stan.Panel.Woda[0] = TekstTak;
@@ -230,15 +242,19 @@ bool Importuj(TKontekst& k) {
         projekt = WczytajProjekt(*plik, k.Separator);
     } catch (const BladPliku& b) {
         Zakoncz(k);
-        k.Uzytkownik.Komunikat(b.what());
+        k.Uzytkownik.Komunikat(KomunikatZPrzyczyna(b.what(), b.Szczegoly()));
         return false;
     }
     // The levels hang from the entry's pipe axis: a cell that is not a number is named.
     if (!Chron(k, [&] { Liczba(k, TEdytorId::Poczatek, 4); })) return false;
-    const bool wynik = ImportujProjekt(k, projekt);
+    std::string przyczyna;
+    const bool wynik = ImportujProjekt(k, projekt, &przyczyna);
     Zakoncz(k);
     if (!wynik) {
-        k.Uzytkownik.Komunikat(KomunikatBleduOtwarcia);
+        // Named as the project reader names the file in its reasons.
+        const std::string nazwa = std::filesystem::path(*plik).filename().string();
+        k.Uzytkownik.Komunikat(
+            KomunikatZPrzyczyna(KomunikatBleduOtwarcia, przyczyna.empty() ? nazwa : nazwa + ": " + przyczyna));
         return false;
     }
     // The imported profile is a new one: saving it must not overwrite the file opened before.

@@ -5,7 +5,10 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,9 +17,7 @@ namespace wg {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Przyczyna(int blad) {
+std::string PrzyczynaBledu(int blad) {
     switch (blad) {
     case ENOENT: return PrzyczynaBrakPliku;
     case EACCES:
@@ -27,17 +28,105 @@ std::string Przyczyna(int blad) {
     case EROFS: return PrzyczynaTylkoDoOdczytu;
     case EINVAL: return PrzyczynaNieZwyklyPlik;
     case EDQUOT: return PrzyczynaPrzydzial;
-    default: return std::strerror(blad);
+    case ENAMETOOLONG: return PrzyczynaDlugaNazwa;
+    case ELOOP: return PrzyczynaPetlaDowiazan;
+    case EMFILE:
+    case ENFILE: return PrzyczynaZaDuzoPlikow;
+    case EIO: return PrzyczynaWejscieWyjscie;
+    case EFBIG:
+    case EOVERFLOW: return PrzyczynaPlikZaDuzy;
+    case ETXTBSY:
+    case EBUSY: return PrzyczynaZajety;
+    case EEXIST: return PrzyczynaIstnieje;
+    case EXDEV: return PrzyczynaInnySystemPlikow;
+    case ENOMEM: return BladCliPamiec; // the same words as the command line's
+    case ENXIO:
+    case ENODEV: return PrzyczynaBrakUrzadzenia;
+    case EMLINK: return PrzyczynaDowiazania;
+    case ESTALE: return PrzyczynaNieaktualnyUchwyt;
+    case ETIMEDOUT: return PrzyczynaCzasOczekiwania;
+    case EAGAIN: return PrzyczynaNiedostepny;
+    default: return TekstKomunikatu(PrzyczynaBladSystemu, {std::to_string(blad)});
     }
 }
 
+namespace {
+
 [[noreturn]] void Zglos(const std::string& komunikat, const fs::path& sciezka, int blad) {
-    throw BladPliku(komunikat, sciezka.string() + ": " + Przyczyna(blad));
+    throw BladPliku(komunikat, sciezka.string() + ": " + PrzyczynaBledu(blad));
+}
+
+// The file a path names once every symbolic link on the way is followed, also when the
+// last link dangles (the file it names is then created). A loop gives ELOOP.
+int CelDowiazan(const fs::path& sciezka, fs::path& cel) {
+    cel = sciezka;
+    for (int krok = 0; krok < 40; ++krok) {
+        struct stat st {};
+        if (::lstat(cel.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode)) return 0;
+        std::string nazwa(static_cast<size_t>(st.st_size > 0 ? st.st_size : 0) + 256, '\0');
+        const ssize_t n = ::readlink(cel.c_str(), nazwa.data(), nazwa.size());
+        if (n < 0) return errno;
+        nazwa.resize(static_cast<size_t>(n));
+        const fs::path dalej(nazwa);
+        cel = dalej.is_absolute() ? dalej : cel.parent_path() / dalej;
+    }
+    return ELOOP;
+}
+
+// Temporaries that have a name are ".wg-PID-N.tmp" with the process id in ten digits:
+// a short name of fixed length, so any valid target name leaves room for it.
+constexpr const char* PrzedrostekTymczasowego = ".wg-";
+constexpr const char* PrzyrostekTymczasowego = ".tmp";
+
+std::string NazwaTymczasowa(unsigned numer) {
+    char bufor[32];
+    std::snprintf(bufor, sizeof bufor, "%s%010ld-%04u%s", PrzedrostekTymczasowego, static_cast<long>(::getpid()),
+                  numer % 10000, PrzyrostekTymczasowego);
+    return bufor;
+}
+
+bool Cyfry(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The process id in the name of a temporary of a save, or 0 when the name is not one:
+// ".wg-PID-N.tmp", and ".NAME.tmp-PID-N" of earlier versions.
+long ProcesTymczasowego(std::string_view n) {
+    if (n.size() == 23 && n.substr(0, 4) == PrzedrostekTymczasowego && n.substr(19) == PrzyrostekTymczasowego &&
+        n[14] == '-' && Cyfry(n.substr(4, 10)) && Cyfry(n.substr(15, 4)))
+        return std::stol(std::string(n.substr(4, 10)));
+    if (n.size() > 1 && n[0] == '.') {
+        const size_t t = n.rfind(".tmp-");
+        if (t != std::string_view::npos && t > 1) {
+            const std::string_view reszta = n.substr(t + 5);
+            const size_t kreska = reszta.find('-');
+            if (kreska != std::string_view::npos && Cyfry(reszta.substr(0, kreska)) && kreska <= 10 &&
+                Cyfry(reszta.substr(kreska + 1)))
+                return std::stol(std::string(reszta.substr(0, kreska)));
+        }
+    }
+    return 0;
+}
+
+// Removes the temporaries that saves of processes no longer running left in a folder
+// (a save killed half-way). A file of a live process is never touched.
+void UsunPorzuconeTymczasowe(const fs::path& katalog) {
+    DIR* d = ::opendir(katalog.empty() ? "." : katalog.c_str());
+    if (!d) return;
+    const long ja = static_cast<long>(::getpid());
+    while (const dirent* w = ::readdir(d)) {
+        const long pid = ProcesTymczasowego(w->d_name);
+        if (pid <= 0 || pid == ja || pid > 0x7FFFFFFF) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        (void)::unlinkat(::dirfd(d), w->d_name, 0);
+    }
+    ::closedir(d);
 }
 
 } // namespace
 
-std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat) {
+std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat, const SprawdzeniePoczatku& sprawdz) {
     int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) Zglos(komunikat, sciezka, errno);
     // A folder, a device or a pipe is no profile (and /dev/zero would never end).
@@ -47,18 +136,35 @@ std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat) {
         ::close(fd);
         Zglos(komunikat, sciezka, blad);
     }
+    // The first line is read in a small piece and checked before the rest, so that a
+    // huge file of another kind is refused at once.
+    constexpr size_t Poczatek = 4096;
     std::string tresc;
+    bool sprawdzony = !sprawdz;
     char bufor[1 << 16];
     for (;;) {
-        ssize_t n = ::read(fd, bufor, sizeof bufor);
+        const size_t ile = sprawdzony ? sizeof bufor : Poczatek - tresc.size();
+        ssize_t n = ::read(fd, bufor, ile);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int blad = errno;
             ::close(fd);
             Zglos(komunikat, sciezka, blad);
         }
-        if (n == 0) break;
         tresc.append(bufor, static_cast<size_t>(n));
+        if (!sprawdzony) {
+            const size_t koniec = tresc.find_first_of("\r\n");
+            if (koniec != std::string::npos || tresc.size() >= Poczatek || n == 0) {
+                sprawdzony = true;
+                try {
+                    sprawdz(std::string_view(tresc).substr(0, koniec));
+                } catch (...) {
+                    ::close(fd);
+                    throw;
+                }
+            }
+        }
+        if (n == 0) break;
     }
     ::close(fd);
     return tresc;
@@ -66,38 +172,50 @@ std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat) {
 
 void ZapiszPlik(const fs::path& sciezka, std::string_view tresc, const std::string& komunikat,
                 const FunkcjaZapisu& zapis) {
-    // Through a link the file it points to is replaced, not the link.
-    fs::path cel = sciezka;
-    std::error_code ec;
-    if (fs::is_symlink(cel, ec)) {
-        fs::path c = fs::canonical(cel, ec);
-        if (!ec) cel = c;
-    }
+    // Through a link the file it points to is replaced (or created), not the link.
+    fs::path cel;
+    if (int blad = CelDowiazan(sciezka, cel); blad != 0) Zglos(komunikat, sciezka, blad);
     struct stat st {};
     bool istnieje = ::stat(cel.c_str(), &st) == 0;
     // Only a regular file is replaced: renaming over a device such as /dev/null would
     // put a plain file in its place.
     if (istnieje && S_ISDIR(st.st_mode)) Zglos(komunikat, cel, EISDIR);
     if (istnieje && !S_ISREG(st.st_mode)) Zglos(komunikat, cel, EINVAL);
+    // A new file in place of one with several names would part it from its other names,
+    // which would keep the old content: such a file is refused, not half-updated.
+    if (istnieje && st.st_nlink > 1) throw BladPliku(komunikat, cel.string() + ": " + KomunikatWieleDowiazan);
 
     fs::path katalog = cel.parent_path();
+    const char* nazwaKatalogu = katalog.empty() ? "." : katalog.c_str();
+    UsunPorzuconeTymczasowe(katalog);
+
+    // Unnamed where the file system allows it: a killed save then leaves nothing behind.
+    // It gets a (short) name only just before the rename.
+    // The name is given through /proc, so without it the file is named from the start.
+    int fd = ::access("/proc/self/fd", X_OK) == 0 ? ::open(nazwaKatalogu, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    const bool bezNazwy = fd >= 0;
     static std::atomic<unsigned> licznik{0};
     fs::path tymczasowy;
-    int fd = -1;
-    for (int proba = 0; proba < 100 && fd < 0; ++proba) {
-        tymczasowy = katalog / ("." + cel.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                std::to_string(licznik++));
-        fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+    if (!bezNazwy) {
+        for (int proba = 0; proba < 100 && fd < 0; ++proba) {
+            tymczasowy = katalog / NazwaTymczasowa(licznik++);
+            fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+        if (fd < 0) Zglos(komunikat, cel, errno);
     }
-    if (fd < 0) Zglos(komunikat, cel, errno);
 
     auto porzuc = [&](int blad) {
         if (fd >= 0) ::close(fd);
-        ::unlink(tymczasowy.c_str());
+        if (!tymczasowy.empty()) ::unlink(tymczasowy.c_str());
         Zglos(komunikat, cel, blad);
     };
-    if (istnieje) (void)::fchmod(fd, st.st_mode & 07777);
+    if (istnieje) {
+        // The owner and group stay (when the user may set them); then the mode, since a
+        // change of owner clears the set-id bits.
+        (void)::fchown(fd, st.st_uid, st.st_gid);
+        (void)::fchmod(fd, st.st_mode & 07777);
+    }
 
     size_t zapisane = 0;
     while (zapisane < tresc.size()) {
@@ -109,13 +227,27 @@ void ZapiszPlik(const fs::path& sciezka, std::string_view tresc, const std::stri
         zapisane += static_cast<size_t>(n);
     }
     if (::fsync(fd) != 0) porzuc(errno);
+    if (bezNazwy) {
+        const std::string uchwyt = "/proc/self/fd/" + std::to_string(fd);
+        int wynik = -1;
+        for (int proba = 0; proba < 100 && wynik != 0; ++proba) {
+            tymczasowy = katalog / NazwaTymczasowa(licznik++);
+            wynik = ::linkat(AT_FDCWD, uchwyt.c_str(), AT_FDCWD, tymczasowy.c_str(), AT_SYMLINK_FOLLOW);
+            if (wynik != 0 && errno != EEXIST) break;
+        }
+        if (wynik != 0) {
+            const int blad = errno;
+            tymczasowy.clear();
+            porzuc(blad);
+        }
+    }
     int wynik = ::close(fd);
     fd = -1;
     if (wynik != 0) porzuc(errno);
     if (::rename(tymczasowy.c_str(), cel.c_str()) != 0) porzuc(errno);
 
     // Make the rename itself durable; a folder that cannot be synced is no reason to fail.
-    int fdKatalogu = ::open(katalog.empty() ? "." : katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fdKatalogu = ::open(nazwaKatalogu, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fdKatalogu >= 0) {
         (void)::fsync(fdKatalogu);
         ::close(fdKatalogu);

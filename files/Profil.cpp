@@ -270,15 +270,23 @@ void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, cons
     ZapiszPlik(sciezka, TekstProfilu(d), KomunikatBleduZapisu, zapis);
 }
 
-int CzytajProfil(std::string_view tresc, TDokument& d) {
-    CzytnikWKR r(tresc);
-    std::string pierwszy = r.Tekst();
+namespace {
+
+int Wersja(std::string_view pierwszy) {
     int wersja = pierwszy == Wersja10   ? WersjaPliku::W10
                  : pierwszy == Wersja20 ? WersjaPliku::W20
                  : pierwszy == Wersja21 ? WersjaPliku::W21
                                         : WersjaPliku::Brak;
     if (wersja == WersjaPliku::Brak)
         throw BladPliku(KomunikatBleduOdczytu, TekstKomunikatu(SzczegolWersjaPliku, {CytatWKR(pierwszy)}));
+    return wersja;
+}
+
+} // namespace
+
+int CzytajProfil(std::string_view tresc, TDokument& d) {
+    CzytnikWKR r(tresc);
+    int wersja = Wersja(r.Tekst());
     r.UstawCp1250(wersja == WersjaPliku::W10);
     TDokument roboczy = d;
     try {
@@ -291,11 +299,19 @@ int CzytajProfil(std::string_view tresc, TDokument& d) {
 }
 
 int ZaladujProfil(const std::filesystem::path& sciezka, TDokument& d) {
-    std::string tresc = WczytajPlik(sciezka, KomunikatBleduOdczytu);
+    // The version line is checked before the rest of the file is read.
+    const auto zeSciezka = [&](const BladPliku& e) { return BladPliku(e.what(), sciezka.string() + ", " + e.Szczegoly()); };
+    std::string tresc = WczytajPlik(sciezka, KomunikatBleduOdczytu, [&](std::string_view pierwszy) {
+        try {
+            Wersja(pierwszy);
+        } catch (const BladPliku& e) {
+            throw zeSciezka(e);
+        }
+    });
     try {
         return CzytajProfil(tresc, d);
     } catch (const BladPliku& e) {
-        throw BladPliku(e.what(), sciezka.string() + ", " + e.Szczegoly());
+        throw zeSciezka(e);
     }
 }
 

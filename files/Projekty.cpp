@@ -13,6 +13,11 @@ namespace wg {
 
 namespace {
 
+// A line that should be a number, quoted short and without control characters.
+std::string NieLiczba(long long wiersz, const BladKonwersji& e) {
+    return "wiersz " + std::to_string(wiersz) + ": „" + CytatWKR(e.Tekst()) + "” nie jest prawidłową liczbą";
+}
+
 constexpr const char* WersjeKorwit[] = {"KORWIT wersja 2.0", "KORWIT wersja 3.0"};
 constexpr const char* MaterialyKorwit[] = {"PE100 ", "PE100 RC "};
 constexpr const char* SciankiKorwit[] = {" jednowarstwowa", " dwuwarstwowa", " trójwarstwowa",
@@ -51,7 +56,7 @@ class Czytnik {
             if (tekst) *tekst = std::move(t);
             return v;
         } catch (const BladKonwersji& e) {
-            throw BladPliku(KomunikatBleduOtwarcia, "wiersz " + std::to_string(wiersz) + ": " + e.what());
+            throw BladPliku(KomunikatBleduOtwarcia, NieLiczba(wiersz, e));
         }
     }
     void Punkty(TProjekt& p, long long k) {
@@ -70,7 +75,7 @@ class Czytnik {
         try {
             p.Woda = TekstNaLiczbe(p.TekstWody, separator_);
         } catch (const BladKonwersji& e) {
-            throw BladPliku(KomunikatBleduOtwarcia, "wiersz " + std::to_string(wiersz) + ": " + e.what());
+            throw BladPliku(KomunikatBleduOtwarcia, NieLiczba(wiersz, e));
         }
     }
     long long Wiersz() const { return r_.Wiersz(); }

@@ -170,8 +170,19 @@ CzcionkaPdf::CzcionkaPdf(const std::string& sciezka) : d_(std::make_unique<Dane>
 CzcionkaPdf::~CzcionkaPdf() = default;
 
 void CzcionkaPdf::Dodaj(std::string_view s) {
-    for (std::string& k : KodyUtf8(s))
-        if (k.size() > 1) d_->kody.insert(std::move(k));
+    // In place: a long text must not become one string per character.
+    // In place: a long text must not become one string per character (a code of at
+    // most four bytes fits the key's own buffer, so the key never allocates).
+    std::string klucz;
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        const size_t n = std::min<size_t>(b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4, s.size() - i);
+        if (n > 1) {
+            klucz.assign(s.substr(i, n));
+            if (d_->kody.find(klucz) == d_->kody.end()) d_->kody.insert(klucz);
+        }
+        i += n;
+    }
 }
 
 std::string CzcionkaPdf::CMapKodowania() const {

@@ -2,9 +2,12 @@
 
 #include "Cp1250.h"
 #include "GraniceEksportu.h"
+#include "Komunikaty.h"
+#include "StrumienWKR.h"
 #include "Utf8.h"
 #include "Zaokraglanie.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -70,7 +73,15 @@ void Wierzcholek(std::ostream& wy, double x, double y) {
     ParaR(wy, 20, y);
 }
 
-void Element(std::ostream& wy, const GElement& e, double dx, double dy) {
+// The warning of a text cut to the R12 limit, with the start of the text quoted.
+std::string UwagaSkrocenia(std::string_view tekst) {
+    std::string w = KomunikatTekstDxfSkrocony;
+    const size_t miejsce = w.find("…");
+    std::string cytat = CytatWKR(tekst);
+    return w.replace(miejsce, std::string_view("…").size(), cytat);
+}
+
+void Element(std::ostream& wy, const GElement& e, double dx, double dy, const TUwagaEksportu& uwaga) {
     const auto& p = e.Punkty;
     switch (e.Typ) {
     case TypElementu::Linia:
@@ -116,7 +127,7 @@ void Element(std::ostream& wy, const GElement& e, double dx, double dy) {
         for (const DPunkt& q : p) Wierzcholek(wy, q.x + dx, q.y + dy);
         Para(wy, 0, "SEQEND");
         return;
-    case TypElementu::Napis:
+    case TypElementu::Napis: {
         if (p.empty()) return;
         Para(wy, 0, "TEXT");
         Para(wy, 8, "0");
@@ -125,8 +136,11 @@ void Element(std::ostream& wy, const GElement& e, double dx, double dy) {
         ParaR(wy, 20, p[0].y + 5 + dy);
         ParaR(wy, 40, 22);
         Para(wy, 50, LiczbaNaukowa(e.KatObrotu / 10.0, 20, 4));
-        Para(wy, 1, TekstDXF(e.Tekst));
+        bool skrocony = false;
+        Para(wy, 1, TekstDXF(e.Tekst, NajdluzszyTekstDXF, &skrocony));
+        if (skrocony && uwaga) uwaga(UwagaSkrocenia(e.Tekst));
         return;
+    }
     default:
         return;
     }
@@ -229,35 +243,43 @@ std::string LiczbaNaukowa(double x, int cyfry, int cyfryWykladnika) {
     return wynik + cyfryW;
 }
 
-std::string TekstDXF(std::string_view utf8) {
-    const std::u32string znaki = DekodujUtf8(utf8);
-    std::string w;
-    w.reserve(utf8.size());
-    for (size_t i = 0; i < znaki.size(); ++i) {
-        const char32_t c = znaki[i];
+std::string TekstDXF(std::string_view utf8, size_t najwiecej, bool* skrocony) {
+    std::string w, znak;
+    w.reserve(std::min(utf8.size(), najwiecej));
+    if (skrocony) *skrocony = false;
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t c = NastepnyZnakUtf8(utf8, i);
+        znak.clear();
         if (c < 0x20 || c == 0x7F) {
-            w += ' ';
-        } else if (c == U'\\' && i + 2 < znaki.size() && (znaki[i + 1] == U'U' || znaki[i + 1] == U'u') &&
-                   znaki[i + 2] == U'+') {
-            DopiszKodUnicode(w, c);
+            znak += ' ';
+        } else if (c == U'\\' && i + 1 < utf8.size() && (utf8[i] == 'U' || utf8[i] == 'u') && utf8[i + 1] == '+') {
+            DopiszKodUnicode(znak, c);
         } else if (unsigned char b = BajtCp1250(c); b != 0) {
-            w += static_cast<char>(b);
+            znak += static_cast<char>(b);
         } else if (c > 0xFFFF) {
             const char32_t v = c - 0x10000;
-            DopiszKodUnicode(w, 0xD800 + (v >> 10));
-            DopiszKodUnicode(w, 0xDC00 + (v & 0x3FF));
+            DopiszKodUnicode(znak, 0xD800 + (v >> 10));
+            DopiszKodUnicode(znak, 0xDC00 + (v & 0x3FF));
         } else {
-            DopiszKodUnicode(w, c);
+            DopiszKodUnicode(znak, c);
         }
+        // A character's bytes (an escape, or the pair of escapes of one character) go
+        // in whole or not at all.
+        if (w.size() + znak.size() > najwiecej) {
+            if (skrocony) *skrocony = true;
+            break;
+        }
+        w += znak;
     }
     return w;
 }
 
-void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy) {
-    for (const GElement& e : grafika.Elementy) Element(wy, e, dx, dy);
+void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy, const TUwagaEksportu& uwaga) {
+    for (const GElement& e : grafika.Elementy) Element(wy, e, dx, dy, uwaga);
 }
 
-void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& listy, double dx, double dy) {
+void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& listy, double dx, double dy,
+                       const TUwagaEksportu& uwaga) {
     const TGraniceEksportu g = GraniceEksportu(listy);
     const double minX = g.MinX + dx, minY = g.MinY + dy, maxX = g.MaxX + dx, maxY = g.MaxY + dy;
 
@@ -327,7 +349,7 @@ void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& lis
     Para(wy, 0, "SECTION");
     Para(wy, 2, "ENTITIES");
     for (const GGrafika* lista : listy)
-        if (lista) DopiszDoDXF(*lista, wy, dx, dy);
+        if (lista) DopiszDoDXF(*lista, wy, dx, dy, uwaga);
     Para(wy, 0, "ENDSEC");
     Para(wy, 0, "EOF");
 }

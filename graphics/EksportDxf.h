@@ -6,6 +6,7 @@
 #include "graphics/Grafika.h"
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -25,14 +26,23 @@ std::string LiczbaNaukowa(double x, int cyfry = 16, int cyfryWykladnika = 3);
 // other character as \U+XXXX (above U+FFFF as its two UTF-16 halves). Control
 // characters (line breaks among them) become blanks; a backslash that would read as
 // the start of \U+ is itself written as \U+005C. Invalid UTF-8 is repaired first.
-std::string TekstDXF(std::string_view utf8);
+// At most `najwiecej` bytes are written, never part of a character or of an escape;
+// *skrocony tells whether the text was cut.
+std::string TekstDXF(std::string_view utf8, size_t najwiecej = SIZE_MAX, bool* skrocony = nullptr);
+
+// R12 readers take a text value of at most 255 bytes. A longer text is cut there (with a
+// warning): where a continuation would start depends on the reader's font.
+inline constexpr size_t NajdluzszyTekstDXF = 255;
+
+// Receives the warnings of an export (a text cut to the limit), for the user to read.
+using TUwagaEksportu = std::function<void(const std::string&)>;
 
 // Writes the entities of every element, in list order; dx and dy are added to every
 // written x and y. Elements lacking the points their kind needs are skipped.
-void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy);
+void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy, const TUwagaEksportu& uwaga = {});
 
 // A complete R12 (AC1009) document with the entities of the given lists in order.
 void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& listy, double dx = 0.0,
-                       double dy = 0.0);
+                       double dy = 0.0, const TUwagaEksportu& uwaga = {});
 
 } // namespace wg

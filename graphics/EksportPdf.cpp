@@ -2,9 +2,11 @@
 
 #include "CzcionkaPdf.h"
 #include "GraniceEksportu.h"
+#include "Komunikaty.h"
 #include "Utf8.h"
 #include "Zaokraglanie.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -58,6 +60,46 @@ void Odcinek(std::ostream& wy, const DPunkt& a, const DPunkt& b) {
     wy << Xy(a) << " m" << KONIEC << Xy(b) << " l" << KONIEC << "S" << KONIEC;
 }
 
+// Readers take literal strings of at most 32 767 bytes. A longer text is shown by
+// consecutive Tj strings, each of which continues where the previous one ended; a cut
+// never falls inside a character or an escape.
+constexpr size_t NajdluzszyNapisPDF = 32767;
+
+// Appends one character of valid text to the inside of a literal string.
+void DopiszZnakPDF(std::string& w, char32_t c) {
+    switch (c) {
+    case U'\\':
+    case U'(':
+    case U')':
+        w += '\\';
+        w += static_cast<char>(c);
+        break;
+    case U'\r':
+        w += "\\r";
+        break;
+    case U'\n':
+        w += "\\n";
+        break;
+    default:
+        DopiszUtf8(w, c);
+    }
+}
+
+void NapisPDF(std::ostream& wy, std::string_view utf8) {
+    std::string kawalek, znak;
+    kawalek.reserve(std::min(utf8.size(), NajdluzszyNapisPDF));
+    for (size_t i = 0; i < utf8.size();) {
+        znak.clear();
+        DopiszZnakPDF(znak, NastepnyZnakUtf8(utf8, i));
+        if (kawalek.size() + znak.size() > NajdluzszyNapisPDF) {
+            wy << "(" << kawalek << ") Tj" << KONIEC;
+            kawalek.clear();
+        }
+        kawalek += znak;
+    }
+    wy << "(" << kawalek << ") Tj" << KONIEC;
+}
+
 void Element(std::ostream& wy, const GElement& e) {
     const auto& p = e.Punkty;
     switch (e.Typ) {
@@ -96,7 +138,8 @@ void Element(std::ostream& wy, const GElement& e) {
             const std::string c = Liczba(std::cos(a), 6), s = Liczba(std::sin(a), 6);
             wy << c << " " << s << " " << Liczba(-std::sin(a), 6) << " " << c << " " << Xy(p[0]) << " Tm" << KONIEC;
         }
-        wy << "(" << TekstPDF(e.Tekst) << ") Tj" << KONIEC << "ET" << KONIEC;
+        NapisPDF(wy, e.Tekst);
+        wy << "ET" << KONIEC;
         return;
     default:
         return;
@@ -112,14 +155,23 @@ class BudowaPdf {
     }
     void Ustaw(int numer, std::string tresc) { obiekty_[static_cast<size_t>(numer - 1)] = std::move(tresc); }
 
+    // Streams the objects to the output (no copy of the whole file in memory).
     void Zapisz(std::ostream& wy, int katalog, int info) const {
-        std::string plik = std::string("%PDF-1.7") + KONIEC + "%\xE2\xE3\xCF\xD3" + KONIEC;
+        size_t polozenie = 0;
+        const auto pisz = [&](std::string_view s) {
+            wy.write(s.data(), static_cast<std::streamsize>(s.size()));
+            polozenie += s.size();
+        };
+        pisz(std::string("%PDF-1.7") + KONIEC + "%\xE2\xE3\xCF\xD3" + KONIEC);
         std::vector<size_t> polozenia;
         for (size_t i = 0; i < obiekty_.size(); ++i) {
-            polozenia.push_back(plik.size());
-            plik += std::to_string(i + 1) + " 0 obj" + KONIEC + obiekty_[i] + KONIEC + "endobj" + KONIEC;
+            polozenia.push_back(polozenie);
+            pisz(std::to_string(i + 1) + " 0 obj" + KONIEC);
+            pisz(obiekty_[i]);
+            pisz(std::string(KONIEC) + "endobj" + KONIEC);
         }
-        const size_t xref = plik.size();
+        const size_t xref = polozenie;
+        std::string plik;
         plik += "xref" + std::string(KONIEC) + "0 " + std::to_string(obiekty_.size() + 1) + KONIEC;
         plik += "0000000000 65535 f\r\n";
         char wpis[32];
@@ -182,28 +234,31 @@ std::string KolorPDF(int32_t kolor) {
     }
 }
 
-std::string TekstPDF(std::string_view utf8) {
-    const std::string poprawny = NaprawUtf8(utf8);
-    std::string w;
-    w.reserve(poprawny.size());
-    for (char c : poprawny) {
-        switch (c) {
-        case '\\':
-        case '(':
-        case ')':
-            w += '\\';
-            w += c;
-            break;
-        case '\r':
-            w += "\\r";
-            break;
-        case '\n':
-            w += "\\n";
-            break;
-        default:
-            w += c;
-        }
+TWymiarStronyPDF StronaPDF(double szerokosc, double wysokosc) {
+    TWymiarStronyPDF s;
+    s.SzerokoscMm = szerokosc / 10.0;
+    s.WysokoscMm = wysokosc / 10.0;
+    const double szer = szerokosc * SkalaPDFLiczba, wys = wysokosc * SkalaPDFLiczba;
+    const double bok = std::max(szer, wys);
+    if (!std::isfinite(bok)) return s;
+    if (bok > NajwiekszyBokPDF) {
+        // A whole number of points per unit; the content is scaled down by the same unit,
+        // so the drawing keeps its true scale on paper.
+        s.Jednostka = std::ceil(bok / NajwiekszyBokPDF);
+        if (s.Jednostka > NajwiekszaJednostkaPDF) return s;
     }
+    // A side below the least a reader takes is widened with blank paper (a long, thin
+    // drawing at a large unit); the drawing keeps its scale.
+    s.Szerokosc = std::max(szer / s.Jednostka, NajmniejszyBokPDF);
+    s.Wysokosc = std::max(wys / s.Jednostka, NajmniejszyBokPDF);
+    s.Mozliwa = true;
+    return s;
+}
+
+std::string TekstPDF(std::string_view utf8) {
+    std::string w;
+    w.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) DopiszZnakPDF(w, NastepnyZnakUtf8(utf8, i));
     return w;
 }
 
@@ -218,37 +273,42 @@ void ZapiszDokumentPDF(std::ostream& wy, const std::vector<const GGrafika*>& lis
 
 void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, const std::string& sciezkaCzcionki) {
     CzcionkaPdf czcionka(sciezkaCzcionki);
-    const double skala = SkalaPDFLiczba;
     struct TTrescStrony {
         std::string Dane;
-        double Szer, Wys;
+        TWymiarStronyPDF Wymiar;
     };
     std::vector<TTrescStrony> tresci;
     for (const TStronaPdf& s : strony) {
-        double x0, y0, szer, wys;
+        double x0, y0, szer, wys; // drawing units
         if (s.MaRamke) {
             x0 = s.MinX;
             y0 = s.MinY;
-            szer = s.Szerokosc * skala;
-            wys = s.Wysokosc * skala;
+            szer = s.Szerokosc;
+            wys = s.Wysokosc;
         } else {
             const TGraniceEksportu g = GraniceEksportu(s.Listy);
             x0 = double(g.MinX) - MarginesPDF;
             y0 = double(g.MinY) - MarginesPDF;
-            szer = (double(g.MaxX) - g.MinX + 2.0 * MarginesPDF) * skala;
-            wys = (double(g.MaxY) - g.MinY + 2.0 * MarginesPDF) * skala;
+            szer = double(g.MaxX) - g.MinX + 2.0 * MarginesPDF;
+            wys = double(g.MaxY) - g.MinY + 2.0 * MarginesPDF;
         }
+        const TWymiarStronyPDF w = StronaPDF(szer, wys);
+        if (!w.Mozliwa)
+            throw BladEksportu(std::string(KomunikatRysunekZaDuzyNaStronePdf) + " (" + Liczba(w.SzerokoscMm / 1000.0, 1) +
+                               " × " + Liczba(w.WysokoscMm / 1000.0, 1) + " m)");
+        const double skala = SkalaPDFLiczba / w.Jednostka;
+        const std::string skalaTekst = w.Jednostka == 1.0 ? std::string(SkalaPDF) : Liczba(skala, 10);
         std::ostringstream tresc;
-        tresc << "q" << KONIEC << SkalaPDF << " 0 0 " << SkalaPDF << " " << Liczba(-x0 * skala, 4) << " "
+        tresc << "q" << KONIEC << skalaTekst << " 0 0 " << skalaTekst << " " << Liczba(-x0 * skala, 4) << " "
               << Liczba(-y0 * skala, 4) << " cm" << KONIEC << "1 J" << KONIEC << "1 j" << KONIEC;
         for (const GGrafika* lista : s.Listy) {
             if (!lista) continue;
             DopiszDoPDF(*lista, tresc);
             for (const GElement& e : lista->Elementy)
-                if (e.Typ == TypElementu::Napis) czcionka.Dodaj(NaprawUtf8(e.Tekst));
+                if (e.Typ == TypElementu::Napis) czcionka.Dodaj(PoprawnyUtf8(e.Tekst) ? e.Tekst : NaprawUtf8(e.Tekst));
         }
         tresc << "Q" << KONIEC;
-        tresci.push_back({tresc.str(), szer, wys});
+        tresci.push_back({std::move(tresc).str(), w});
     }
 
     // Catalog, page tree, then each page with its content, the information and the font.
@@ -271,13 +331,21 @@ void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, co
     pdf.Ustaw(drzewo, "<< /Type /Pages /Kids [" + dzieci + "] /Count " + std::to_string(numery.size()) + " >>");
     for (size_t i = 0; i < numery.size(); ++i) {
         const auto [strona, zawartosc] = numery[i];
-        const TTrescStrony& t = tresci[i];
+        TTrescStrony& t = tresci[i];
+        const TWymiarStronyPDF& w = t.Wymiar;
+        const int miejsca = w.Jednostka == 1.0 ? 4 : 8; // a unit of many points needs finer numbers
         pdf.Ustaw(strona, "<< /Type /Page /Parent " + std::to_string(drzewo) + r + " /MediaBox [0 0 " +
-                              Liczba(t.Szer, 4) + " " + Liczba(t.Wys, 4) + "] /Resources << /Font << /F8 " +
-                              std::to_string(pierwszaCzcionka) + r + " >> >> /Contents " +
-                              std::to_string(zawartosc) + r + " >>");
-        pdf.Ustaw(zawartosc, "<< /Length " + std::to_string(t.Dane.size()) + " >>" + KONIEC + "stream" + KONIEC +
-                                 t.Dane + "endstream");
+                              Liczba(w.Szerokosc, miejsca) + " " + Liczba(w.Wysokosc, miejsca) + "]" +
+                              (w.Jednostka == 1.0 ? std::string() : " /UserUnit " + Liczba(w.Jednostka, 4)) +
+                              " /Resources << /Font << /F8 " + std::to_string(pierwszaCzcionka) + r +
+                              " >> >> /Contents " + std::to_string(zawartosc) + r + " >>");
+        // The content is moved into its object, not copied: a long drawing is held once.
+        std::string obiekt = "<< /Length " + std::to_string(t.Dane.size()) + " >>" + KONIEC + "stream" + KONIEC;
+        obiekt.reserve(obiekt.size() + t.Dane.size() + 9);
+        obiekt += t.Dane;
+        t.Dane = std::string();
+        obiekt += "endstream";
+        pdf.Ustaw(zawartosc, std::move(obiekt));
     }
     pdf.Ustaw(info, "<< /Producer (WIERTOGRAF 2.1) /Title (Profil przewiertu) >>");
     pdf.Zapisz(wy, katalog, info);

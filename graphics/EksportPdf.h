@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,34 @@ inline constexpr double SkalaPDFLiczba = 0.2834646;
 // Blank paper around the drawing, in drawing units.
 inline constexpr int32_t MarginesPDF = 100;
 
+// A drawing that cannot be written: what() is the message for the user.
+class BladEksportu : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Readers refuse a page side above 14 400 units (or below 3); a larger page keeps its true size through
+// /UserUnit (points per unit, at most 75 000).
+inline constexpr double NajwiekszyBokPDF = 14400.0;
+inline constexpr double NajmniejszyBokPDF = 3.0;
+inline constexpr double NajwiekszaJednostkaPDF = 75000.0;
+
+struct TWymiarStronyPDF {
+    bool Mozliwa = false;       // false: no unit gives a page within the limit
+    double Jednostka = 1.0;     // /UserUnit; 1 needs no entry
+    double Szerokosc = 0.0;     // MediaBox, in units
+    double Wysokosc = 0.0;
+    double SzerokoscMm = 0.0;   // the paper, for the message
+    double WysokoscMm = 0.0;
+};
+
+// The page for a drawing of the given size in drawing units, margins included.
+TWymiarStronyPDF StronaPDF(double szerokosc, double wysokosc);
+
 // A complete document: one page sized to the bounds of the lists plus the margin,
 // the lists' content in order, the font file embedded. Throws BladCzcionki when the
-// font file cannot be read or is not a TrueType font.
+// font file cannot be read or is not a TrueType font, BladEksportu when the drawing is too
+// large for any page. Points that are not finite do not count for the page's size.
 void ZapiszDokumentPDF(std::ostream& wy, const std::vector<const GGrafika*>& listy,
                        const std::string& sciezkaCzcionki);
 

@@ -1,11 +1,13 @@
 #pragma once
 // The extent of what the writers draw: integer bounds over the points of several
 // lists, taken from the points themselves so that stale stored bounds do not matter.
+// Points that are not finite are left out.
 
 #include "graphics/Grafika.h"
 #include "graphics/Zaokraglanie.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct TGraniceEksportu {
 inline TGraniceEksportu GraniceEksportu(const std::vector<const GGrafika*>& listy) {
     TGraniceEksportu g;
     const auto dodaj = [&g](const DPunkt& p) {
+        // A damaged stored drawing may hold NaN or infinity: such a point has no place.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
         const int32_t x = rnd(p.x), y = rnd(p.y);
         if (g.Puste) {
             g = {false, x, y, x, y};

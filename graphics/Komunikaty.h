@@ -136,6 +136,20 @@ inline constexpr const char* PrzyczynaBrakMiejsca = "brak miejsca na dysku";
 inline constexpr const char* PrzyczynaTylkoDoOdczytu = "system plików tylko do odczytu";
 inline constexpr const char* PrzyczynaNieZwyklyPlik = "to nie jest zwykły plik";
 inline constexpr const char* PrzyczynaPrzydzial = "przekroczony przydział miejsca";
+inline constexpr const char* PrzyczynaDlugaNazwa = "nazwa pliku lub ścieżka jest za długa";
+inline constexpr const char* PrzyczynaPetlaDowiazan = "dowiązania symboliczne tworzą pętlę";
+inline constexpr const char* PrzyczynaZaDuzoPlikow = "otwartych jest za dużo plików";
+inline constexpr const char* PrzyczynaWejscieWyjscie = "błąd wejścia-wyjścia urządzenia";
+inline constexpr const char* PrzyczynaPlikZaDuzy = "plik jest za duży";
+inline constexpr const char* PrzyczynaZajety = "plik lub urządzenie jest zajęte";
+inline constexpr const char* PrzyczynaIstnieje = "plik już istnieje";
+inline constexpr const char* PrzyczynaInnySystemPlikow = "plik leży na innym systemie plików";
+inline constexpr const char* PrzyczynaBrakUrzadzenia = "brak urządzenia";
+inline constexpr const char* PrzyczynaDowiazania = "za dużo dowiązań do pliku";
+inline constexpr const char* PrzyczynaNieaktualnyUchwyt = "plik sieciowy jest niedostępny (nieaktualny uchwyt)";
+inline constexpr const char* PrzyczynaCzasOczekiwania = "upłynął czas oczekiwania na urządzenie";
+inline constexpr const char* PrzyczynaNiedostepny = "zasób chwilowo niedostępny";
+inline constexpr const char* PrzyczynaBladSystemu = "błąd systemu nr …";
 inline constexpr const char* KomunikatBrakCzcionki =
     "Nie znaleziono czcionki „…” ani zgodnej z nią Liberation Sans Narrow. Zainstaluj pakiet fonts-liberation.";
 inline constexpr const char* KomunikatFontconfig = "Nie można uruchomić fontconfig. …";
@@ -164,6 +178,14 @@ inline constexpr const char* BladCliInny = "błąd: …";
 inline constexpr const char* KomunikatBrakPomocy = "Nie znaleziono pliku pomocy …. Zainstaluj program ponownie.";
 inline constexpr const char* KomunikatPomocNieOtwarta =
     "Nie można otworzyć pliku pomocy …. Zainstaluj program do przeglądania plików PDF.";
+// Hardened file and export paths.
+inline constexpr const char* KomunikatRysunekZaDuzyNaStronePdf = "Rysunek jest za duży, by zmieścić go na stronie PDF!";
+inline constexpr const char* KomunikatTekstDxfSkrocony = "Tekst dłuższy niż 255 bajtów skrócono w pliku DXF: „…”";
+inline constexpr const char* PrzyczynaKataZero = "kąt wejścia i kąt wyjścia projektu muszą być różne od zera";
+inline constexpr const char* PrzyczynaUjemnejDlugosci =
+    "z wymiarów projektu wychodzi ujemna długość łuku lub odcinka środkowego";
+inline constexpr const char* KomunikatWieleDowiazan =
+    "plik ma kilka nazw (dowiązań twardych); zapis rozdzieliłby je, więc plik pozostał bez zmian";
 
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
@@ -309,6 +331,35 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                           "danych (../share/wiertograf); zainstaluj pakiet programu ponownie."},
     {KomunikatPomocNieOtwarta, "„Obsługa programu”: system nie ma programu, który otwiera pliki PDF; zainstaluj "
                                "przeglądarkę PDF (np. pakiet evince lub okular) albo otwórz podany plik ręcznie."},
+    // Hardened file and export paths.
+    {KomunikatRysunekZaDuzyNaStronePdf, "Rysunek (zwykle przez uszkodzoną, olbrzymią współrzędną) przekracza największą "
+                                        "stronę, jaką da się zapisać w PDF. Sprawdź dane profilu i wygeneruj rysunek "
+                                        "ponownie; eksport DXF nie ma tego ograniczenia."},
+    {KomunikatTekstDxfSkrocony, "Format DXF R12 przyjmuje napis o długości najwyżej 255 bajtów; dłuższy tekst zapisano "
+                                "w pliku DXF obcięty. Rysunek i plik profilu zawierają tekst w całości."},
+    {PrzyczynaKataZero, "Podawany pod komunikatem „Błąd otwarcia pliku!” przy imporcie: łuki przewiertu powstają z "
+                        "kątów wejścia i wyjścia projektu, więc żaden z nich nie może wynosić 0. Popraw projekt w "
+                        "programie, który go utworzył."},
+    {PrzyczynaUjemnejDlugosci, "Podawany pod komunikatem „Błąd otwarcia pliku!” przy imporcie: długość przewiertu, "
+                               "głębokości i kąty projektu nie dają się połączyć w łuki i odcinek środkowy. Sprawdź "
+                               "wymiary w programie, który utworzył projekt."},
+    {PrzyczynaDlugaNazwa, "Przyczyna: nazwa pliku lub cała ścieżka jest dłuższa, niż system plików przyjmuje; wybierz krótszą nazwę."},
+    {PrzyczynaPetlaDowiazan, "Przyczyna: dowiązanie symboliczne wskazuje (pośrednio) samo na siebie; popraw dowiązania lub zapisz pod inną ścieżką."},
+    {PrzyczynaZaDuzoPlikow, "Przyczyna: system nie pozwala otworzyć kolejnego pliku; zamknij inne programy i spróbuj ponownie."},
+    {PrzyczynaWejscieWyjscie, "Przyczyna: dysk lub nośnik zgłosił błąd; sprawdź nośnik i zapisz w innym miejscu."},
+    {PrzyczynaPlikZaDuzy, "Przyczyna: plik przekracza największy rozmiar, jaki przyjmuje system plików."},
+    {PrzyczynaZajety, "Przyczyna: inny program używa pliku; zamknij go i spróbuj ponownie."},
+    {PrzyczynaIstnieje, "Przyczyna: pod tą nazwą jest już plik, którego nie można zastąpić."},
+    {PrzyczynaInnySystemPlikow, "Przyczyna: zapis przez plik tymczasowy wymaga jednego systemu plików; zapisz w innym folderze."},
+    {PrzyczynaBrakUrzadzenia, "Przyczyna: nośnik lub urządzenie zostało odłączone."},
+    {PrzyczynaDowiazania, "Przyczyna: plik ma więcej dowiązań twardych, niż system plików przyjmuje."},
+    {PrzyczynaNieaktualnyUchwyt, "Przyczyna: plik w folderze sieciowym zmienił się lub zniknął; otwórz folder ponownie."},
+    {PrzyczynaCzasOczekiwania, "Przyczyna: dysk sieciowy lub urządzenie nie odpowiada; sprawdź połączenie."},
+    {PrzyczynaNiedostepny, "Przyczyna: system chwilowo nie może wykonać operacji; spróbuj ponownie."},
+    {PrzyczynaBladSystemu, "Przyczyna: inny błąd zgłoszony przez system operacyjny (podany jego numer)."},
+    {KomunikatWieleDowiazan, "Podawany pod komunikatem „Błąd zapisu do pliku!”: plik docelowy ma więcej niż jedną "
+                             "nazwę (dowiązanie twarde), a nowa treść trafiłaby tylko pod jedną z nich. Zapisz profil "
+                             "pod inną nazwą albo usuń zbędne dowiązania."},
 };
 
 // The text of a message: each "…" of the pattern in turn replaced by a part.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 namespace wg {
@@ -108,9 +109,15 @@ MiernikTekstu::MiernikTekstu(const std::string& rodzina) : d_(std::make_unique<D
 MiernikTekstu::~MiernikTekstu() = default;
 
 int MiernikTekstu::Szerokosc(std::string_view utf8, int pikseleEm) {
-    int suma = 0;
-    for (char32_t c : DekodujUtf8(utf8)) suma += d_->Przesuniecie(c, pikseleEm);
-    return suma;
+    // A text from a damaged or crafted file can be millions of characters long: the sum
+    // is kept in 64 bits and saturates instead of wrapping.
+    constexpr int64_t Najwiecej = std::numeric_limits<int>::max();
+    int64_t suma = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        suma += d_->Przesuniecie(NastepnyZnakUtf8(utf8, i), pikseleEm);
+        if (suma >= Najwiecej) return static_cast<int>(Najwiecej);
+    }
+    return static_cast<int>(suma);
 }
 
 int MiernikTekstu::SzerokoscTekstu(std::string_view utf8) { return Szerokosc(utf8, 56); }

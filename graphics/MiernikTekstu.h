@@ -28,7 +28,7 @@ class MiernikTekstu {
     int SzerokoscTekstu(std::string_view utf8);
     // 36 pt at 96 dpi = a 48-pixel em, the size used for vertical labels.
     int SzerokoscTekstuPionowego(std::string_view utf8);
-    // Sum of the hinted integer advances at the given em size in pixels.
+    // Sum of the hinted integer advances at the given em size in pixels, at most INT_MAX.
     int Szerokosc(std::string_view utf8, int pikseleEm);
 
     const std::string& SciezkaCzcionki() const;

@@ -24,7 +24,8 @@ class BladOdczytuWKR : public std::runtime_error {
     std::string tekst_;
 };
 
-// A text to quote in a message: valid UTF-8, at most 40 bytes of it.
+// A text to quote in a message: valid UTF-8, at most 40 bytes of it, control characters
+// shown as U+FFFD.
 std::string CytatWKR(std::string_view s);
 
 

@@ -40,6 +40,13 @@ size_t DlugoscSekwencji(std::string_view s, size_t i, char32_t& c) {
 
 } // namespace
 
+char32_t NastepnyZnakUtf8(std::string_view s, size_t& i) {
+    char32_t c;
+    const size_t n = DlugoscSekwencji(s, i, c);
+    i += n == 0 ? 1 : n;
+    return n == 0 ? ZnakZastepczy : c;
+}
+
 std::u32string DekodujUtf8(std::string_view s) {
     std::u32string wynik;
     wynik.reserve(s.size());

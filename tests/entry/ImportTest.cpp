@@ -194,6 +194,7 @@ TEST_F(Import, AFailedImportKeepsTheProfile) {
         std::string nazwa;
         std::string tresc;
         const char* komunikat;
+        std::string przyczyna; // on the line under the message
     };
     Projekt katZero;
     katZero.F = "0";
@@ -202,19 +203,23 @@ TEST_F(Import, AFailedImportKeepsTheProfile) {
     Projekt ujemny;
     ujemny.T = "20";
     for (const Przypadek& p : {
-             Przypadek{"kąt 0", "a.krw", katZero.Korwit(), KomunikatBleduOtwarcia},
-             Przypadek{"zła liczba", "b.mlx", zlaLiczba.Molderan(), KomunikatBleduOtwarcia},
-             Przypadek{"za krótki", "c.krw", Projekt{}.Korwit().substr(0, 145), KomunikatBleduOtwarcia},
-             Przypadek{"ujemny środek", "d.krw", ujemny.Korwit(), KomunikatBleduOtwarcia},
-             Przypadek{"wersja", "e.krw", Projekt{}.Korwit("KORWIT wersja 4.0"), KomunikatZlegoFormatu},
-             Przypadek{"wielkie litery", "f.KRW", Projekt{}.Korwit(), KomunikatZlegoFormatu},
-             Przypadek{"inne rozszerzenie", "g.txt", Projekt{}.Korwit(), KomunikatZlegoFormatu},
+             Przypadek{"kąt 0", "a.krw", katZero.Korwit(), KomunikatBleduOtwarcia,
+                       std::string("a.krw: ") + PrzyczynaKataZero},
+             Przypadek{"zła liczba", "b.mlx", zlaLiczba.Molderan(), KomunikatBleduOtwarcia, "b.mlx, wiersz "},
+             Przypadek{"za krótki", "c.krw", Projekt{}.Korwit().substr(0, 145), KomunikatBleduOtwarcia, "c.krw"},
+             Przypadek{"ujemny środek", "d.krw", ujemny.Korwit(), KomunikatBleduOtwarcia,
+                       std::string("d.krw: ") + PrzyczynaUjemnejDlugosci},
+             Przypadek{"wersja", "e.krw", Projekt{}.Korwit("KORWIT wersja 4.0"), KomunikatZlegoFormatu,
+                       "e.krw, nierozpoznany wiersz wersji „KORWIT wersja 4.0”"},
+             Przypadek{"wielkie litery", "f.KRW", Projekt{}.Korwit(), KomunikatZlegoFormatu, "f.KRW: "},
+             Przypadek{"inne rozszerzenie", "g.txt", Projekt{}.Korwit(), KomunikatZlegoFormatu, "g.txt: "},
          }) {
         SCOPED_TRACE(p.opis);
         u.Komunikaty.clear();
         u.Status_.clear();
         EXPECT_FALSE(Importuj(p.nazwa, p.tresc));
-        EXPECT_EQ(u.Komunikaty, std::vector<std::string>{p.komunikat});
+        ASSERT_EQ(u.Komunikaty.size(), 1u);
+        EXPECT_EQ(u.Komunikaty[0].rfind(std::string(p.komunikat) + "\n" + p.przyczyna, 0), 0u) << u.Komunikaty[0];
         EXPECT_TRUE(u.Status_.empty());
         EXPECT_EQ(d, przed);
         EXPECT_EQ(s.Panel.Odcinek, panelPrzed.Odcinek);
@@ -227,7 +232,8 @@ TEST_F(Import, AFailedImportKeepsTheProfile) {
     u.Komunikaty.clear();
     u.WybranePliki.push_back((katalog / "brak.krw").string());
     EXPECT_FALSE(MENU_Plik_ImportujClick(k));
-    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatBleduOtwarcia});
+    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{std::string(KomunikatBleduOtwarcia) + "\n" +
+                                                     (katalog / "brak.krw").string() + ": plik lub katalog nie istnieje"});
     EXPECT_EQ(d, przed);
 }
 

@@ -4,6 +4,7 @@
 
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
 
@@ -119,14 +120,21 @@ TEST_F(ImportujCli, Refusals) {
     struct Przypadek {
         std::vector<std::string> argumenty;
         int kod;
-        const char* komunikat;
+        std::string komunikat;
     };
     Projekt katZero;
     katZero.E = "0";
+    Projekt sto;
+    sto.C = "sto";
+    const std::string brak = (katalog / "brak.krw").string(), kat = Plik("kat.krw", katZero.Korwit()),
+                      zlaLiczba = Plik("sto.krw", sto.Korwit());
+    // The reason follows the message: which file, and what in it (line, field).
     for (const Przypadek& p : {
-             Przypadek{{"importuj", (katalog / "brak.krw").string(), wyjscie}, 1, "Błąd otwarcia pliku!"},
+             Przypadek{{"importuj", brak, wyjscie}, 1, "Błąd otwarcia pliku! (" + brak + ": plik lub katalog nie istnieje)"},
              Przypadek{{"importuj", Plik("WIELKIE.KRW", Projekt{}.Korwit()), wyjscie}, 1, "Nieprawidłowy format pliku!"},
-             Przypadek{{"importuj", Plik("kat.krw", katZero.Korwit()), wyjscie}, 1, "Błąd otwarcia pliku!"},
+             Przypadek{{"importuj", kat, wyjscie}, 1, std::string("Błąd otwarcia pliku! (kat.krw: ") + PrzyczynaKataZero + ")"},
+             Przypadek{{"importuj", zlaLiczba, wyjscie}, 1, "Błąd otwarcia pliku! (sto.krw, wiersz "},
+             Przypadek{{"importuj", zlaLiczba, wyjscie}, 1, ": „sto” nie jest prawidłową liczbą)"},
              Przypadek{{"importuj", dobry, wyjscie, "--os-rury", "sto"}, 2, "--os-rury"},
              Przypadek{{"importuj", dobry, wyjscie, "--os-rury"}, 2, "--os-rury"},
              Przypadek{{"importuj", dobry, (katalog / "x.pdf").string()}, 2, ".wgf"},

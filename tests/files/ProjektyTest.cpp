@@ -189,6 +189,9 @@ TEST(Projekty, FaultsAndTheirMessages) {
         {"decimal comma in a point", zlyPunkt, true, "Błąd otwarcia pliku!"},
         {"outside diameter not a number", Molderan("dn300", "5", 0, 1, "0,0"), false, "Błąd otwarcia pliku!"},
         {"MOLDERAN ending early", Molderan("100", "5", 0, 1, "0,0").substr(0, 60), false, "Błąd otwarcia pliku!"},
+        {"control characters in a number",
+         Molderan(std::string("\x01\x1b[2J\0", 6) + std::string(5000, '9') + "x", "5", 0, 1, "0,0"), false,
+         "Błąd otwarcia pliku!"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -197,6 +200,9 @@ TEST(Projekty, FaultsAndTheirMessages) {
             ADD_FAILURE() << "read";
         } catch (const BladPliku& e) {
             EXPECT_STREQ(e.what(), p.komunikat);
+            // The details quote the line short, with no control character from the file.
+            EXPECT_LT(e.Szczegoly().size(), 200u);
+            for (unsigned char c : e.Szczegoly()) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << int(c);
         }
     }
 }

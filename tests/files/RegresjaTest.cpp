@@ -23,16 +23,18 @@ TEST(RegresjaFuzz, EveryKeptInputAndFixturePassesTheHarnessChecks) {
     } czytniki[] = {
         {"profil", ".wgf", fuzz::Profil},    {"tbl", ".tbl", fuzz::Tbl},
         {"tabelka", ".txt", fuzz::TabelkaDomyslna}, {"krw", ".krw", fuzz::Korwit},
-        {"mlx", ".mlx", fuzz::Molderan},
+        {"mlx", ".mlx", fuzz::Molderan},           {"eksport", ".wgf", fuzz::Eksport},
     };
     int sprawdzone = 0;
     for (const auto& c : czytniki) {
         std::vector<fs::path> pliki;
         for (const auto& e : fs::directory_iterator(Dane("")))
             if (e.path().extension() == c.rozszerzenie) pliki.push_back(e.path());
-        fs::path katalog = Dane("fuzz") / c.katalog;
-        if (fs::exists(katalog))
-            for (const auto& e : fs::directory_iterator(katalog)) pliki.push_back(e.path());
+        // Kept inputs, and the seeds a harness starts from.
+        for (const fs::path& katalog : {Dane("fuzz") / c.katalog, fs::path(WG_KATALOG_TESTOW) / ".." / ".." / "fuzz" /
+                                                                     "korpus" / c.katalog})
+            if (fs::exists(katalog))
+                for (const auto& e : fs::directory_iterator(katalog)) pliki.push_back(e.path());
         for (const auto& p : pliki) {
             SCOPED_TRACE(p.string());
             EXPECT_EQ(c.cel(Bajty(p)), "");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -316,4 +317,47 @@ TEST(EksportDxf, DashedX2PatternIsTenTimesTheIsoMillimetres) {
     }
     EXPECT_EQ(wzor, (std::vector<double>{254.0, -127.0}));
     EXPECT_EQ(suma, 381.0);
+}
+
+TEST(EksportDxf, TextsBeyondTheR12LimitAreCutBetweenCharactersWithAWarning) {
+    std::string omegi = "a", usmiechy, dokladnie(255, 'x');
+    for (int i = 0; i < 100; ++i) omegi += "Ω";       // \U+03A9, 7 bytes each
+    for (int i = 0; i < 30; ++i) usmiechy += "😀";   // two escapes, 14 bytes each
+    struct Przypadek {
+        const char* opis;
+        std::string tekst;
+        size_t bajty;  // of the written value
+        bool uwaga;
+    };
+    const Przypadek przypadki[] = {
+        {"plain letters", std::string(100000, 'a'), 255, true},
+        {"escapes", omegi, 1 + 36 * 7, true},
+        {"escape pairs", usmiechy, 18 * 14, true},
+        {"an escape that would cross the limit", std::string(250, 'x') + "Ω", 250, true},
+        {"exactly at the limit", dokladnie, 255, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        GGrafika g;
+        GElement e;
+        e.Typ = TypElementu::Napis;
+        e.Tekst = p.tekst;
+        UstawPunkty(e, {{0, 0}});
+        g.Elementy = {e};
+        std::vector<std::string> uwagi;
+        std::ostringstream wy;
+        DopiszDoDXF(g, wy, 0, 0, [&](const std::string& u) { uwagi.push_back(u); });
+        const auto w = WierszeCrLf(wy.str());
+        const auto kod1 = std::find(w.begin(), w.end(), "1");
+        ASSERT_NE(kod1, w.end());
+        ASSERT_NE(kod1 + 1, w.end());
+        const std::string& wartosc = *(kod1 + 1);
+        EXPECT_EQ(wartosc.size(), p.bajty);
+        // The value is a prefix of the whole text's, so no escape was broken.
+        EXPECT_EQ(TekstDXF(p.tekst).compare(0, wartosc.size(), wartosc), 0);
+        ASSERT_EQ(uwagi.size(), p.uwaga ? 1u : 0u);
+        if (p.uwaga) {
+            EXPECT_EQ(uwagi[0].rfind("Tekst dłuższy niż 255 bajtów skrócono w pliku DXF: „", 0), 0u) << uwagi[0];
+        }
+    }
 }

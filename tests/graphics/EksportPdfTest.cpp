@@ -6,7 +6,9 @@
 
 #include "WierszeCrLf.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <locale>
 #include <regex>
@@ -348,4 +350,102 @@ TEST_F(CzcionkaPdfPlik, PagesOfTheirOwnSizeShareOneFont) {
     EXPECT_EQ(pdf.find("/F8 6 0 R"), std::string::npos);
     EXPECT_NE(jedna.str().find("/F8 6 0 R"), std::string::npos);
     EXPECT_GT(pdf.size(), jedna.str().size());
+}
+
+TEST(EksportPdf, LongTextsGoOutInStringsWithinTheReadersLimit) {
+    // Every "(" is escaped into two bytes: a cut must not fall between them, nor inside "ż".
+    std::string tekst;
+    for (int i = 0; i < 25000; ++i) tekst += "(ż)";
+    const Wiersze w = Pdf({Napis({0, 0}, tekst, 36)});
+    std::string calosc;
+    int napisy = 0;
+    for (const std::string& l : w) {
+        if (l.size() < 5 || l.compare(l.size() - 4, 4, ") Tj") != 0) continue;
+        ++napisy;
+        ASSERT_EQ(l[0], '(');
+        const std::string wnetrze = l.substr(1, l.size() - 5);
+        EXPECT_LE(wnetrze.size(), 32767u);
+        size_t ukosniki = 0; // an odd number at the end would escape the closing bracket
+        while (ukosniki < wnetrze.size() && wnetrze[wnetrze.size() - 1 - ukosniki] == '\\') ++ukosniki;
+        EXPECT_EQ(ukosniki % 2, 0u);
+        calosc += wnetrze;
+    }
+    EXPECT_EQ(napisy, 5); // 175 000 bytes
+    EXPECT_EQ(calosc, TekstPDF(tekst));
+    // One BT/ET around them: the strings continue one after the other on the same line.
+    EXPECT_EQ(std::count(w.begin(), w.end(), "BT"), 1);
+}
+
+namespace {
+
+// The page's MediaBox and /UserUnit (1 when absent) of a written document.
+struct TStrona {
+    double szerokosc = 0, wysokosc = 0, jednostka = 1;
+};
+
+TStrona StronaZPdf(const std::string& pdf) {
+    TStrona s;
+    const std::regex mediaBox(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\]( /UserUnit ([0-9.]+))?)");
+    std::smatch m;
+    if (std::regex_search(pdf, m, mediaBox)) {
+        s.szerokosc = std::stod(m[1]);
+        s.wysokosc = std::stod(m[2]);
+        if (m[4].matched) s.jednostka = std::stod(m[4]);
+    }
+    return s;
+}
+
+} // namespace
+
+TEST_F(CzcionkaPdfPlik, PageBoundsIgnoreNonFinitePointsAndKeepTrueScaleBeyondTheLimit) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    struct Przypadek {
+        const char* opis;
+        std::vector<DPunkt> punkty; // of one polyline, besides (0, 0)..(1000, 500)
+        double szerokoscMm, wysokoscMm; // true size of the paper; 0: the least side, 3 units
+        bool jednostka;                 // /UserUnit expected
+    };
+    const Przypadek przypadki[] = {
+        {"non-finite points", {{nan, 5}, {inf, -inf}, {5, nan}}, 120, 70, false},
+        {"20 km long", {{0, 0}, {2e8, 0}}, 2e7 + 20, 0, true},
+        {"tall and long", {{-1e8, -3e7}, {1e8, 3e7}}, 2e7 + 20, 6e6 + 20, true},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        GGrafika g;
+        g.Elementy = {Element(TypElementu::Linia, {{0, 0}, {1000, 500}}), Element(TypElementu::Lamana, p.punkty)};
+        std::ostringstream wy;
+        ZapiszDokumentPDF(wy, {&g}, Miernik().SciezkaCzcionki());
+        const TStrona s = StronaZPdf(wy.str());
+        EXPECT_LE(s.szerokosc, NajwiekszyBokPDF);
+        EXPECT_LE(s.wysokosc, NajwiekszyBokPDF);
+        EXPECT_EQ(s.jednostka != 1, p.jednostka);
+        const double mmNaPunkt = 25.4 / 72;
+        EXPECT_NEAR(s.szerokosc * s.jednostka * mmNaPunkt, p.szerokoscMm, p.szerokoscMm * 1e-6);
+        if (p.wysokoscMm == 0) {
+            // 70 mm of drawing on a page of 3 units, each thousands of points.
+            EXPECT_EQ(s.wysokosc, NajmniejszyBokPDF);
+            EXPECT_GT(s.wysokosc * s.jednostka * mmNaPunkt, 70);
+        } else {
+            EXPECT_NEAR(s.wysokosc * s.jednostka * mmNaPunkt, p.wysokoscMm, p.wysokoscMm * 1e-6);
+        }
+        if (p.jednostka) {
+            // The content's scale shrinks by the same unit, so 1 mm stays 1 mm on paper.
+            const std::string skala = "0.2834646 0 0 0.2834646";
+            EXPECT_EQ(wy.str().find(skala), std::string::npos);
+        }
+    }
+}
+
+TEST_F(CzcionkaPdfPlik, APageNoUnitCanHoldIsRefusedWithAMessage) {
+    GGrafika g;
+    g.Elementy = {Element(TypElementu::Linia, {{-3e9, 0}, {3e9, 1e300}})};
+    std::ostringstream wy;
+    try {
+        ZapiszDokumentPDF(wy, {&g}, Miernik().SciezkaCzcionki());
+        FAIL() << "written";
+    } catch (const BladEksportu& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Rysunek jest za duży, by zmieścić go na stronie PDF!", 0), 0u) << e.what();
+    }
+    EXPECT_TRUE(wy.str().empty());
 }

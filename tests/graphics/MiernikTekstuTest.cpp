@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 using namespace wg;
 
 namespace {
@@ -50,5 +53,24 @@ TEST(MiernikTekstu, UnknownFamilyFailsWithThePackageName) {
         FAIL() << "no error";
     } catch (const BladCzcionki& e) {
         EXPECT_NE(std::string(e.what()).find("fonts-liberation"), std::string::npos);
+    }
+}
+
+TEST(MiernikTekstu, AVeryLongTextSaturatesInsteadOfWrapping) {
+    MiernikTekstu& m = Miernik();
+    // At a 20 000-pixel em a few hundred thousand letters pass the int range.
+    constexpr int Em = 20000;
+    const int w = m.Szerokosc("W", Em);
+    ASSERT_GT(w, 0);
+    const size_t doGranicy = static_cast<size_t>(std::numeric_limits<int>::max() / w);
+    struct Przypadek {
+        size_t litery;
+        long long oczekiwana;
+    };
+    for (const Przypadek& p : {Przypadek{doGranicy, static_cast<long long>(doGranicy) * w},
+                               Przypadek{doGranicy + 1, std::numeric_limits<int>::max()},
+                               Przypadek{3 * doGranicy, std::numeric_limits<int>::max()}}) {
+        SCOPED_TRACE(p.litery);
+        EXPECT_EQ(m.Szerokosc(std::string(p.litery, 'W'), Em), p.oczekiwana);
     }
 }

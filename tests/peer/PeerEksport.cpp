@@ -196,6 +196,14 @@ int main(int argc, char** argv) {
         RegenerujPoZmianieDanych(d, {miernik, ',', {}});
         WrysujTabDoEksportu(d, d.GrafikaTabelki);
         Zapisz(katalog, "wzorcowy", {&d.GrafikaProfilu, &d.GrafikaTabelki}, TekstyWzorcowe(d), miernik);
+        // A drawing 6 m long: beyond the largest page side, kept at true scale by /UserUnit.
+        GGrafika dlugi;
+        GElement linia;
+        linia.Typ = TypElementu::Linia;
+        UstawPunkty(linia, {{0, 0}, {60000, 1000}});
+        dlugi.Elementy.push_back(linia);
+        std::ofstream pdf(katalog + "/dlugi.pdf", std::ios::binary);
+        ZapiszDokumentPDF(pdf, {&dlugi}, miernik.SciezkaCzcionki());
         // The same profile as a file without its drawing, for the command-line tool.
         d.GrafikaProfilu.Inicjuj();
         ZapiszProfil(d, katalog + "/wzorcowy_dane.wgf");

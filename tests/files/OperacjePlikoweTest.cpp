@@ -1,0 +1,221 @@
+// Saving and reading whole files: temporaries, links, owners, long names, the reasons
+// given, and reading that stops at a first line of another kind.
+
+#include "files/BladPliku.h"
+#include "files/OperacjePlikowe.h"
+#include "files/Profil.h"
+#include "graphics/Komunikaty.h"
+
+#include "Pomocnicze.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace wg;
+using namespace wg::test;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SzczegolyZapisu(const fs::path& p, std::string_view tresc) {
+    try {
+        ZapiszPlik(p, tresc, KomunikatBleduZapisu);
+    } catch (const BladPliku& e) {
+        EXPECT_STREQ(e.what(), KomunikatBleduZapisu);
+        return e.Szczegoly();
+    }
+    return {};
+}
+
+// Starts a save in a child process and kills it in the middle of writing.
+pid_t ZapisZabity(const fs::path& p) {
+    const pid_t dziecko = ::fork();
+    if (dziecko == 0) {
+        const std::string tresc(1 << 20, 'x');
+        try {
+            ZapiszPlik(p, tresc, KomunikatBleduZapisu, [](int fd, const char* dane, size_t) -> long {
+                (void)!::write(fd, dane, 4096);
+                ::raise(SIGKILL);
+                return -1;
+            });
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int stan = 0;
+    ::waitpid(dziecko, &stan, 0);
+    EXPECT_TRUE(WIFSIGNALED(stan));
+    return dziecko;
+}
+
+} // namespace
+
+TEST(OperacjePlikowe, AKilledSaveLeavesNothingAndOldTemporariesOfDeadProcessesGo) {
+    KatalogRoboczy k;
+    const auto plik = k / "profil.wgf";
+    Zapisz(plik, "stara treść");
+    const pid_t martwy = ZapisZabity(plik);
+    EXPECT_EQ(Bajty(plik), "stara treść");
+    // The temporary had no name (where the file system allows it, as here).
+    EXPECT_EQ(k.Pliki(), std::vector<std::string>{"profil.wgf"});
+    // Temporaries a save of a dead process left, in the present and in the earlier form
+    // of the name, go at the next save; one of a live process and other files stay.
+    char nazwa[64];
+    std::snprintf(nazwa, sizeof nazwa, ".wg-%010d-0007.tmp", static_cast<int>(martwy));
+    const std::string porzucone[] = {nazwa, ".profil.wgf.tmp-" + std::to_string(martwy) + "-3"};
+    std::snprintf(nazwa, sizeof nazwa, ".wg-%010d-0001.tmp", static_cast<int>(::getppid()));
+    const std::string zostaja[] = {nazwa, ".wg-abc.tmp", "notatki.tmp-" + std::to_string(martwy) + "-1"};
+    for (const auto& n : porzucone) Zapisz(k / n, "x");
+    for (const auto& n : zostaja) Zapisz(k / n, "x");
+    ZapiszPlik(plik, "nowa treść", KomunikatBleduZapisu);
+    EXPECT_EQ(Bajty(plik), "nowa treść");
+    std::vector<std::string> oczekiwane(std::begin(zostaja), std::end(zostaja));
+    oczekiwane.push_back("profil.wgf");
+    std::vector<std::string> pliki = k.Pliki();
+    std::sort(pliki.begin(), pliki.end());
+    std::sort(oczekiwane.begin(), oczekiwane.end());
+    EXPECT_EQ(pliki, oczekiwane);
+}
+
+TEST(OperacjePlikowe, TheLongestValidNameSaves) {
+    KatalogRoboczy k;
+    std::string nazwa;
+    for (int i = 0; i < 125; ++i) nazwa += "ż"; // 250 bytes
+    nazwa += ".wgf";                            // 254 of the 255 a name may have
+    const auto plik = k / nazwa;
+    TDokument d;
+    d.SkalaPozioma = 250;
+    ZapiszProfil(d, plik);
+    ZapiszProfil(d, plik); // over the existing file too
+    TDokument wczytany;
+    ZaladujProfil(plik, wczytany);
+    EXPECT_EQ(wczytany.SkalaPozioma, 250);
+    EXPECT_EQ(k.Pliki(), std::vector<std::string>{nazwa});
+    // One byte more is no valid name: the reason says so in Polish.
+    EXPECT_NE(SzczegolyZapisu(k / (nazwa + "xx"), "x").find("nazwa pliku lub ścieżka jest za długa"),
+              std::string::npos);
+}
+
+TEST(OperacjePlikowe, ReasonsArePolish) {
+    const int bledy[] = {ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENOSPC, EROFS, EINVAL, EDQUOT, ENAMETOOLONG,
+                         ELOOP, EMFILE, ENFILE, EIO, EFBIG, EOVERFLOW, ETXTBSY, EBUSY, EEXIST, EXDEV, ENOMEM,
+                         ENXIO, ENODEV, EMLINK, ESTALE, ETIMEDOUT, EAGAIN, 12345};
+    for (int b : bledy) {
+        SCOPED_TRACE(b);
+        const std::string p = PrzyczynaBledu(b);
+        EXPECT_FALSE(p.empty());
+        EXPECT_NE(p, std::strerror(b));
+    }
+    EXPECT_EQ(PrzyczynaBledu(12345), "błąd systemu nr 12345");
+}
+
+TEST(OperacjePlikowe, SymbolicLinksAreFollowedToTheFileTheyName) {
+    KatalogRoboczy k;
+    fs::create_directory(k / "dane");
+    // A dangling link, through a relative chain: the file it names is created.
+    fs::create_symlink("dane/cel.wgf", k / "posredni");
+    fs::create_symlink("posredni", k / "link.wgf");
+    ZapiszPlik(k / "link.wgf", "treść", KomunikatBleduZapisu);
+    EXPECT_TRUE(fs::is_symlink(k / "link.wgf"));
+    EXPECT_TRUE(fs::is_symlink(k / "posredni"));
+    EXPECT_EQ(Bajty(k / "dane" / "cel.wgf"), "treść");
+    // An existing target is replaced in its own folder.
+    ZapiszPlik(k / "link.wgf", "druga", KomunikatBleduZapisu);
+    EXPECT_EQ(Bajty(k / "dane" / "cel.wgf"), "druga");
+    EXPECT_EQ(fs::read_symlink(k / "link.wgf"), "posredni");
+    // A loop is refused, and the links stay.
+    fs::create_symlink("b.wgf", k / "a.wgf");
+    fs::create_symlink("a.wgf", k / "b.wgf");
+    EXPECT_NE(SzczegolyZapisu(k / "a.wgf", "x").find("dowiązania symboliczne tworzą pętlę"), std::string::npos);
+    EXPECT_EQ(fs::read_symlink(k / "a.wgf"), "b.wgf");
+    EXPECT_EQ(fs::read_symlink(k / "b.wgf"), "a.wgf");
+}
+
+TEST(OperacjePlikowe, AFileWithSeveralHardLinksIsRefusedUnchanged) {
+    KatalogRoboczy k;
+    Zapisz(k / "a.wgf", "wspólna treść");
+    ASSERT_EQ(::link((k / "a.wgf").c_str(), (k / "b.wgf").c_str()), 0);
+    EXPECT_NE(SzczegolyZapisu(k / "a.wgf", "nowa").find(KomunikatWieleDowiazan), std::string::npos);
+    EXPECT_EQ(Bajty(k / "a.wgf"), "wspólna treść");
+    EXPECT_EQ(Bajty(k / "b.wgf"), "wspólna treść");
+    struct stat st {};
+    ::stat((k / "a.wgf").c_str(), &st);
+    EXPECT_EQ(st.st_nlink, 2u);
+    // With the second name gone the file saves again.
+    fs::remove(k / "b.wgf");
+    ZapiszPlik(k / "a.wgf", "nowa", KomunikatBleduZapisu);
+    EXPECT_EQ(Bajty(k / "a.wgf"), "nowa");
+}
+
+TEST(OperacjePlikowe, TheOwnerAndGroupOfAnotherUsersFileStay) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can save over a file of another user";
+    KatalogRoboczy k;
+    const auto plik = k / "cudzy.wgf";
+    Zapisz(plik, "jego");
+    ASSERT_EQ(::chown(plik.c_str(), 54321, 54322), 0);
+    ASSERT_EQ(::chmod(plik.c_str(), 0640), 0);
+    ZapiszPlik(plik, "nowa", KomunikatBleduZapisu);
+    struct stat st {};
+    ASSERT_EQ(::stat(plik.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 54321u);
+    EXPECT_EQ(st.st_gid, 54322u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Bajty(plik), "nowa");
+}
+
+namespace {
+
+// Bytes this process has read through system calls so far (Linux).
+long long PrzeczytaneBajty() {
+    std::ifstream io("/proc/self/io");
+    std::string klucz;
+    long long v = -1;
+    while (io >> klucz >> v)
+        if (klucz == "rchar:") return v;
+    return -1;
+}
+
+} // namespace
+
+TEST(OperacjePlikowe, AFirstLineOfAnotherKindStopsTheReadingAtOnce) {
+    if (PrzeczytaneBajty() < 0) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+    KatalogRoboczy k;
+    struct Przypadek {
+        const char* opis;
+        std::string poczatek;
+    };
+    const Przypadek przypadki[] = {
+        {"binary first line", std::string("\x7F" "ELF\0\x01\x02\x1B[31m", 12) + "\n"},
+        {"no line end at all", std::string(10000, 'A')},
+        {"a version line with a blank", "WIERTOGRAF 2.1 \r\n"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const auto plik = k / "duzy.wgf";
+        Zapisz(plik, p.poczatek);
+        // 256 MiB that take no disk space: reading them all would show in the count.
+        fs::resize_file(plik, 256ull << 20);
+        TDokument d;
+        const long long przed = PrzeczytaneBajty();
+        try {
+            ZaladujProfil(plik, d);
+            ADD_FAILURE() << "loaded";
+        } catch (const BladPliku& e) {
+            EXPECT_STREQ(e.what(), KomunikatBleduOdczytu);
+            EXPECT_NE(e.Szczegoly().find("nierozpoznany wiersz wersji"), std::string::npos);
+            // The quote shows no control characters.
+            for (unsigned char c : e.Szczegoly()) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << int(c);
+        }
+        EXPECT_LT(PrzeczytaneBajty() - przed, 64 << 10);
+    }
+}

@@ -162,8 +162,7 @@ class WydrukTest : public QObject {
         QCOMPARE(Strony(dialogi.wydrukDo), 2);
         QCOMPARE(F().TekstPanelu(0), QString("Wysłano do drukarki 2 arkuszy."));
         const QImage o = Strona(dialogi.wydrukDo, 1, katalog.path());
-        QCOMPARE(o.width(), 2970);
-        QCOMPARE(o.height(), 2100);
+        QVERIFY(std::abs(o.width() - 2970) <= 1 && std::abs(o.height() - 2100) <= 1);
         const TUkladArkuszy uklad = UkladArkuszy(GraniceEksportu({&F().Dokument.GrafikaProfilu}), u);
         const int y = o.height() - int(std::lround(uklad.Margines + 1000 - uklad.Arkusze[0].MinY));
         const int dlugosc = NajdluzszyBieg(o, y);

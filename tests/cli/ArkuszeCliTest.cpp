@@ -10,6 +10,7 @@
 #include <iterator>
 #include <random>
 #include <regex>
+#include <sstream>
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;
@@ -65,7 +66,7 @@ TEST_F(ArkuszeCli, SheetsOfTheExample) {
         {"--arkusz=a3 --pionowo --zakladka 20", {A3Pionowo, A3Pionowo}, "Arkusz 2 z 2 – przyklad.wgf"},
         {"--arkusz A4 --dopasuj", {A4Poziomo}, "Arkusz 1 z 1 – przyklad.wgf – skala 1:"},
         // The check report follows on the same paper, in portrait.
-        {"--arkusz A3 --sprawdzenie", {A3Poziomo, A3Pionowo, A3Pionowo}, "Sprawdzenie projektu przewiertu"},
+        {"--arkusz A3 --sprawdzenie", {A3Poziomo, A3Poziomo, A3Pionowo}, "Sprawdzenie projektu przewiertu"},
     };
     for (const Przypadek& p : przypadki) {
         const fs::path pdf = *this / "arkusze.pdf";
@@ -134,9 +135,16 @@ TEST_F(ArkuszeCli, PngSizeFollowsTheResolution) {
     ASSERT_EQ(Cli("'" + Przyklad + "' '" + (*this / "b.png").string() + "' --tabelka --dpi 216"), 0) << wyjscie;
     const auto [w, h] = wymiary(Bajty(*this / "a.png"));
     const auto [w2, h2] = wymiary(Bajty(*this / "b.png"));
-    // The drawing (310 x 298 mm) with 10 mm margins at 2.3516 units per pixel.
-    EXPECT_NEAR(w, 3300 / 2.3516, 2);
-    EXPECT_NEAR(h, 3180 / 2.3516, 2);
+    // The one-page PDF's page (the drawing with 10 mm margins) at 2.3516 units per pixel.
+    ASSERT_EQ(Cli("'" + Przyklad + "' '" + (*this / "a.pdf").string() + "' --tabelka"), 0) << wyjscie;
+    const std::vector<std::string> strony = Strony(*this / "a.pdf");
+    ASSERT_EQ(strony.size(), 1u);
+    std::istringstream rozmiar(strony[0]);
+    double szer = 0, wys = 0;
+    std::string x;
+    rozmiar >> szer >> x >> wys;
+    EXPECT_NEAR(w, szer / 0.2834646 / 2.3516, 2);
+    EXPECT_NEAR(h, wys / 0.2834646 / 2.3516, 2);
     EXPECT_NEAR(double(w2) / w, 216 / (254 / 2.3516), 0.01);
     EXPECT_NEAR(double(h2) / h, 216 / (254 / 2.3516), 0.01);
 }

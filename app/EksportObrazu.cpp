@@ -7,6 +7,7 @@
 #include "graphics/Komunikaty.h"
 #include "graphics/Malowanie.h"
 #include "graphics/Zaokraglanie.h"
+#include "model/ParametrySprawdzenia.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -34,17 +35,6 @@ void ZapewnijAplikacje() {
     static char nazwa[] = "wiertograf";
     static char* argv[] = {nazwa, nullptr};
     static std::unique_ptr<QGuiApplication> aplikacja = std::make_unique<QGuiApplication>(argc, argv);
-}
-
-std::string Wypelnij(std::string wzor, std::initializer_list<std::string> czesci) {
-    size_t od = 0;
-    for (const std::string& c : czesci) {
-        const size_t p = wzor.find("…", od);
-        if (p == std::string::npos) break;
-        wzor.replace(p, std::string("…").size(), c);
-        od = p + c.size();
-    }
-    return wzor;
 }
 
 // Paints copies of the lists (painting writes the dash pattern into the elements).
@@ -78,7 +68,7 @@ std::string ObrazRysunku(const std::vector<const GGrafika*>& listy, TFormatObraz
     const double szer = std::ceil(p.Szerokosc * k), wys = std::ceil(p.Wysokosc * k);
     if (szer > NajwiekszyBok || wys > NajwiekszyBok || szer * wys > NajwiecejPikseli)
         throw std::runtime_error(
-            Wypelnij(KomunikatObrazZaDuzy, {std::to_string(int64_t(szer)), std::to_string(int64_t(wys))}));
+            WypelnijKomunikat(KomunikatObrazZaDuzy, {std::to_string(int64_t(szer)), std::to_string(int64_t(wys))}));
 
     QBuffer bufor;
     bufor.open(QIODevice::WriteOnly);
@@ -99,7 +89,7 @@ std::string ObrazRysunku(const std::vector<const GGrafika*>& listy, TFormatObraz
         QImage obraz(int(szer), int(wys), QImage::Format_RGB32);
         if (obraz.isNull())
             throw std::runtime_error(
-                Wypelnij(KomunikatObrazZaDuzy, {std::to_string(int64_t(szer)), std::to_string(int64_t(wys))}));
+                WypelnijKomunikat(KomunikatObrazZaDuzy, {std::to_string(int64_t(szer)), std::to_string(int64_t(wys))}));
         // The view's 96 dpi while painting, as the window's picture has it.
         obraz.setDotsPerMeterX(3780);
         obraz.setDotsPerMeterY(3780);

@@ -10,6 +10,7 @@
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportArkuszy.h"
 #include "graphics/Komunikaty.h"
+#include "model/ParametrySprawdzenia.h"
 #include "model/RaportSprawdzenia.h"
 #include "model/WrysujTab.h"
 
@@ -32,17 +33,6 @@
 namespace wg {
 
 namespace {
-
-std::string Wypelnij(std::string wzor, std::initializer_list<std::string> czesci) {
-    size_t od = 0;
-    for (const std::string& c : czesci) {
-        const size_t p = wzor.find("…", od);
-        if (p == std::string::npos) break;
-        wzor.replace(p, std::string("…").size(), c);
-        od = p + c.size();
-    }
-    return wzor;
-}
 
 QPageSize RozmiarStrony(const std::string& format) {
     const std::optional<TFormatPapieru> f = FormatPapieru(format);
@@ -160,7 +150,7 @@ void TFORMA::MENU_Plik_DrukujClick() {
     if (!dialogi_.WybierzDrukarke(drukarka)) return;
     try {
         const int n = DrukujArkusze(drukarka);
-        Status(0, Wypelnij(StatusWydruku, {std::to_string(n)}));
+        Status(0, WypelnijKomunikat(StatusWydruku, {std::to_string(n)}));
     } catch (const std::exception& b) {
         Komunikat(b.what());
     }
@@ -217,7 +207,7 @@ void TFORMA::MENU_Plik_EksportujArkuszeClick() {
         std::ostringstream tresc;
         ZapiszArkuszePDF(tresc, listy, uklad, dane, miernik_);
         ZapiszPlik(*plik, tresc.str(), KomunikatBleduZapisu);
-        Status(0, Wypelnij(StatusEksportArkuszy, {std::to_string(uklad.Arkusze.size())}));
+        Status(0, WypelnijKomunikat(StatusEksportArkuszy, {std::to_string(uklad.Arkusze.size())}));
     } catch (const std::exception& b) {
         // The earlier file stays as it was.
         Komunikat(b.what());
@@ -249,7 +239,7 @@ void TFORMA::MENU_Plik_EksportujObrazClick() {
     try {
         const std::string obraz = ObrazRysunku(ListyDoWydruku(), svg ? TFormatObrazu::Svg : TFormatObrazu::Png);
         ZapiszPlik(*plik, obraz, KomunikatBleduZapisu);
-        Status(0, Wypelnij(StatusEksportObrazu, {svg ? "SVG" : "PNG"}));
+        Status(0, WypelnijKomunikat(StatusEksportObrazu, {svg ? "SVG" : "PNG"}));
     } catch (const std::exception& b) {
         Komunikat(b.what());
     }

@@ -109,6 +109,9 @@ TEST_F(ArkuszeCli, WrongOptionsAreRefusedAndWriteNothing) {
 }
 
 TEST_F(ArkuszeCli, SvgHoldsTheTextsAsText) {
+#ifdef WG_BEZ_OBRAZOW
+    GTEST_SKIP() << "wiertograf-cli built without Qt writes no pictures";
+#endif
     const fs::path svg = *this / "przyklad.svg";
     ASSERT_EQ(Cli("'" + Przyklad + "' '" + svg.string() + "' --tabelka"), 0) << wyjscie;
     pugi::xml_document d;
@@ -123,6 +126,9 @@ TEST_F(ArkuszeCli, SvgHoldsTheTextsAsText) {
 }
 
 TEST_F(ArkuszeCli, PngSizeFollowsTheResolution) {
+#ifdef WG_BEZ_OBRAZOW
+    GTEST_SKIP() << "wiertograf-cli built without Qt writes no pictures";
+#endif
     auto wymiary = [](const std::string& b) {
         EXPECT_EQ(b.substr(0, 8), "\x89PNG\r\n\x1a\n"s);
         auto be = [&](size_t i) {

@@ -4,10 +4,13 @@
 // tests can answer without a dialog ever blocking.
 
 #include "entry/Uzytkownik.h"
+#include "graphics/UkladArkuszy.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
+class QPrinter;
 class QWidget;
 
 namespace wg {
@@ -23,6 +26,22 @@ class TDialogi {
     virtual std::optional<std::string> WybierzPlik(const TOknoPliku& okno) = 0;
     // Asks the desktop to open a document with its handler; false when nothing took it.
     virtual bool OtworzDokument(const std::string& sciezka) = 0;
+    // The sheet dialog: paper, orientation, overlap and fitting; false when cancelled.
+    virtual bool UstawArkusze(const std::string& tytul, TUstawieniaArkuszy& u) {
+        (void)tytul;
+        (void)u;
+        return false;
+    }
+    // Qt's print dialog for the printer; false when cancelled.
+    virtual bool WybierzDrukarke(QPrinter& drukarka) {
+        (void)drukarka;
+        return false;
+    }
+    // The print preview ("Podgląd wydruku"), painting its pages with `maluj`, until closed.
+    virtual void PodgladWydruku(QPrinter& drukarka, const std::function<void(QPrinter*)>& maluj) {
+        (void)drukarka;
+        (void)maluj;
+    }
 };
 
 // The real dialogs, owned by the given window.
@@ -34,6 +53,9 @@ class TDialogiQt : public TDialogi {
     TOdpowiedzZapisu PytanieOZapis(const std::string& tekst) override;
     std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override;
     bool OtworzDokument(const std::string& sciezka) override;
+    bool UstawArkusze(const std::string& tytul, TUstawieniaArkuszy& u) override;
+    bool WybierzDrukarke(QPrinter& drukarka) override;
+    void PodgladWydruku(QPrinter& drukarka, const std::function<void(QPrinter*)>& maluj) override;
 
   private:
     QWidget* okno_ = nullptr;

@@ -214,6 +214,15 @@ void TFORMA::UtworzMenu() {
     GenerujPDF1 = pozycja(MENU_Plik, "GenerujPDF1", "Eksportuj PDF", &TFORMA::GenerujPDF1Click, "pdf");
     MENU_Plik_Eksportuj =
         pozycja(MENU_Plik, "MENU_Plik_Eksportuj", "Eksportuj DXF", &TFORMA::MENU_Plik_EksportujClick, "dxf");
+    MENU_Plik_EksportujArkusze = pozycja(MENU_Plik, "MENU_Plik_EksportujArkusze", "Eksportuj PDF na arkuszach ...",
+                                         &TFORMA::MENU_Plik_EksportujArkuszeClick);
+    MENU_Plik_EksportujObraz = pozycja(MENU_Plik, "MENU_Plik_EksportujObraz", "Eksportuj obraz (PNG, SVG) ...",
+                                       &TFORMA::MENU_Plik_EksportujObrazClick);
+    MENU_Plik->addSeparator();
+    MENU_Plik_Drukuj = pozycja(MENU_Plik, "MENU_Plik_Drukuj", "Drukuj ...", &TFORMA::MENU_Plik_DrukujClick);
+    MENU_Plik_Drukuj->setShortcut(QKeySequence::Print);
+    MENU_Plik_Podglad =
+        pozycja(MENU_Plik, "MENU_Plik_Podglad", "Podgląd wydruku ...", &TFORMA::MENU_Plik_PodgladClick);
     MENU_Plik->addSeparator();
     MENU_Plik_Zakoncz = pozycja(MENU_Plik, "MENU_Plik_Zakoncz", "Zakończ program", &TFORMA::MENU_Plik_ZakonczClick);
 

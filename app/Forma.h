@@ -11,6 +11,7 @@
 #include "entry/Stan.h"
 #include "entry/Uzytkownik.h"
 #include "graphics/MiernikTekstu.h"
+#include "graphics/UkladArkuszy.h"
 #include "model/Dokument.h"
 
 #include <QImage>
@@ -26,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
@@ -84,6 +86,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     TDokument Dokument;
     TStanWprowadzania Stan;
     TStanWidoku StanWidoku;
+    // The last sheet dialog's choice, for printing and the sheet export.
+    TUstawieniaArkuszy UstawieniaArkuszy;
     const QString KatalogProgramu;
     const char Separator;
 
@@ -147,6 +151,11 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void MENU_Plik_ImportujTerenClick();
     void GenerujPDF1Click();
     void MENU_Plik_EksportujClick();
+    // Printing, sheets and pictures (Wydruk.cpp).
+    void MENU_Plik_DrukujClick();
+    void MENU_Plik_PodgladClick();
+    void MENU_Plik_EksportujArkuszeClick();
+    void MENU_Plik_EksportujObrazClick();
     void MENU_Plik_ZakonczClick();
     void MENU_Edycja_CofnijClick();
     void MENU_Edycja_PonowClick();
@@ -212,6 +221,12 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void UstawTytul();
     void Regeneruj();
     void Eksportuj(bool pdf);
+    // What prints and goes on sheets: the drawing, with the title block when its PDF box says so.
+    std::vector<const GGrafika*> ListyDoWydruku();
+    std::string NazwaDoOpisu() const;
+    void UstawDrukarke(QPrinter& drukarka) const;
+    // Paints every sheet on the printer's pages; the number of sheets.
+    int DrukujArkusze(QPrinter& drukarka);
     TKontekst Kontekst();
     // The memo: place, text, visibility and whether it takes typing, from the document.
     void PokazTytul();
@@ -270,6 +285,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
             *MENU_Plik_ZapiszJako = nullptr, *MENU_Plik_Importuj = nullptr, *GenerujPDF1 = nullptr,
             *MENU_Plik_Eksportuj = nullptr, *MENU_Plik_Zakoncz = nullptr;
     QAction* MENU_Plik_ImportujTeren = nullptr;
+    QAction *MENU_Plik_Drukuj = nullptr, *MENU_Plik_Podglad = nullptr, *MENU_Plik_EksportujArkusze = nullptr,
+            *MENU_Plik_EksportujObraz = nullptr;
     QAction *MENU_Narzedzia_Opcje = nullptr, *MENU_Narzedzia_Dane = nullptr, *Dodajopisprofilu1 = nullptr;
     QAction *MENU_Zoom_Powieksz = nullptr, *MENU_Zoom_Pomniejsz = nullptr, *MENU_Zoom_Dynamiczne = nullptr,
             *MENU_Zoom_Oryginal = nullptr;

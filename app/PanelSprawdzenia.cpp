@@ -219,6 +219,13 @@ void TPanelSprawdzenia::PokazUstawienia() {
     OknoUstawien->open();
 }
 
+bool TPanelSprawdzenia::StronyRaportuPdf(std::vector<GGrafika>& strony) {
+    if (!RaportDoPdf->isChecked()) return false;
+    const TDokument& d = forma_.Dokument;
+    strony = StronyRaportu(d, parametry_, SprawdzProjekt(d, parametry_), PlanZerdzi(d, parametry_), forma_.miernik_);
+    return true;
+}
+
 bool TPanelSprawdzenia::ZapiszPdfZRaportem(std::ostream& wy, const std::vector<const GGrafika*>& listy,
                                            const std::string& sciezkaCzcionki) {
     if (!RaportDoPdf->isChecked()) return false;

@@ -40,6 +40,8 @@ class TPanelSprawdzenia : public QDockWidget {
 
     // With the report box ticked: the drawing's lists, then the report pages, as a PDF.
     // False (and nothing written) when the box is not ticked.
+    // The report pages when the box asks for them (false and nothing otherwise).
+    bool StronyRaportuPdf(std::vector<GGrafika>& strony);
     bool ZapiszPdfZRaportem(std::ostream& wy, const std::vector<const GGrafika*>& listy,
                             const std::string& sciezkaCzcionki);
 

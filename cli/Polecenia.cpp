@@ -9,6 +9,17 @@
 
 namespace wg::cli {
 
+namespace {
+
+// eksportuj: the check settings, the sheets and the picture's resolution.
+std::vector<std::string> OpcjeEksportu() {
+    std::vector<std::string> o = OpcjeParametrow();
+    o.insert(o.end(), {"--arkusz", "--zakladka", "--dpi"});
+    return o;
+}
+
+} // namespace
+
 const std::vector<TPolecenie>& Polecenia() {
     static const std::vector<TPolecenie> polecenia = {
         {"regeneruj", "regeneruj WEJŚCIE.wgf WYJŚCIE.wgf",
@@ -16,11 +27,19 @@ const std::vector<TPolecenie>& Polecenia() {
          "      i opcji rysowania (poziom porównawczy jest wyznaczany ponownie, jak po\n"
          "      zmianie danych) i zapisuje profil do pliku WYJŚCIE.wgf.\n",
          {}, Regeneruj},
-        {"eksportuj", "eksportuj WEJŚCIE.wgf WYJŚCIE.dxf|WYJŚCIE.pdf|WYJŚCIE.wgf",
+        {"eksportuj", "eksportuj WEJŚCIE.wgf WYJŚCIE.dxf|.pdf|.svg|.png|.wgf",
          "      Wczytuje profil i zapisuje go w formacie wybranym przez rozszerzenie\n"
          "      pliku WYJŚCIE: .dxf – rysunek DXF R12 (jednostka 0,1 mm papieru, teksty\n"
          "      w stronie kodowej 1250), .pdf – strona PDF w skali rzeczywistej z osadzoną\n"
-         "      czcionką, .wgf – plik profilu.\n"
+         "      czcionką, .svg i .png – obraz rysunku taki jak widok przy powiększeniu\n"
+         "      100% (SVG z tekstami, PNG na białym tle), .wgf – plik profilu.\n"
+         "      --arkusz A4|A3|A2|A1|A0  (tylko PDF) rysunek w skali rzeczywistej na\n"
+         "                   arkuszach papieru ze znacznikami cięcia i opisem arkusza\n"
+         "      --pionowo    arkusze w orientacji pionowej (domyślnie poziomej)\n"
+         "      --zakladka MM  zakładka sąsiednich arkuszy w mm (domyślnie 10)\n"
+         "      --dopasuj    cały rysunek na jednym arkuszu, w skali zmniejszonej\n"
+         "      --dpi N      (tylko PNG) rozdzielczość obrazu; domyślnie rozdzielczość\n"
+         "                   widoku, 2,3516 jednostki rysunku na piksel (około 108 dpi)\n"
          "      --regeneruj  tworzy rysunek od nowa z zapisanych danych przed zapisem\n"
          "      --tabelka    dołącza tabelkę opisową (tylko DXF i PDF), umieszczoną jak\n"
          "                   w oknie programu przy przesunięciach widoku 10 i 0,\n"
@@ -30,7 +49,7 @@ const std::vector<TPolecenie>& Polecenia() {
          "      --sprawdzenie  (tylko PDF) dodaje za rysunkiem strony A4 z wynikami\n"
          "                   sprawdzenia projektu i planem żerdzi; parametry jak\n"
          "                   w poleceniu sprawdz (--sdr, --promien-zerdzi, ..., --zerdz).\n",
-         {"--tabelka", "--regeneruj", "--sprawdzenie"}, Eksportuj, OpcjeParametrow()},
+         {"--tabelka", "--regeneruj", "--sprawdzenie", "--pionowo", "--dopasuj"}, Eksportuj, OpcjeEksportu()},
         {"importuj", "importuj PROJEKT.krw|PROJEKT.mlx WYJŚCIE.wgf",
          "      Tworzy profil z projektu programu KORWIT (.krw) albo MOLDERAN (.mlx), tak\n"
          "      jak polecenie „Importuj profil” programu, i zapisuje go do WYJŚCIE.wgf.\n"

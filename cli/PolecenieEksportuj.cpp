@@ -20,6 +20,8 @@ const TFormatWyjscia Formaty[] = {
     {".wgf", ZapiszWgf},
     {".dxf", ZapiszDxf},
     {".pdf", ZapiszPdf},
+    {".svg", ZapiszSvg},
+    {".png", ZapiszPng},
 };
 
 } // namespace
@@ -38,6 +40,7 @@ int Eksportuj(const TWywolanie& w) {
         throw BladUzycia(TekstKomunikatu(BladCliFormatWyjscia, {wyjscie, obslugiwane}));
     if (w.Ma("--sprawdzenie") && Rozszerzenie(wyjscie) != ".pdf")
         throw BladUzycia("--sprawdzenie dołącza raport tylko do pliku PDF");
+    SprawdzOpcjeFormatu(w, Rozszerzenie(wyjscie));
     TDokument d;
     ZaladujProfil(wejscie, d);
     if (w.Ma("--regeneruj")) RegenerujPrzedEksportem(d, w);

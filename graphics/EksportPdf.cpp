@@ -301,11 +301,17 @@ void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, co
         std::ostringstream tresc;
         tresc << "q" << KONIEC << skalaTekst << " 0 0 " << skalaTekst << " " << Liczba(-x0 * skala, 4) << " "
               << Liczba(-y0 * skala, 4) << " cm" << KONIEC << "1 J" << KONIEC << "1 j" << KONIEC;
-        for (const GGrafika* lista : s.Listy) {
-            if (!lista) continue;
-            DopiszDoPDF(*lista, tresc);
-            for (const GElement& e : lista->Elementy)
-                if (e.Typ == TypElementu::Napis) czcionka.Dodaj(PoprawnyUtf8(e.Tekst) ? e.Tekst : NaprawUtf8(e.Tekst));
+        for (size_t i = 0; i < s.Listy.size(); ++i) {
+            if (i == 0 && s.ObcieteListy > 0)
+                tresc << "q" << KONIEC << Liczba(s.ObcMinX, 4) << " " << Liczba(s.ObcMinY, 4) << " "
+                      << Liczba(s.ObcSzerokosc, 4) << " " << Liczba(s.ObcWysokosc, 4) << " re W n" << KONIEC;
+            if (const GGrafika* lista = s.Listy[i]) {
+                DopiszDoPDF(*lista, tresc);
+                for (const GElement& e : lista->Elementy)
+                    if (e.Typ == TypElementu::Napis)
+                        czcionka.Dodaj(PoprawnyUtf8(e.Tekst) ? e.Tekst : NaprawUtf8(e.Tekst));
+            }
+            if (i + 1 == s.ObcieteListy) tresc << "Q" << KONIEC;
         }
         tresc << "Q" << KONIEC;
         tresci.push_back({std::move(tresc).str(), w});

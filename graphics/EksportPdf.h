@@ -70,6 +70,10 @@ struct TStronaPdf {
     std::vector<const GGrafika*> Listy;
     bool MaRamke = false;
     double MinX = 0.0, MinY = 0.0, Szerokosc = 0.0, Wysokosc = 0.0;
+    // The first ObcieteListy lists show only inside this box (drawing units): the part
+    // of a drawing that falls on one sheet.
+    size_t ObcieteListy = 0;
+    double ObcMinX = 0.0, ObcMinY = 0.0, ObcSzerokosc = 0.0, ObcWysokosc = 0.0;
 };
 
 // A4 portrait in drawing units, for pages that are not a drawing (reports).

@@ -84,6 +84,23 @@ inline constexpr const char* TekstBlednaWartoscParametru = "wartość „…” 
 inline constexpr const char* TekstZerowaZerdz = "długość i promień minimalny żerdzi muszą być większe od zera";
 inline constexpr const char* TekstMalePoszerzenie = "średnica otworu nie może być mniejsza od średnicy rury";
 inline constexpr const char* TekstZakresKatow = "najmniejszy kąt wejścia lub wyjścia jest większy od największego";
+// Printing, sheets, SVG and PNG ("…" filled in order).
+inline constexpr const char* KomunikatArkuszFormat = "Nieznany format arkusza „…” (obsługiwane: A4, A3, A2, A1, A0)!";
+inline constexpr const char* KomunikatArkuszPapier = "Papier jest za mały na rysunek z marginesami!";
+inline constexpr const char* KomunikatArkuszZaDuzo =
+    "Rysunek zająłby … arkuszy – wybierz większy format albo dopasowanie do jednego arkusza!";
+inline constexpr const char* KomunikatOpcjaZakres = "wartość „…” opcji … musi być liczbą od … do …";
+inline constexpr const char* KomunikatOpcjaTylkoDla = "opcja … dotyczy tylko pliku …";
+inline constexpr const char* KomunikatOpcjaWymaga = "opcja … wymaga opcji …";
+inline constexpr const char* KomunikatObrazZaDuzy = "Obraz miałby … × … pikseli – zmniejsz rozdzielczość!";
+inline constexpr const char* KomunikatObrazBezQt = "Ta wersja programu nie zapisuje obrazów SVG ani PNG!";
+inline constexpr const char* KomunikatBleduWydruku = "Nie można rozpocząć wydruku na wybranej drukarce!";
+inline constexpr const char* StatusEksportArkuszy = "Rysunek został wyeksportowany do pliku PDF na … arkuszach!";
+inline constexpr const char* StatusEksportObrazu = "Rysunek został wyeksportowany do pliku …!";
+inline constexpr const char* StatusWydruku = "Wysłano do drukarki … arkuszy.";
+// Texts printed on every sheet.
+inline constexpr const char* TekstOpisuArkusza = "Arkusz … z …";
+inline constexpr const char* TekstSkaliArkusza = " – skala 1:… / 1:…";
 
 // Window, data panel, drawing, file details, fonts and command line (one list for the manual).
 inline constexpr const char* PytanieZamkniecia = "Zamknąć program? Pamiętaj o zapisaniu profilu!";
@@ -360,6 +377,27 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatWieleDowiazan, "Podawany pod komunikatem „Błąd zapisu do pliku!”: plik docelowy ma więcej niż jedną "
                              "nazwę (dowiązanie twarde), a nowa treść trafiłaby tylko pod jedną z nich. Zapisz profil "
                              "pod inną nazwą albo usuń zbędne dowiązania."},
+    // Printing, sheets, SVG and PNG.
+    {KomunikatArkuszFormat, "Podany format papieru nie jest obsługiwany; wybierz jeden z formatów A4–A0."},
+    {KomunikatArkuszPapier, "Strona wybrana w drukarce jest mniejsza niż marginesy arkusza. Wybierz większy papier."},
+    {KomunikatArkuszZaDuzo, "Rysunek w skali rzeczywistej nie mieści się na rozsądnej liczbie arkuszy. Wybierz "
+                            "większy format albo „Dopasuj do jednego arkusza”."},
+    {KomunikatOpcjaZakres, "Wartość opcji polecenia (zakładka w mm, rozdzielczość w dpi) jest poza dozwolonym "
+                           "zakresem albo nie jest liczbą; popraw ją."},
+    {KomunikatOpcjaTylkoDla, "Opcja ma sens tylko dla wskazanego formatu pliku wyjściowego (--arkusz dla PDF, --dpi "
+                             "dla PNG); zmień rozszerzenie pliku albo usuń opcję."},
+    {KomunikatOpcjaWymaga, "Opcje --pionowo, --zakladka i --dopasuj opisują arkusze, więc wymagają też --arkusz."},
+    {KomunikatObrazZaDuzy, "Rysunek w wybranej rozdzielczości dałby zbyt duży obraz; zmniejsz wartość --dpi."},
+    {KomunikatObrazBezQt, "Program zbudowano bez biblioteki Qt, więc obrazów nie da się zapisać; użyj PDF lub DXF."},
+    {KomunikatBleduWydruku, "Drukarka jest niedostępna albo odrzuciła zadanie. Sprawdź drukarkę lub wydrukuj do "
+                            "pliku PDF."},
+    {StatusEksportArkuszy, "Pasek stanu po eksporcie PDF na arkuszach: liczba arkuszy w pliku."},
+    {StatusEksportObrazu, "Pasek stanu po eksporcie rysunku do obrazu SVG lub PNG."},
+    {StatusWydruku, "Pasek stanu po wydruku: liczba arkuszy wysłanych do drukarki."},
+    {TekstOpisuArkusza, "Opis w dolnym marginesie każdego arkusza (z nazwą pliku): numer arkusza i ich liczba. "
+                        "Sąsiednie arkusze sklej wzdłuż znaczników cięcia, nakładając zakładkę."},
+    {TekstSkaliArkusza, "Dopisek opisu arkusza przy dopasowaniu rysunku do jednego arkusza: rzeczywiste skale "
+                           "pozioma i pionowa wydruku."},
 };
 
 // The text of a message: each "…" of the pattern in turn replaced by a part.

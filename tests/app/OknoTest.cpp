@@ -136,7 +136,9 @@ class OknoTest : public QObject {
         QVERIFY(!F().MENU_Edycja_Ponow->isEnabled());
         QCOMPARE(Pozycje(F().MENU_Plik->actions()),
                  QStringList({"Nowy profil", "Otwórz profil ...", "Zapisz profil", "Zapisz profil jako ...", "-",
-                              "Importuj profil", "Importuj rzędne terenu ...", "-", "Eksportuj PDF", "Eksportuj DXF", "-", "Zakończ program"}));
+                              "Importuj profil", "Importuj rzędne terenu ...", "-", "Eksportuj PDF", "Eksportuj DXF",
+                              "Eksportuj PDF na arkuszach ...", "Eksportuj obraz (PNG, SVG) ...", "-", "Drukuj ...",
+                              "Podgląd wydruku ...", "-", "Zakończ program"}));
         QCOMPARE(Pozycje(F().MENU_Narzedzia->actions()),
                  QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej", "-",
                               "Sprawdzenie projektu", "Plan żerdzi ...", "Ustawienia sprawdzenia ..."}));

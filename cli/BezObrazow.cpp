@@ -1,0 +1,16 @@
+// wiertograf-cli built without Qt: pictures are refused with a reason.
+#include "app/EksportObrazu.h"
+
+#include "graphics/Komunikaty.h"
+
+#include <stdexcept>
+
+namespace wg {
+
+TPolozenieObrazu PolozenieObrazu(const TGraniceEksportu&) { return {}; }
+
+std::string ObrazRysunku(const std::vector<const GGrafika*>&, TFormatObrazu, double) {
+    throw std::runtime_error(KomunikatObrazBezQt);
+}
+
+} // namespace wg

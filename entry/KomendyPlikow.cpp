@@ -105,6 +105,7 @@ bool Zapisz(TKontekst& k, const std::string& plik) {
     }
     k.Pliki.NazwaPliku = plik;
     k.Pliki.Nazwany = true;
+    ++k.Pliki.LicznikPlikow;
     k.Historia.Zapisano(k.Dokument);
     k.Uzytkownik.Status(0, "Profil został zapisany!");
     OdswiezTytul(k);
@@ -177,18 +178,28 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
         k.Uzytkownik.Odswiez();
         return;
     }
-    k.Pliki.OstatniKatalog = KatalogPliku(*plik);
+    OtworzProfil(k, *plik);
+}
+
+bool OtworzOstatni(TKontekst& k, const std::string& plik) {
+    if (!ZapytajOZapis(k)) return false;
+    return OtworzProfil(k, plik);
+}
+
+bool OtworzProfil(TKontekst& k, const std::string& plik) {
+    k.Pliki.OstatniKatalog = KatalogPliku(plik);
     try {
         // The loader swaps the document in only when the whole file was read.
-        k.Pliki.WersjaPliku = ZaladujProfil(*plik, k.Dokument);
+        k.Pliki.WersjaPliku = ZaladujProfil(plik, k.Dokument);
     } catch (const BladPliku&) {
         // The profile and its file name stay: a later save must not go to the file that failed.
         k.Pliki.WersjaPliku = WersjaPliku::Brak;
         k.Uzytkownik.Komunikat(KomunikatBleduOdczytu);
-        return;
+        return false;
     }
-    k.Pliki.NazwaPliku = *plik;
+    k.Pliki.NazwaPliku = plik;
     k.Pliki.Nazwany = true;
+    ++k.Pliki.LicznikPlikow;
     if (!k.Dokument.Odcinki.empty()) OdswiezPanel(k, false);
     k.Uzytkownik.Skale(PozycjaSkaliPoziomej(k.Dokument.SkalaPozioma), PozycjaSkaliPionowej(k.Dokument.SkalaPionowa));
     k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
@@ -196,6 +207,7 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
     k.Uzytkownik.ResetujWidok(false);
     k.Uzytkownik.Odswiez();
     WyczyscHistorie(k);
+    return true;
 }
 
 bool OtworzOdzyskany(TKontekst& k, const std::string& kopia, const std::string& nazwaPliku) {

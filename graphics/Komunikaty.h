@@ -82,6 +82,10 @@ inline constexpr const char* TekstZerowaZerdz = "długość i promień minimalny
 inline constexpr const char* TekstMalePoszerzenie = "średnica otworu nie może być mniejsza od średnicy rury";
 inline constexpr const char* TekstZakresKatow = "najmniejszy kąt wejścia lub wyjścia jest większy od największego";
 
+// The window's recent files and the pointer readout in the crossing's units.
+inline constexpr const char* KomunikatBrakOstatniego = "Plik „…” nie istnieje i został usunięty z listy ostatnio otwieranych!";
+inline constexpr const char* TekstOdczytu = "Odległość … m, rzędna … m n.p.m.";
+
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
     const char* CoZrobic;   // what it means and what to do, for the manual
@@ -156,6 +160,11 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                           "wartość, zanim naciśniesz „OK”."},
     {KomunikatTerenuWczytano, "Rzędne terenu z pliku zostały wprowadzone; pominięto punkty odrzucone przez odsunięcie, "
                               "zakres, scalenie lub przerzedzenie."},
+    // The window's recent files and the pointer readout.
+    {KomunikatBrakOstatniego, "Wybranego z listy „Ostatnio otwierane” pliku nie ma już w tym miejscu (przeniesiony, "
+                              "usunięty, niedostępny dysk). Pozycja znika z listy; otwórz plik przez „Otwórz profil ...”."},
+    {TekstOdczytu, "Pasek stanu: odległość wskazanego kursorem miejsca od punktu wejścia i jego rzędna, wyliczone ze "
+                   "skal i poziomu porównawczego. Poza zakresem profilu pole jest puste."},
 };
 
 } // namespace wg

@@ -5,6 +5,7 @@
 #include "app/Dialogi.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
+#include "app/Ustawienia.h"
 #include "files/Profil.h"
 #include "graphics/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
@@ -133,6 +134,8 @@ class HistoriaOknaTest : public QObject {
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // Nothing a former run kept (recent files, the last folder) reaches these tests.
+        UstawMiejsceUstawien(katalog.filePath("ustawienia"));
         miernik = std::make_unique<MiernikTekstu>();
     }
     void init() {

@@ -2,6 +2,7 @@
 // zoom, pointer coordinates, panning, scales, the reference-level field and the panels.
 #include "app/Dialogi.h"
 #include "app/Forma.h"
+#include "app/Ustawienia.h"
 #include "app/Zasoby.h"
 #include "graphics/Malowanie.h"
 #include "graphics/MiernikTekstu.h"
@@ -108,6 +109,8 @@ class OknoTest : public QObject {
     void initTestCase() {
         // Recovery copies go to a scratch data folder.
         QStandardPaths::setTestModeEnabled(true);
+        // Nothing a former run kept (recent files, the last folder) reaches these tests.
+        UstawMiejsceUstawien(katalog.filePath("ustawienia"));
         miernik = std::make_unique<MiernikTekstu>();
     }
 

@@ -23,6 +23,9 @@ class TUchwytPanelu : public QWidget {
     TUchwytPanelu(TPanelPlywajacy* panel, bool poziomo, bool pionowo)
         : QWidget(panel), panel_(panel), poziomo_(poziomo), pionowo_(pionowo) {
         setCursor(poziomo && pionowo ? Qt::SizeBDiagCursor : poziomo ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+        setAccessibleName(QString::fromUtf8(poziomo && pionowo ? "Zmiana szerokości i wysokości panelu"
+                                            : poziomo          ? "Zmiana szerokości panelu"
+                                                               : "Zmiana wysokości panelu"));
     }
 
   protected:

@@ -161,11 +161,13 @@ class ObslugaOknaTest : public QObject {
         auto* akcja = Szukaj<QAction>(pozycja);
         // Shown in the menu.
         QVERIFY(akcja->shortcuts().contains(klawisz));
-        // Undo needs something to undo; it leaves the data panel's field its own Ctrl+Z.
+        // Undo needs something to undo, and the focus outside the data panel's fields,
+        // which keep Ctrl+Z for their own typing.
         if (pozycja == "MENU_Edycja_Cofnij") {
             F().OtworzPlik(Kopia("a.wgf"));
             F().TOLP_cmbSkaPozChange(5);
-            F().PROF_pbxProfil->setFocus();
+            F().PROF->setFocus();
+            QVERIFY(F().PROF->hasFocus());
         }
         auto* pole = qobject_cast<QLineEdit*>(Fokus());
         if (pozycja != "MENU_Edycja_Cofnij") QVERIFY2(pole, "a field of the data panel has the focus");

@@ -658,7 +658,6 @@ bool TFORMA::eventFilter(QObject* obiekt, QEvent* e) {
 void TFORMA::Komunikat(const std::string& tekst) { dialogi_.Komunikat(tekst); }
 bool TFORMA::Pytanie(const std::string& tekst) { return dialogi_.Pytanie(tekst); }
 std::optional<std::string> TFORMA::WybierzPlik(const TOknoPliku& okno) {
-    if (plikZLiniiPolecen_ && !okno.Zapis) return plikZLiniiPolecen_;
     return dialogi_.WybierzPlik(okno);
 }
 

@@ -271,7 +271,6 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // closing) are not the user's.
     int operacjaPanelu_ = 0;
     bool przeladujPola_ = false;
-    std::optional<std::string> plikZLiniiPolecen_;
     std::vector<QAction*> skroty_; // the menu items given keys (undo and redo aside)
     uint64_t licznikPlikow_ = 0;
     std::string zapamietanyKatalog_;

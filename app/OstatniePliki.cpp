@@ -45,7 +45,7 @@ void TFORMA::OtworzOstatni(const QString& sciezka) {
         return;
     }
     TKontekst k = Kontekst();
-    wg::OtworzOstatni(k, sciezka.toStdString());
+    wg::OtworzWskazanyPlik(k, sciezka.toStdString());
     PokazStan();
 }
 

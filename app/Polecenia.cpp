@@ -118,9 +118,9 @@ void TFORMA::MENU_Plik_OtworzClick() {
 
 void TFORMA::OtworzPlik(const QString& sciezka) {
     // The same command as from the menu, with the file already chosen.
-    plikZLiniiPolecen_ = sciezka.toStdString();
-    MENU_Plik_OtworzClick();
-    plikZLiniiPolecen_.reset();
+    TKontekst k = Kontekst();
+    OtworzWskazanyPlik(k, sciezka.toStdString());
+    PokazStan();
     PoPoleceniu();
 }
 

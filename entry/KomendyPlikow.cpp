@@ -181,7 +181,7 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
     OtworzProfil(k, *plik);
 }
 
-bool OtworzOstatni(TKontekst& k, const std::string& plik) {
+bool OtworzWskazanyPlik(TKontekst& k, const std::string& plik) {
     if (!ZapytajOZapis(k)) return false;
     return OtworzProfil(k, plik);
 }

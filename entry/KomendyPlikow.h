@@ -22,8 +22,9 @@ void MENU_Plik_OtworzClick(TKontekst& k);
 // Opens the given profile file as "Otwórz profil ..." does once the file is chosen (no
 // save question); false, with the message shown, when it cannot be read.
 bool OtworzProfil(TKontekst& k, const std::string& plik);
-// A file of the recent list: the save question first, then OtworzProfil.
-bool OtworzOstatni(TKontekst& k, const std::string& plik);
+// A file chosen without the dialog (the recent list, the command line): the save
+// question first, then OtworzProfil.
+bool OtworzWskazanyPlik(TKontekst& k, const std::string& plik);
 // True when the profile was saved. A profile without a name is saved as "Zapisz jako ...".
 bool MENU_Plik_ZapiszClick(TKontekst& k);
 bool MENU_Plik_ZapiszJakoClick(TKontekst& k);

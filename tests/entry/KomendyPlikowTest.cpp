@@ -243,13 +243,13 @@ TEST_F(Pliki, ARecentFileOpensWithoutADialogAfterTheSaveQuestion) {
     UtworzNaglowek("50"); // unsaved changes
     u = TRejestrator{};
     u.OdpowiedziZapisu.push_back(TOdpowiedzZapisu::Anuluj);
-    EXPECT_FALSE(OtworzOstatni(k, p));
+    EXPECT_FALSE(OtworzWskazanyPlik(k, p));
     EXPECT_EQ(u.PytaniaOZapis.size(), 1u);
     EXPECT_EQ(d.Odcinki.size(), 1u);
     EXPECT_FALSE(s.Pliki.Nazwany);
     EXPECT_EQ(s.Pliki.LicznikPlikow, 1u);
 
-    EXPECT_TRUE(OtworzOstatni(k, p)); // "Nie zapisuj"
+    EXPECT_TRUE(OtworzWskazanyPlik(k, p)); // "Nie zapisuj"
     EXPECT_EQ(u.PytaniaOZapis.size(), 2u);
     EXPECT_TRUE(u.Okna.empty());
     EXPECT_EQ(d.Odcinki, zapisany.Odcinki);
@@ -260,7 +260,7 @@ TEST_F(Pliki, ARecentFileOpensWithoutADialogAfterTheSaveQuestion) {
 
     // A file that does not load: the message, nothing counted, the profile stays.
     const TDokument przed = d;
-    EXPECT_FALSE(OtworzOstatni(k, (katalog / "brak.wgf").string()));
+    EXPECT_FALSE(OtworzWskazanyPlik(k, (katalog / "brak.wgf").string()));
     EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatBleduOdczytu});
     EXPECT_EQ(d, przed);
     EXPECT_EQ(s.Pliki.NazwaPliku, p);

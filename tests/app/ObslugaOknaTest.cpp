@@ -169,6 +169,10 @@ class ObslugaOknaTest : public QObject {
             F().PROF->setFocus();
             QVERIFY(F().PROF->hasFocus());
         }
+        if (pozycja == "MENU_Pomoc_Pomoc") {
+            QFile pomoc(QDir(katalog.path()).filePath("Pomoc.pdf"));
+            QVERIFY(pomoc.open(QIODevice::WriteOnly));
+        }
         auto* pole = qobject_cast<QLineEdit*>(Fokus());
         if (pozycja != "MENU_Edycja_Cofnij") QVERIFY2(pole, "a field of the data panel has the focus");
         QSignalSpy uruchomienia(akcja, &QAction::triggered);

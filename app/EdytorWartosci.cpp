@@ -69,7 +69,12 @@ void TEdytorWartosci::Pokaz(const TEdytor& edytor) {
         const QString klucz = QString::fromStdString(w.Klucz);
         if (item(i, 0)->text() != klucz) item(i, 0)->setText(klucz);
         const QString wartosc = QString::fromStdString(w.Wartosc);
-        if (item(i, 1)->text() != wartosc) item(i, 1)->setText(wartosc);
+        if (item(i, 1)->text() != wartosc) {
+            item(i, 1)->setText(wartosc);
+            // Long values and keys show in full when the column cuts them.
+            item(i, 1)->setToolTip(wartosc);
+        }
+        if (item(i, 0)->toolTip() != klucz) item(i, 0)->setToolTip(klucz);
         item(i, 1)->setForeground(palette().color(w.TylkoDoOdczytu ? QPalette::PlaceholderText : QPalette::Text));
         szerokoscKlucza = std::max(szerokoscKlucza, fontMetrics().horizontalAdvance(klucz));
     }
@@ -93,6 +98,8 @@ void TEdytorWartosci::Pokaz(const TEdytor& edytor) {
         rodzaj_ = rodzaj;
         wiersz_ = biezacy;
         zaladowany_ = wartosc;
+        pole_->setToolTip(wartosc);
+        lista_->setToolTip(wartosc);
         if (rodzaj == TPole::Tekst) {
             pole_->setText(wartosc);
             pole_->selectAll();
@@ -163,8 +170,26 @@ void TEdytorWartosci::updateGeometries() {
     Rozmiesc();
 }
 
+namespace {
+// Ctrl+Tab and Ctrl+Page Up/Down go on to the tabs, from any row.
+bool KlawiszZakladek(const QKeyEvent* e) {
+    return (e->modifiers() & Qt::ControlModifier) && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab ||
+                                                     e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown);
+}
+} // namespace
+
 bool TEdytorWartosci::Klawisz(QKeyEvent* e) {
     const int ostatni = rowCount() - 1;
+    if (KlawiszZakladek(e)) return false;
+    // A pick list opens from the keyboard as any drop-down does; its arrows, Enter and
+    // Escape then belong to the list.
+    if (rodzaj_ == TPole::Lista &&
+        (e->key() == Qt::Key_F4 ||
+         ((e->modifiers() & Qt::AltModifier) && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up)))) {
+        if (!lista_->hasFocus()) lista_->setFocus(Qt::OtherFocusReason);
+        lista_->showPopup();
+        return true;
+    }
     auto naWiersz = [this](int wiersz) {
         if (wiersz != wiersz_ && NaWiersz) NaWiersz(wiersz);
         return true;
@@ -208,6 +233,13 @@ void TEdytorWartosci::keyPressEvent(QKeyEvent* e) {
     e->ignore();
 }
 
+void TEdytorWartosci::focusInEvent(QFocusEvent* e) {
+    QTableWidget::focusInEvent(e);
+    // Tabbing into the grid lands in the current row's field, ready for typing.
+    if ((e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) && rodzaj_ != TPole::Brak)
+        Fokus()->setFocus(e->reason());
+}
+
 void TEdytorWartosci::mousePressEvent(QMouseEvent* e) {
     e->accept();
     const int wiersz = rowAt(e->position().toPoint().y());
@@ -237,6 +269,11 @@ bool TEdytorWartosci::eventFilter(QObject* obiekt, QEvent* e) {
         return true;
     if ((obiekt == pole_ || obiekt == lista_) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // The drop-down would take them for a search; they climb from the grid instead.
+        if (obiekt == lista_ && KlawiszZakladek(k)) {
+            QCoreApplication::sendEvent(this, k);
+            return true;
+        }
         if (Klawisz(k)) return true;
         // The drop-down's own keys would change the value behind the key filter.
         if (obiekt == lista_ && (k->key() == Qt::Key_Home || k->key() == Qt::Key_End)) return true;

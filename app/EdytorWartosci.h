@@ -45,6 +45,7 @@ class TEdytorWartosci : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     // The mouse only picks a row; the grid's own selecting and dragging stay out.
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

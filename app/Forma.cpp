@@ -2,6 +2,7 @@
 #include "app/PanelSprawdzenia.h"
 
 #include "app/PlotnoQt.h"
+#include "app/Ustawienia.h"
 #include "app/Zasoby.h"
 #include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
@@ -48,8 +49,8 @@ const char* const TytulProgramu = "WIERTOGRAF 2.1";
 
 // Fixed places of the bars (window pixels).
 constexpr int WysokoscPaskow = 28;
-constexpr QRect MiejsceNarzedzi(0, 0, 359, WysokoscPaskow);
-constexpr QRect MiejscePaskaSkali(357, 0, 556, WysokoscPaskow);
+constexpr QRect MiejsceNarzedzi(0, 0, 380, WysokoscPaskow);
+constexpr QRect MiejscePaskaSkali(378, 0, 556, WysokoscPaskow);
 
 const char* const SkalePoziome[] = {"10",  "15",  "20",  "25",   "50",   "75",   "100",  "150", "200",
                                     "250", "500", "750", "1000", "1500", "2000", "2500", "5000"};
@@ -152,6 +153,11 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     Sprawdzenie = new TPanelSprawdzenia(*this);
 
     InicjujModel(Stan.Pliki, KatalogProgramu.toStdString());
+    Ostatnie = WczytajOstatnie();
+    PokazOstatnie();
+    // Only where the file dialogs start: a profile without a name still asks for one.
+    zapamietanyKatalog_ = WczytajOstatniKatalog().toStdString();
+    Stan.Pliki.OstatniKatalog = zapamietanyKatalog_;
     Status(0, QDir::toNativeSeparators(KatalogProgramu).toStdString());
     UstawWidokPoczatkowy();
     UstawNazwyKolorow();
@@ -198,35 +204,40 @@ void TFORMA::UtworzMenu() {
         if (obsluga) PodepnijPolecenie(a, obsluga);
         return a;
     };
-    MENU_Plik = menuBar()->addMenu("Plik");
+    MENU_Plik = menuBar()->addMenu("&Plik");
     MENU_Plik->setObjectName("MENU_Plik");
-    MENU_Plik_Nowy = pozycja(MENU_Plik, "MENU_Plik_Nowy", "Nowy profil", &TFORMA::MENU_Plik_NowyClick, "nowy");
+    MENU_Plik_Nowy = pozycja(MENU_Plik, "MENU_Plik_Nowy", "&Nowy profil", &TFORMA::MENU_Plik_NowyClick, "nowy");
     MENU_Plik_Otworz =
-        pozycja(MENU_Plik, "MENU_Plik_Otworz", "Otwórz profil ...", &TFORMA::MENU_Plik_OtworzClick, "otworz");
-    MENU_Plik_Zapisz = pozycja(MENU_Plik, "MENU_Plik_Zapisz", "Zapisz profil", &TFORMA::MENU_Plik_ZapiszClick, "zapisz");
+        pozycja(MENU_Plik, "MENU_Plik_Otworz", "&Otwórz profil ...", &TFORMA::MENU_Plik_OtworzClick, "otworz");
+    MENU_Plik_Zapisz = pozycja(MENU_Plik, "MENU_Plik_Zapisz", "&Zapisz profil", &TFORMA::MENU_Plik_ZapiszClick, "zapisz");
     MENU_Plik_ZapiszJako =
-        pozycja(MENU_Plik, "MENU_Plik_ZapiszJako", "Zapisz profil jako ...", &TFORMA::MENU_Plik_ZapiszJakoClick);
+        pozycja(MENU_Plik, "MENU_Plik_ZapiszJako", "Zapisz profil &jako ...", &TFORMA::MENU_Plik_ZapiszJakoClick);
     MENU_Plik->addSeparator();
-    MENU_Plik_Importuj = pozycja(MENU_Plik, "MENU_Plik_Importuj", "Importuj profil", &TFORMA::MENU_Plik_ImportujClick);
-    MENU_Plik_ImportujTeren = pozycja(MENU_Plik, "MENU_Plik_ImportujTeren", "Importuj rzędne terenu ...",
+    MENU_Plik_Importuj = pozycja(MENU_Plik, "MENU_Plik_Importuj", "&Importuj profil", &TFORMA::MENU_Plik_ImportujClick);
+    MENU_Plik_ImportujTeren = pozycja(MENU_Plik, "MENU_Plik_ImportujTeren", "Importuj rzędne &terenu ...",
                                       &TFORMA::MENU_Plik_ImportujTerenClick);
     MENU_Plik->addSeparator();
-    GenerujPDF1 = pozycja(MENU_Plik, "GenerujPDF1", "Eksportuj PDF", &TFORMA::GenerujPDF1Click, "pdf");
+    GenerujPDF1 = pozycja(MENU_Plik, "GenerujPDF1", "Eksportuj &PDF", &TFORMA::GenerujPDF1Click, "pdf");
     MENU_Plik_Eksportuj =
-        pozycja(MENU_Plik, "MENU_Plik_Eksportuj", "Eksportuj DXF", &TFORMA::MENU_Plik_EksportujClick, "dxf");
-    MENU_Plik_EksportujArkusze = pozycja(MENU_Plik, "MENU_Plik_EksportujArkusze", "Eksportuj PDF na arkuszach ...",
+        pozycja(MENU_Plik, "MENU_Plik_Eksportuj", "Eksportuj D&XF", &TFORMA::MENU_Plik_EksportujClick, "dxf");
+    MENU_Plik_EksportujArkusze = pozycja(MENU_Plik, "MENU_Plik_EksportujArkusze", "Eksportuj PDF na &arkuszach ...",
                                          &TFORMA::MENU_Plik_EksportujArkuszeClick);
-    MENU_Plik_EksportujObraz = pozycja(MENU_Plik, "MENU_Plik_EksportujObraz", "Eksportuj obraz (PNG, SVG) ...",
+    MENU_Plik_EksportujObraz = pozycja(MENU_Plik, "MENU_Plik_EksportujObraz", "Eksportuj o&braz (PNG, SVG) ...",
                                        &TFORMA::MENU_Plik_EksportujObrazClick);
     MENU_Plik->addSeparator();
-    MENU_Plik_Drukuj = pozycja(MENU_Plik, "MENU_Plik_Drukuj", "Drukuj ...", &TFORMA::MENU_Plik_DrukujClick);
-    MENU_Plik_Drukuj->setShortcut(QKeySequence::Print);
+    MENU_Plik_Drukuj = pozycja(MENU_Plik, "MENU_Plik_Drukuj", "&Drukuj ...", &TFORMA::MENU_Plik_DrukujClick);
     MENU_Plik_Podglad =
-        pozycja(MENU_Plik, "MENU_Plik_Podglad", "Podgląd wydruku ...", &TFORMA::MENU_Plik_PodgladClick);
+        pozycja(MENU_Plik, "MENU_Plik_Podglad", "Podgląd &wydruku ...", &TFORMA::MENU_Plik_PodgladClick);
     MENU_Plik->addSeparator();
-    MENU_Plik_Zakoncz = pozycja(MENU_Plik, "MENU_Plik_Zakoncz", "Zakończ program", &TFORMA::MENU_Plik_ZakonczClick);
+    MENU_Plik_Ostatnie = MENU_Plik->addMenu(QString::fromUtf8("O&statnio otwierane"));
+    MENU_Plik_Ostatnie->setObjectName("MENU_Plik_Ostatnie");
+    MENU_Plik_Ostatnie->menuAction()->setObjectName("MENU_Plik_OstatnieMenu");
+    // Files may have gone since the list was made: their items are greyed at every showing.
+    connect(MENU_Plik_Ostatnie, &QMenu::aboutToShow, this, &TFORMA::PokazOstatnie);
+    MENU_Plik->addSeparator();
+    MENU_Plik_Zakoncz = pozycja(MENU_Plik, "MENU_Plik_Zakoncz", "Za&kończ program", &TFORMA::MENU_Plik_ZakonczClick);
 
-    MENU_Edycja = menuBar()->addMenu("Edycja");
+    MENU_Edycja = menuBar()->addMenu("&Edycja");
     MENU_Edycja->setObjectName("MENU_Edycja");
     MENU_Edycja_Cofnij =
         pozycja(MENU_Edycja, "MENU_Edycja_Cofnij", TekstMenuCofnij, &TFORMA::MENU_Edycja_CofnijClick, "cofnij");
@@ -237,32 +248,35 @@ void TFORMA::UtworzMenu() {
     // The whole window: a text field with the focus keeps the keys for its own typing.
     for (QAction* a : {MENU_Edycja_Cofnij, MENU_Edycja_Ponow}) a->setShortcutContext(Qt::WindowShortcut);
 
-    MENU_Narzedzia = menuBar()->addMenu("Narzędzia");
+    MENU_Narzedzia = menuBar()->addMenu("&Narzędzia");
     MENU_Narzedzia->setObjectName("MENU_Narzedzia");
-    MENU_Narzedzia_Opcje = pozycja(MENU_Narzedzia, "MENU_Narzedzia_Opcje", "Opcje rysowania ...", nullptr, "opcje");
+    MENU_Narzedzia_Opcje = pozycja(MENU_Narzedzia, "MENU_Narzedzia_Opcje", "&Opcje rysowania ...", nullptr, "opcje");
     PodepnijPrzelacznik(MENU_Narzedzia_Opcje, this, &TFORMA::MENU_Narzedzia_OpcjeClick);
-    MENU_Narzedzia_Dane = pozycja(MENU_Narzedzia, "MENU_Narzedzia_Dane", "Dane profilu", nullptr, "dane");
+    MENU_Narzedzia_Dane = pozycja(MENU_Narzedzia, "MENU_Narzedzia_Dane", "&Dane profilu", nullptr, "dane");
     PodepnijPrzelacznik(MENU_Narzedzia_Dane, this, &TFORMA::MENU_Narzedzia_DaneClick);
     MENU_Narzedzia_Dane->setChecked(true);
-    Dodajopisprofilu1 = pozycja(MENU_Narzedzia, "Dodajopisprofilu1", "Edycja tabelki opisowej",
+    Dodajopisprofilu1 = pozycja(MENU_Narzedzia, "Dodajopisprofilu1", "&Edycja tabelki opisowej",
                                 &TFORMA::Dodajopisprofilu1Click, "tabelka");
 
-    MENU_Zoom = menuBar()->addMenu("Powiększenie");
+    MENU_Zoom = menuBar()->addMenu("Po&większenie");
     MENU_Zoom->setObjectName("MENU_Zoom");
     MENU_Zoom_Powieksz =
-        pozycja(MENU_Zoom, "MENU_Zoom_Powieksz", "Powiększ", &TFORMA::MENU_Zoom_PowiekszClick, "powieksz");
+        pozycja(MENU_Zoom, "MENU_Zoom_Powieksz", "&Powiększ", &TFORMA::MENU_Zoom_PowiekszClick, "powieksz");
     MENU_Zoom_Pomniejsz =
-        pozycja(MENU_Zoom, "MENU_Zoom_Pomniejsz", "Pomniejsz", &TFORMA::MENU_Zoom_PomniejszClick, "pomniejsz");
-    MENU_Zoom_Dynamiczne = pozycja(MENU_Zoom, "MENU_Zoom_Dynamiczne", "Powiększanie dynamiczne",
+        pozycja(MENU_Zoom, "MENU_Zoom_Pomniejsz", "Po&mniejsz", &TFORMA::MENU_Zoom_PomniejszClick, "pomniejsz");
+    MENU_Zoom_Dynamiczne = pozycja(MENU_Zoom, "MENU_Zoom_Dynamiczne", "Powiększanie &dynamiczne",
                                    &TFORMA::MENU_Zoom_DynamiczneClick, "dynamiczne");
-    MENU_Zoom_Oryginal = pozycja(MENU_Zoom, "MENU_Zoom_Oryginal", "Rozmiar oryginalny",
+    MENU_Zoom_Oryginal = pozycja(MENU_Zoom, "MENU_Zoom_Oryginal", "&Rozmiar oryginalny",
                                  &TFORMA::MENU_Zoom_OryginalClick, "oryginal");
+    MENU_Zoom_Dopasuj = pozycja(MENU_Zoom, "MENU_Zoom_Dopasuj", "Dopasuj do &okna", &TFORMA::MENU_Zoom_DopasujClick,
+                                "dopasuj");
 
-    MENU_Pomoc = menuBar()->addMenu("Pomoc");
+    MENU_Pomoc = menuBar()->addMenu("Po&moc");
     MENU_Pomoc->setObjectName("MENU_Pomoc");
-    MENU_Informacje_OProgramie = pozycja(MENU_Pomoc, "MENU_Informacje_OProgramie", "O programie ...", nullptr);
+    MENU_Informacje_OProgramie = pozycja(MENU_Pomoc, "MENU_Informacje_OProgramie", "&O programie ...", nullptr);
     PodepnijPrzelacznik(MENU_Informacje_OProgramie, this, &TFORMA::MENU_Informacje_OProgramieClick);
-    MENU_Pomoc_Pomoc = pozycja(MENU_Pomoc, "MENU_Pomoc_Pomoc", "Obsługa programu", &TFORMA::MENU_Pomoc_PomocClick);
+    MENU_Pomoc_Pomoc = pozycja(MENU_Pomoc, "MENU_Pomoc_Pomoc", "O&bsługa programu", &TFORMA::MENU_Pomoc_PomocClick);
+    UstawSkroty();
 }
 
 void TFORMA::UtworzNarzedzia() {
@@ -281,23 +295,24 @@ void TFORMA::UtworzNarzedzia() {
         PodepnijPolecenie(a, obsluga);
         return a;
     };
-    przycisk("TOOL_btnNowy", "Nowy profil", "nowy", &TFORMA::MENU_Plik_NowyClick);
-    przycisk("TOOL_btnOtworz", "Otwórz profil", "otworz", &TFORMA::MENU_Plik_OtworzClick);
-    przycisk("TOOL_btnZapisz", "Zapisz profil", "zapisz", &TFORMA::MENU_Plik_ZapiszClick);
-    przycisk("TOOL_btnPDF", "Eksportuj do PDF", "pdf", &TFORMA::GenerujPDF1Click);
-    przycisk("TOOL_btnDXF", "Eksportuj do DXF", "dxf", &TFORMA::MENU_Plik_EksportujClick);
+    przycisk("TOOL_btnNowy", "Nowy profil (Ctrl+N)", "nowy", &TFORMA::MENU_Plik_NowyClick);
+    przycisk("TOOL_btnOtworz", "Otwórz profil (Ctrl+O)", "otworz", &TFORMA::MENU_Plik_OtworzClick);
+    przycisk("TOOL_btnZapisz", "Zapisz profil (Ctrl+S)", "zapisz", &TFORMA::MENU_Plik_ZapiszClick);
+    przycisk("TOOL_btnPDF", "Eksportuj do PDF (Ctrl+E)", "pdf", &TFORMA::GenerujPDF1Click);
+    przycisk("TOOL_btnDXF", "Eksportuj do DXF (Ctrl+Shift+E)", "dxf", &TFORMA::MENU_Plik_EksportujClick);
     TOOL->addSeparator();
     TOOL_btnCofnij = przycisk("TOOL_btnCofnij", "Cofnij (Ctrl+Z)", "cofnij", &TFORMA::MENU_Edycja_CofnijClick);
     TOOL_btnPonow = przycisk("TOOL_btnPonow", "Ponów (Ctrl+Y)", "ponow", &TFORMA::MENU_Edycja_PonowClick);
     TOOL->addSeparator();
     przycisk("TOOL_btnOpcje", "Opcje rysowania", "opcje", &TFORMA::MENU_Narzedzia_OpcjeClick);
-    przycisk("TOOL_btnDane", "Dane profilu", "dane", &TFORMA::MENU_Narzedzia_DaneClick);
+    przycisk("TOOL_btnDane", "Dane profilu (Ctrl+D)", "dane", &TFORMA::MENU_Narzedzia_DaneClick);
     przycisk("TOOL_btnEdycjaTab", "Edycja tabelki opisowej", "tabelka", &TFORMA::Dodajopisprofilu1Click);
     TOOL->addSeparator();
-    przycisk("TOOL_btnPowieksz", "Powiększ", "powieksz", &TFORMA::MENU_Zoom_PowiekszClick);
-    przycisk("TOOL_btnPomniejsz", "Pomniejsz", "pomniejsz", &TFORMA::MENU_Zoom_PomniejszClick);
+    przycisk("TOOL_btnPowieksz", "Powiększ (Ctrl++)", "powieksz", &TFORMA::MENU_Zoom_PowiekszClick);
+    przycisk("TOOL_btnPomniejsz", "Pomniejsz (Ctrl+-)", "pomniejsz", &TFORMA::MENU_Zoom_PomniejszClick);
     przycisk("TOOL_btnDynamiczne", "Powiększanie dynamiczne", "dynamiczne", &TFORMA::MENU_Zoom_DynamiczneClick);
-    przycisk("TOOL_btnBezPowieksz", "Rozmiar oryginalny", "oryginal", &TFORMA::MENU_Zoom_OryginalClick);
+    przycisk("TOOL_btnBezPowieksz", "Rozmiar oryginalny (Ctrl+0)", "oryginal", &TFORMA::MENU_Zoom_OryginalClick);
+    przycisk("TOOL_btnDopasuj", "Dopasuj do okna (Ctrl+F)", "dopasuj", &TFORMA::MENU_Zoom_DopasujClick);
 }
 
 void TFORMA::UtworzPasekSkali() {
@@ -354,6 +369,13 @@ void TFORMA::UtworzPasekStanu() {
         STAN[i]->setAlignment((i == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         pasek->addWidget(STAN[i]);
     }
+    // Takes what room is left: the window's smallest width stays what the four panels need.
+    STAN_Odczyt = new QLabel(pasek);
+    STAN_Odczyt->setObjectName("STAN_Odczyt");
+    STAN_Odczyt->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    STAN_Odczyt->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    STAN_Odczyt->setAccessibleName(QString::fromUtf8("Odległość i rzędna pod kursorem"));
+    pasek->addWidget(STAN_Odczyt, 1);
 }
 
 void TFORMA::UtworzWidokProfilu() {
@@ -613,6 +635,7 @@ bool TFORMA::FormCloseQuery() {
 }
 
 bool TFORMA::eventFilter(QObject* obiekt, QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && SkrotOkna(obiekt, static_cast<QKeyEvent*>(e))) return true;
     if (e->type() == QEvent::Wheel) {
         auto* w = qobject_cast<QWidget*>(obiekt);
         if (w && w->window() == this) {
@@ -646,7 +669,6 @@ bool TFORMA::eventFilter(QObject* obiekt, QEvent* e) {
 void TFORMA::Komunikat(const std::string& tekst) { dialogi_.Komunikat(tekst); }
 bool TFORMA::Pytanie(const std::string& tekst) { return dialogi_.Pytanie(tekst); }
 std::optional<std::string> TFORMA::WybierzPlik(const TOknoPliku& okno) {
-    if (plikZLiniiPolecen_ && !okno.Zapis) return plikZLiniiPolecen_;
     return dialogi_.WybierzPlik(okno);
 }
 
@@ -791,6 +813,7 @@ void TFORMA::PROF_pbxProfilMouseMove(Qt::MouseButtons przyciski, QPoint p) {
     const int32_t y = rnd(p.y() * JednostkiNaPiksel);
     STAN[3]->setText("X = " + Liczba((double(x) - w.PrzesuniecieX) / 100.0, 2) + " cm   Y = " +
                      Liczba((double(w.WysokoscLogiczna) - w.PrzesuniecieY - y) / 100.0, 2) + " cm");
+    PokazOdczyt(x, y);
     if (przyciski & Qt::LeftButton) {
         if (w.TrybMyszy == TrybMyszy::Przesuwanie) {
             PROF_scbPion->setValue(w.OstatniaMyszY + PROF_scbPion->value() - y);

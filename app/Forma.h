@@ -16,13 +16,16 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -96,6 +99,11 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     std::array<int32_t*, 5> PozycjeOpcji(bool grubosci);
     // Opens a profile file as "Otwórz profil ..." does with that file chosen.
     void OtworzPlik(const QString& sciezka);
+    // A profile of "Ostatnio otwierane": the save question, then the file; a file no
+    // longer there leaves the list with a message.
+    void OtworzOstatni(const QString& sciezka);
+    // The recent profiles, newest first (kept in the settings).
+    QStringList Ostatnie;
     const QImage& BitmapaRysunku() const { return bitmapa_; }
     // At start: copies left by runs that did not end normally are offered one by one;
     // true when one was restored.
@@ -166,6 +174,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void MENU_Zoom_PomniejszClick();
     void MENU_Zoom_DynamiczneClick();
     void MENU_Zoom_OryginalClick();
+    void MENU_Zoom_DopasujClick();
     void MENU_Informacje_OProgramieClick();
     void MENU_Pomoc_PomocClick();
     void DANE_btnZamknijClick();
@@ -194,6 +203,17 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     friend class TPanelSprawdzenia;
 
     void UtworzMenu();
+    // The keys of the menu commands; they follow their items' enabled state.
+    void UstawSkroty();
+    // A key of a menu command pressed in a field of the window: the field does not take it.
+    bool SkrotOkna(QObject* obiekt, QKeyEvent* e);
+    // The items of "Ostatnio otwierane" from Ostatnie (a missing file greyed out).
+    void PokazOstatnie();
+    // After a command: a profile opened or saved joins the recent list; the folder used
+    // is kept for the next run's dialogs.
+    void ZapamietajPliki();
+    // The distance and level under the pointer (logical units from the top-left).
+    void PokazOdczyt(int32_t x, int32_t y);
     // Every command first takes the data panel's open cell; a refused cell stops it.
     void PodepnijPolecenie(QAction* a, void (TFORMA::*obsluga)());
     // After every command: the undo items, the caption, the recovery copy's schedule.
@@ -266,7 +286,9 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // closing) are not the user's.
     int operacjaPanelu_ = 0;
     bool przeladujPola_ = false;
-    std::optional<std::string> plikZLiniiPolecen_;
+    std::vector<QAction*> skroty_; // the menu items given keys (undo and redo aside)
+    uint64_t licznikPlikow_ = 0;
+    std::string zapamietanyKatalog_;
     // Dragging a panel by its title strip.
     bool Przeciaganie = false;
     QPoint OstatniPunkt;
@@ -287,9 +309,10 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     QAction* MENU_Plik_ImportujTeren = nullptr;
     QAction *MENU_Plik_Drukuj = nullptr, *MENU_Plik_Podglad = nullptr, *MENU_Plik_EksportujArkusze = nullptr,
             *MENU_Plik_EksportujObraz = nullptr;
+    QMenu* MENU_Plik_Ostatnie = nullptr;
     QAction *MENU_Narzedzia_Opcje = nullptr, *MENU_Narzedzia_Dane = nullptr, *Dodajopisprofilu1 = nullptr;
     QAction *MENU_Zoom_Powieksz = nullptr, *MENU_Zoom_Pomniejsz = nullptr, *MENU_Zoom_Dynamiczne = nullptr,
-            *MENU_Zoom_Oryginal = nullptr;
+            *MENU_Zoom_Oryginal = nullptr, *MENU_Zoom_Dopasuj = nullptr;
     QAction *MENU_Informacje_OProgramie = nullptr, *MENU_Pomoc_Pomoc = nullptr;
     QToolBar* TOOL = nullptr;
     QWidget* TOLP = nullptr;
@@ -298,6 +321,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     QLineEdit* TOLP_edtPozPor = nullptr;
     QLabel* TOLP_lblPow = nullptr;
     std::array<QLabel*, 4> STAN{};
+    QLabel* STAN_Odczyt = nullptr; // distance and level under the pointer
     QWidget* PROF = nullptr;
     TPoleProfilu* PROF_pbxProfil = nullptr;
     QScrollBar* PROF_scbPoziom = nullptr;

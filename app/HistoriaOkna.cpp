@@ -31,15 +31,16 @@ bool TFORMA::PrzedPoleceniem() {
 void TFORMA::PoPoleceniu() {
     TKontekst k = Kontekst();
     const bool edycja = Stan.Tabelka.TrybEdycji;
-    MENU_Edycja_Cofnij->setText(QString::fromStdString(TekstCofnij(k)));
-    MENU_Edycja_Ponow->setText(QString::fromStdString(TekstPonow(k)));
+    MENU_Edycja_Cofnij->setText("&" + QString::fromStdString(TekstCofnij(k)));
+    MENU_Edycja_Ponow->setText("&" + QString::fromStdString(TekstPonow(k)));
     MENU_Edycja_Cofnij->setEnabled(!edycja && Stan.Historia.MoznaCofnac());
     MENU_Edycja_Ponow->setEnabled(!edycja && Stan.Historia.MoznaPonowic());
     TOOL_btnCofnij->setEnabled(MENU_Edycja_Cofnij->isEnabled());
     TOOL_btnPonow->setEnabled(MENU_Edycja_Ponow->isEnabled());
-    TOOL_btnCofnij->setToolTip(MENU_Edycja_Cofnij->text() + " (Ctrl+Z)");
-    TOOL_btnPonow->setToolTip(MENU_Edycja_Ponow->text() + " (Ctrl+Y)");
+    TOOL_btnCofnij->setToolTip(QString::fromStdString(TekstCofnij(k)) + " (Ctrl+Z)");
+    TOOL_btnPonow->setToolTip(QString::fromStdString(TekstPonow(k)) + " (Ctrl+Y)");
     OdswiezTytul(k);
+    ZapamietajPliki();
     if (!ProfilZmieniony(k)) {
         if (Odzyskiwanie->MaKopie()) Odzyskiwanie->Usun();
         licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();

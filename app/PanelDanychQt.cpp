@@ -2,6 +2,7 @@
 // show entry's panel state; every event goes to entry/ and the whole panel is shown
 // again afterwards.
 #include "app/Forma.h"
+#include "app/Ustawienia.h"
 
 #include "entry/Klawisze.h"
 #include "entry/Zdarzenia.h"
@@ -150,6 +151,13 @@ void TFORMA::UtworzPanelDanych() {
     uklad->addWidget(DANE_pgcDane);
     connect(DANE_pgcDane, &QTabWidget::currentChanged, this, &TFORMA::DANE_pgcDaneChange);
     connect(DANE->Zamknij(), &QToolButton::clicked, this, &TFORMA::DANE_btnZamknijClick);
+    // Wider for long descriptions, taller for long lists; never below the size it was laid out for.
+    DANE->PozwolNaZmianeRozmiaru(DANE->size());
+    DANE->resize(WczytajRozmiarPanelu(DANE->minimumSize()));
+    DANE->NaZmianeRozmiaru = [this](QSize rozmiar) {
+        ZapiszRozmiarPanelu(rozmiar);
+        UmiescPanelDanych();
+    };
     // A click or Tab into an editor makes it entry's focused control.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nowy) {
         if (!nowy || operacjaPanelu_ > 0) return;

@@ -80,14 +80,14 @@ TPanelSprawdzenia::TPanelSprawdzenia(TFORMA& forma) : QDockWidget("Sprawdzenie p
     connect(Plan, &QPushButton::clicked, this, &TPanelSprawdzenia::PokazPlan);
 
     forma.MENU_Narzedzia->addSeparator();
-    AkcjaSprawdzenia = forma.MENU_Narzedzia->addAction("Sprawdzenie projektu");
+    AkcjaSprawdzenia = forma.MENU_Narzedzia->addAction("&Sprawdzenie projektu");
     AkcjaSprawdzenia->setObjectName("MENU_Narzedzia_Sprawdzenie");
     AkcjaSprawdzenia->setCheckable(true);
     connect(AkcjaSprawdzenia, &QAction::triggered, this, [this](bool b) { setVisible(b); });
-    AkcjaPlanu = forma.MENU_Narzedzia->addAction("Plan żerdzi ...");
+    AkcjaPlanu = forma.MENU_Narzedzia->addAction("&Plan żerdzi ...");
     AkcjaPlanu->setObjectName("MENU_Narzedzia_PlanZerdzi");
     connect(AkcjaPlanu, &QAction::triggered, this, &TPanelSprawdzenia::PokazPlan);
-    AkcjaUstawien = forma.MENU_Narzedzia->addAction("Ustawienia sprawdzenia ...");
+    AkcjaUstawien = forma.MENU_Narzedzia->addAction("&Ustawienia sprawdzenia ...");
     AkcjaUstawien->setObjectName("MENU_Narzedzia_UstawieniaSprawdzenia");
     connect(AkcjaUstawien, &QAction::triggered, this, &TPanelSprawdzenia::PokazUstawienia);
 

@@ -8,11 +8,58 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace wg {
 
 namespace {
 constexpr int WysokoscPaska = 20;
-}
+constexpr int GruboscUchwytu = 5;
+} // namespace
+
+// A strip along an edge of a floating panel: dragging it resizes the panel.
+class TUchwytPanelu : public QWidget {
+  public:
+    TUchwytPanelu(TPanelPlywajacy* panel, bool poziomo, bool pionowo)
+        : QWidget(panel), panel_(panel), poziomo_(poziomo), pionowo_(pionowo) {
+        setCursor(poziomo && pionowo ? Qt::SizeBDiagCursor : poziomo ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+        setAccessibleName(QString::fromUtf8(poziomo && pionowo ? "Zmiana szerokości i wysokości panelu"
+                                            : poziomo          ? "Zmiana szerokości panelu"
+                                                               : "Zmiana wysokości panelu"));
+    }
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        start_ = e->globalPosition().toPoint();
+        geometria_ = panel_->geometry();
+        e->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!(e->buttons() & Qt::LeftButton)) return;
+        const QPoint r = e->globalPosition().toPoint() - start_;
+        QRect g = geometria_;
+        // Within the window: the panel never grows past its parent's edges.
+        const QWidget* rodzic = panel_->parentWidget();
+        if (poziomo_) g.setLeft(std::clamp(g.left() + r.x(), 0, g.right() + 1 - panel_->minimumWidth()));
+        if (pionowo_) {
+            const int dol = rodzic ? rodzic->height() : g.bottom() + r.y() + 1;
+            g.setHeight(std::clamp(g.height() + r.y(), panel_->minimumHeight(),
+                                   std::max(dol - g.top(), panel_->minimumHeight())));
+        }
+        panel_->setGeometry(g);
+        e->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (panel_->NaZmianeRozmiaru && panel_->size() != geometria_.size()) panel_->NaZmianeRozmiaru(panel_->size());
+        e->accept();
+    }
+
+  private:
+    TPanelPlywajacy* panel_;
+    bool poziomo_, pionowo_;
+    QPoint start_;
+    QRect geometria_;
+};
 
 TPasekTytulu::TPasekTytulu(const QString& tekst, QWidget* rodzic) : QLabel(tekst, rodzic) {
     setAutoFillBackground(true);
@@ -65,6 +112,28 @@ void TPanelPlywajacy::resizeEvent(QResizeEvent* e) {
     pasek_->setGeometry(r, r, width() - 2 * r, WysokoscPaska);
     zamknij_->setGeometry(width() - r - WysokoscPaska, r, WysokoscPaska, WysokoscPaska);
     wnetrze_->setGeometry(r, r + WysokoscPaska, width() - 2 * r, height() - 2 * r - WysokoscPaska);
+    if (uchwyty_[0]) {
+        uchwyty_[0]->setGeometry(0, WysokoscPaska, GruboscUchwytu, height() - WysokoscPaska);
+        uchwyty_[1]->setGeometry(0, height() - GruboscUchwytu, width(), GruboscUchwytu);
+        uchwyty_[2]->setGeometry(0, height() - 2 * GruboscUchwytu, 2 * GruboscUchwytu, 2 * GruboscUchwytu);
+        for (QWidget* u : uchwyty_) u->raise();
+    }
+}
+
+void TPanelPlywajacy::PozwolNaZmianeRozmiaru(QSize minimum) {
+    setMinimumSize(minimum);
+    if (!uchwyty_[0]) {
+        uchwyty_[0] = new TUchwytPanelu(this, true, false);
+        uchwyty_[1] = new TUchwytPanelu(this, false, true);
+        uchwyty_[2] = new TUchwytPanelu(this, true, true);
+        for (QWidget* u : uchwyty_) u->setObjectName(objectName() + "_uchwyt");
+        uchwyty_[0]->setObjectName(objectName() + "_uchwytLewy");
+        uchwyty_[1]->setObjectName(objectName() + "_uchwytDolny");
+        uchwyty_[2]->setObjectName(objectName() + "_uchwytNarozny");
+    }
+    resize(size().expandedTo(minimum));
+    QResizeEvent e(size(), size());
+    resizeEvent(&e);
 }
 
 void WypelnijPoleKoloru(QComboBox* pole) {

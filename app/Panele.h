@@ -33,14 +33,20 @@ class TPanelPlywajacy : public QFrame {
     QToolButton* Zamknij() const { return zamknij_; }
     // The area below the title strip.
     QWidget* Wnetrze() const { return wnetrze_; }
+    // The left and bottom edges (and their corner) resize the panel, never below minimum;
+    // the right edge stays where it is. NaZmianeRozmiaru gets the size when the drag ends.
+    void PozwolNaZmianeRozmiaru(QSize minimum);
+    std::function<void(QSize)> NaZmianeRozmiaru;
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
 
   private:
+    friend class TUchwytPanelu;
     TPasekTytulu* pasek_;
     QToolButton* zamknij_;
     QWidget* wnetrze_;
+    QWidget* uchwyty_[3]{}; // left edge, bottom edge, bottom-left corner
 };
 
 // A colour box: the sixteen colours with swatches; the names come from UstawNazwyKolorow.

@@ -64,6 +64,8 @@ void TFORMA::PokazStan() {
     }
     for (QMenu* menu : {MENU_Plik, MENU_Edycja, MENU_Narzedzia, MENU_Zoom, MENU_Pomoc})
         menu->menuAction()->setEnabled(!edycja);
+    // A disabled menu does not stop its items' keys.
+    for (QAction* a : skroty_) a->setEnabled(!edycja);
     TOLP->setVisible(!edycja);
     TOOL->setVisible(!edycja);
     for (auto [nazwa, zaznaczone] : {std::pair{"CB_TrybEdycTab", Stan.Tabelka.EksportujDoPDF},
@@ -116,9 +118,9 @@ void TFORMA::MENU_Plik_OtworzClick() {
 
 void TFORMA::OtworzPlik(const QString& sciezka) {
     // The same command as from the menu, with the file already chosen.
-    plikZLiniiPolecen_ = sciezka.toStdString();
-    MENU_Plik_OtworzClick();
-    plikZLiniiPolecen_.reset();
+    TKontekst k = Kontekst();
+    OtworzWskazanyPlik(k, sciezka.toStdString());
+    PokazStan();
     PoPoleceniu();
 }
 

@@ -42,6 +42,8 @@ char SeparatorSystemu() {
 int main(int argc, char** argv) {
     TAplikacja aplikacja(argc, argv);
     aplikacja.setApplicationName("wiertograf");
+    // The settings file then is ~/.config/wiertograf/wiertograf.conf.
+    aplikacja.setOrganizationName("wiertograf");
     aplikacja.setDesktopFileName("wiertograf");
     const QString katalog = QCoreApplication::applicationDirPath();
     QTranslator tlumacz;

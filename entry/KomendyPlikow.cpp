@@ -106,6 +106,7 @@ bool Zapisz(TKontekst& k, const std::string& plik) {
     }
     k.Pliki.NazwaPliku = plik;
     k.Pliki.Nazwany = true;
+    ++k.Pliki.LicznikPlikow;
     k.Historia.Zapisano(k.Dokument);
     k.Uzytkownik.Status(0, StatusProfilZapisany);
     OdswiezTytul(k);
@@ -178,18 +179,28 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
         k.Uzytkownik.Odswiez();
         return;
     }
-    k.Pliki.OstatniKatalog = KatalogPliku(*plik);
+    OtworzProfil(k, *plik);
+}
+
+bool OtworzWskazanyPlik(TKontekst& k, const std::string& plik) {
+    if (!ZapytajOZapis(k)) return false;
+    return OtworzProfil(k, plik);
+}
+
+bool OtworzProfil(TKontekst& k, const std::string& plik) {
+    k.Pliki.OstatniKatalog = KatalogPliku(plik);
     try {
         // The loader swaps the document in only when the whole file was read.
-        k.Pliki.WersjaPliku = ZaladujProfil(*plik, k.Dokument);
+        k.Pliki.WersjaPliku = ZaladujProfil(plik, k.Dokument);
     } catch (const BladPliku&) {
         // The profile and its file name stay: a later save must not go to the file that failed.
         k.Pliki.WersjaPliku = WersjaPliku::Brak;
         k.Uzytkownik.Komunikat(KomunikatBleduOdczytu);
-        return;
+        return false;
     }
-    k.Pliki.NazwaPliku = *plik;
+    k.Pliki.NazwaPliku = plik;
     k.Pliki.Nazwany = true;
+    ++k.Pliki.LicznikPlikow;
     if (!k.Dokument.Odcinki.empty()) OdswiezPanel(k, false);
     // The list selectors set above leave no focus; the pipe editor takes it, at row 0.
     if (k.Panel.Widoczny) PokazZakladke(k, TZakladka::Rura);
@@ -199,6 +210,7 @@ void MENU_Plik_OtworzClick(TKontekst& k) {
     k.Uzytkownik.ResetujWidok(false);
     k.Uzytkownik.Odswiez();
     WyczyscHistorie(k);
+    return true;
 }
 
 bool OtworzOdzyskany(TKontekst& k, const std::string& kopia, const std::string& nazwaPliku) {

@@ -19,6 +19,12 @@ void InicjujModel(TStanPlikow& pliki, const std::string& katalogProgramu);
 // history; "Nowy profil" leaves the profile without a file name.
 void MENU_Plik_NowyClick(TKontekst& k);
 void MENU_Plik_OtworzClick(TKontekst& k);
+// Opens the given profile file as "Otwórz profil ..." does once the file is chosen (no
+// save question); false, with the message shown, when it cannot be read.
+bool OtworzProfil(TKontekst& k, const std::string& plik);
+// A file chosen without the dialog (the recent list, the command line): the save
+// question first, then OtworzProfil.
+bool OtworzWskazanyPlik(TKontekst& k, const std::string& plik);
 // True when the profile was saved. A profile without a name is saved as "Zapisz jako ...".
 bool MENU_Plik_ZapiszClick(TKontekst& k);
 bool MENU_Plik_ZapiszJakoClick(TKontekst& k);

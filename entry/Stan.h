@@ -19,6 +19,8 @@ struct TStanPlikow {
     // The profile belongs to NazwaPliku (opened or saved there). A new or imported profile
     // has no name: "Zapisz profil" asks for one.
     bool Nazwany = false;
+    // Counts the profiles opened or saved: the window's list of recent files follows it.
+    uint64_t LicznikPlikow = 0;
 };
 
 struct TStanTabelki {

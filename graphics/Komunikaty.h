@@ -204,6 +204,10 @@ inline constexpr const char* PrzyczynaUjemnejDlugosci =
 inline constexpr const char* KomunikatWieleDowiazan =
     "plik ma kilka nazw (dowiązań twardych); zapis rozdzieliłby je, więc plik pozostał bez zmian";
 
+// The window's recent files and the pointer readout in the crossing's units.
+inline constexpr const char* KomunikatBrakOstatniego = "Plik „…” nie istnieje i został usunięty z listy ostatnio otwieranych!";
+inline constexpr const char* TekstOdczytu = "Odległość … m, rzędna … m n.p.m.";
+
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
     const char* CoZrobic;   // what it means and what to do, for the manual
@@ -398,6 +402,11 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                         "Sąsiednie arkusze sklej wzdłuż znaczników cięcia, nakładając zakładkę."},
     {TekstSkaliArkusza, "Dopisek opisu arkusza przy dopasowaniu rysunku do jednego arkusza: rzeczywiste skale "
                            "pozioma i pionowa wydruku."},
+    // The window's recent files and the pointer readout.
+    {KomunikatBrakOstatniego, "Wybranego z listy „Ostatnio otwierane” pliku nie ma już w tym miejscu (przeniesiony, "
+                              "usunięty, niedostępny dysk). Pozycja znika z listy; otwórz plik przez „Otwórz profil ...”."},
+    {TekstOdczytu, "Pasek stanu: odległość wskazanego kursorem miejsca od punktu wejścia i jego rzędna, wyliczone ze "
+                   "skal i poziomu porównawczego. Poza zakresem profilu pole jest puste."},
 };
 
 // The text of a message: each "…" of the pattern in turn replaced by a part.

@@ -3,6 +3,7 @@
 #include "app/DialogTerenu.h"
 #include "app/Dialogi.h"
 #include "app/Forma.h"
+#include "app/Ustawienia.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <QAction>
@@ -140,6 +141,7 @@ class DialogTerenuTest : public QObject {
     void oknoWprowadzaZaakceptowaneRzedne() {
         MiernikTekstu miernik;
         QTemporaryDir katalog;
+        UstawMiejsceUstawien(katalog.filePath("ustawienia"));
         DialogiTestowe dialogi;
         TFORMA forma(dialogi, miernik, katalog.path(), ',');
         forma.show();

@@ -5,6 +5,7 @@
 #include "app/Dialogi.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
+#include "app/Ustawienia.h"
 #include "files/Profil.h"
 #include "graphics/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
@@ -133,6 +134,8 @@ class HistoriaOknaTest : public QObject {
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // Nothing a former run kept (recent files, the last folder) reaches these tests.
+        UstawMiejsceUstawien(katalog.filePath("ustawienia"));
         miernik = std::make_unique<MiernikTekstu>();
     }
     void init() {
@@ -313,7 +316,7 @@ class HistoriaOknaTest : public QObject {
     void cofnijIPonowZMenuIKlawiszy() {
         Profil();
         QVERIFY(F().MENU_Edycja_Cofnij->isEnabled());
-        QCOMPARE(F().MENU_Edycja_Cofnij->text(), QString("Cofnij: wprowadzenie odcinka 3"));
+        QCOMPARE(F().MENU_Edycja_Cofnij->text().remove('&'), QString("Cofnij: wprowadzenie odcinka 3"));
         QCOMPARE(F().MENU_Edycja_Cofnij->shortcut(), QKeySequence(QKeySequence::Undo));
         QCOMPARE(F().MENU_Edycja_Ponow->shortcuts().value(0), QKeySequence("Ctrl+Y"));
         QCOMPARE(F().MENU_Edycja_Ponow->shortcuts().value(1), QKeySequence("Ctrl+Shift+Z"));
@@ -322,7 +325,7 @@ class HistoriaOknaTest : public QObject {
         // The focus on the selector, no text field: Ctrl+Z is the document's.
         QTest::keyClick(F().DANE_Selektory[2], Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(F().Dokument.Odcinki.size(), size_t(3));
-        QCOMPARE(F().MENU_Edycja_Ponow->text(), QString("Ponów: wprowadzenie odcinka 3"));
+        QCOMPARE(F().MENU_Edycja_Ponow->text().remove('&'), QString("Ponów: wprowadzenie odcinka 3"));
         QCOMPARE(F().TekstPanelu(0), QString("Cofnięto: wprowadzenie odcinka 3"));
         // The selector showed segment 3, which is gone: it shows the next new one.
         QCOMPARE(F().Stan.Panel.OdcNumer, (TSelektor{3, 3}));

@@ -2,6 +2,7 @@
 // zoom, pointer coordinates, panning, scales, the reference-level field and the panels.
 #include "app/Dialogi.h"
 #include "app/Forma.h"
+#include "app/Ustawienia.h"
 #include "app/Zasoby.h"
 #include "graphics/Malowanie.h"
 #include "graphics/MiernikTekstu.h"
@@ -85,7 +86,8 @@ bool Kolko(QWidget* w, int delta) {
 
 QStringList Pozycje(const QList<QAction*>& akcje) {
     QStringList s;
-    for (QAction* a : akcje) s << (a->isSeparator() ? QString("-") : a->text());
+    // Compared without the accelerator marks.
+    for (QAction* a : akcje) s << (a->isSeparator() ? QString("-") : QString(a->text()).remove('&'));
     return s;
 }
 
@@ -110,6 +112,8 @@ class OknoTest : public QObject {
     void initTestCase() {
         // Recovery copies go to a scratch data folder.
         QStandardPaths::setTestModeEnabled(true);
+        // Nothing a former run kept (recent files, the last folder) reaches these tests.
+        UstawMiejsceUstawien(katalog.filePath("ustawienia"));
         miernik = std::make_unique<MiernikTekstu>();
     }
 
@@ -129,7 +133,7 @@ class OknoTest : public QObject {
     void stanPoUruchomieniu() {
         QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1"));
         QStringList menu;
-        for (QAction* a : F().menuBar()->actions()) menu << a->text();
+        for (QAction* a : F().menuBar()->actions()) menu << QString(a->text()).remove('&');
         QCOMPARE(menu, QStringList({"Plik", "Edycja", "Narzędzia", "Powiększenie", "Pomoc"}));
         QCOMPARE(Pozycje(F().MENU_Edycja->actions()), QStringList({"Cofnij", "Ponów"}));
         QVERIFY(!F().MENU_Edycja_Cofnij->isEnabled());
@@ -138,12 +142,13 @@ class OknoTest : public QObject {
                  QStringList({"Nowy profil", "Otwórz profil ...", "Zapisz profil", "Zapisz profil jako ...", "-",
                               "Importuj profil", "Importuj rzędne terenu ...", "-", "Eksportuj PDF", "Eksportuj DXF",
                               "Eksportuj PDF na arkuszach ...", "Eksportuj obraz (PNG, SVG) ...", "-", "Drukuj ...",
-                              "Podgląd wydruku ...", "-", "Zakończ program"}));
+                              "Podgląd wydruku ...", "-", "Ostatnio otwierane", "-", "Zakończ program"}));
         QCOMPARE(Pozycje(F().MENU_Narzedzia->actions()),
                  QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej", "-",
                               "Sprawdzenie projektu", "Plan żerdzi ...", "Ustawienia sprawdzenia ..."}));
         QCOMPARE(Pozycje(F().MENU_Zoom->actions()),
-                 QStringList({"Powiększ", "Pomniejsz", "Powiększanie dynamiczne", "Rozmiar oryginalny"}));
+                 QStringList({"Powiększ", "Pomniejsz", "Powiększanie dynamiczne", "Rozmiar oryginalny",
+                              "Dopasuj do okna"}));
         QCOMPARE(Pozycje(F().MENU_Pomoc->actions()), QStringList({"O programie ...", "Obsługa programu"}));
         QVERIFY(F().MENU_Narzedzia_Dane->isChecked());
         QVERIFY(!F().MENU_Narzedzia_Opcje->isChecked());
@@ -152,13 +157,15 @@ class OknoTest : public QObject {
         QStringList narzedzia;
         for (QAction* a : F().TOOL->actions()) narzedzia << (a->isSeparator() ? "-" : a->objectName() + "=" + a->toolTip());
         QCOMPARE(narzedzia,
-                 QStringList({"TOOL_btnNowy=Nowy profil", "TOOL_btnOtworz=Otwórz profil", "TOOL_btnZapisz=Zapisz profil",
-                              "TOOL_btnPDF=Eksportuj do PDF", "TOOL_btnDXF=Eksportuj do DXF", "-",
+                 QStringList({"TOOL_btnNowy=Nowy profil (Ctrl+N)", "TOOL_btnOtworz=Otwórz profil (Ctrl+O)",
+                              "TOOL_btnZapisz=Zapisz profil (Ctrl+S)", "TOOL_btnPDF=Eksportuj do PDF (Ctrl+E)",
+                              "TOOL_btnDXF=Eksportuj do DXF (Ctrl+Shift+E)", "-",
                               "TOOL_btnCofnij=Cofnij (Ctrl+Z)", "TOOL_btnPonow=Ponów (Ctrl+Y)", "-",
-                              "TOOL_btnOpcje=Opcje rysowania", "TOOL_btnDane=Dane profilu",
-                              "TOOL_btnEdycjaTab=Edycja tabelki opisowej", "-", "TOOL_btnPowieksz=Powiększ",
-                              "TOOL_btnPomniejsz=Pomniejsz", "TOOL_btnDynamiczne=Powiększanie dynamiczne",
-                              "TOOL_btnBezPowieksz=Rozmiar oryginalny"}));
+                              "TOOL_btnOpcje=Opcje rysowania", "TOOL_btnDane=Dane profilu (Ctrl+D)",
+                              "TOOL_btnEdycjaTab=Edycja tabelki opisowej", "-", "TOOL_btnPowieksz=Powiększ (Ctrl++)",
+                              "TOOL_btnPomniejsz=Pomniejsz (Ctrl+-)", "TOOL_btnDynamiczne=Powiększanie dynamiczne",
+                              "TOOL_btnBezPowieksz=Rozmiar oryginalny (Ctrl+0)",
+                              "TOOL_btnDopasuj=Dopasuj do okna (Ctrl+F)"}));
         for (QAction* a : F().TOOL->actions()) QVERIFY(a->isSeparator() || !a->icon().isNull());
 
         QVERIFY(F().DANE->isVisible());

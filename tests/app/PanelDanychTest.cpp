@@ -7,6 +7,7 @@
 #include "app/Dialogi.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
+#include "app/Ustawienia.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <QApplication>
@@ -87,6 +88,8 @@ class PanelDanychTest : public QObject {
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // Nothing a former run kept (recent files, the last folder) reaches these tests.
+        UstawMiejsceUstawien(katalog.filePath("ustawienia"));
         miernik = std::make_unique<MiernikTekstu>();
     }
     void init() { Otworz(','); }

@@ -130,10 +130,10 @@ class WydrukTest : public QObject {
     void cleanup() { forma.reset(); }
 
     void fileMenuHoldsTheCommands() {
-        QCOMPARE(Akcja("MENU_Plik_Drukuj")->text(), QString("Drukuj ..."));
+        QCOMPARE(Akcja("MENU_Plik_Drukuj")->text().remove('&'), QString("Drukuj ..."));
         QCOMPARE(Akcja("MENU_Plik_Drukuj")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QCOMPARE(Akcja("MENU_Plik_Podglad")->text(), QString("Podgląd wydruku ..."));
-        QCOMPARE(Akcja("MENU_Plik_EksportujArkusze")->text(), QString("Eksportuj PDF na arkuszach ..."));
+        QCOMPARE(Akcja("MENU_Plik_Podglad")->text().remove('&'), QString("Podgląd wydruku ..."));
+        QCOMPARE(Akcja("MENU_Plik_EksportujArkusze")->text().remove('&'), QString("Eksportuj PDF na arkuszach ..."));
         for (const char* n : {"MENU_Plik_Drukuj", "MENU_Plik_Podglad", "MENU_Plik_EksportujArkusze", "MENU_Plik_EksportujObraz"})
             QVERIFY(F().MENU_Plik->actions().contains(Akcja(n)));
     }

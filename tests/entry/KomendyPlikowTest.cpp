@@ -232,6 +232,41 @@ TEST_F(Pliki, OpeningWhatDoesNotLoadChangesNothing) {
     EXPECT_EQ(d, przed);
 }
 
+// A file of the recent list opens without a dialog, after the save question; only what
+// was really opened or saved counts for the list.
+TEST_F(Pliki, ARecentFileOpensWithoutADialogAfterTheSaveQuestion) {
+    ZbudujProfil();
+    const std::string p = Zapisz("ostatni.wgf");
+    EXPECT_EQ(s.Pliki.LicznikPlikow, 1u);
+    const TDokument zapisany = d;
+    MENU_Plik_NowyClick(k);
+    UtworzNaglowek("50"); // unsaved changes
+    u = TRejestrator{};
+    u.OdpowiedziZapisu.push_back(TOdpowiedzZapisu::Anuluj);
+    EXPECT_FALSE(OtworzWskazanyPlik(k, p));
+    EXPECT_EQ(u.PytaniaOZapis.size(), 1u);
+    EXPECT_EQ(d.Odcinki.size(), 1u);
+    EXPECT_FALSE(s.Pliki.Nazwany);
+    EXPECT_EQ(s.Pliki.LicznikPlikow, 1u);
+
+    EXPECT_TRUE(OtworzWskazanyPlik(k, p)); // "Nie zapisuj"
+    EXPECT_EQ(u.PytaniaOZapis.size(), 2u);
+    EXPECT_TRUE(u.Okna.empty());
+    EXPECT_EQ(d.Odcinki, zapisany.Odcinki);
+    EXPECT_EQ(s.Pliki.NazwaPliku, p);
+    EXPECT_TRUE(s.Pliki.Nazwany);
+    EXPECT_EQ(s.Pliki.LicznikPlikow, 2u);
+    EXPECT_EQ(u.Status_[0], "Profil został wczytany!");
+
+    // A file that does not load: the message, nothing counted, the profile stays.
+    const TDokument przed = d;
+    EXPECT_FALSE(OtworzWskazanyPlik(k, (katalog / "brak.wgf").string()));
+    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatBleduOdczytu});
+    EXPECT_EQ(d, przed);
+    EXPECT_EQ(s.Pliki.NazwaPliku, p);
+    EXPECT_EQ(s.Pliki.LicznikPlikow, 2u);
+}
+
 TEST_F(Pliki, OpeningAFileWithoutHeaderLeavesThePanel) {
     TDokument pusty;
     pusty.SkalaPozioma = 333; // not among the items

@@ -29,7 +29,24 @@ void UstawNazwyKolorow(TOpcjeRysowania& o) {
     o.PozycjaKoloruWody = 12;
 }
 
-void ZmienOpcje(TKontekst& k);
+namespace {
+
+void ZmienOpcje(TKontekst& k) {
+    TOpcjeRysowania& o = k.Dokument.Opcje;
+    Kolor(o.PozycjaKoloruRurociagu, o.KolorRurociagu);
+    Kolor(o.PozycjaKoloruOslony, o.KolorOslony);
+    Kolor(o.PozycjaKoloruTerenu, o.KolorTerenu);
+    Kolor(o.PozycjaKoloruKolizji, o.KolorKolizji);
+    Kolor(o.PozycjaKoloruWody, o.KolorWody);
+    o.GruboscRurociagu = Grubosc(o.PozycjaGrubosciRurociagu);
+    o.GruboscOslony = Grubosc(o.PozycjaGrubosciOslony);
+    o.GruboscTerenu = Grubosc(o.PozycjaGrubosciTerenu);
+    o.GruboscKolizji = Grubosc(o.PozycjaGrubosciKolizji);
+    o.GruboscWody = Grubosc(o.PozycjaGrubosciWody);
+    RegenerujRysunek(k);
+}
+
+} // namespace
 
 void MENU_Narzedzia_OpcjeClick(TKontekst& k) {
     if (k.Opcje.Widoczny) {
@@ -48,20 +65,6 @@ void OPCJE_btnZmienClick(TKontekst& k) {
     WykonajKrok(k, NazwaKrokuOpcji, [&] { ZmienOpcje(k); });
 }
 
-void ZmienOpcje(TKontekst& k) {
-    TOpcjeRysowania& o = k.Dokument.Opcje;
-    Kolor(o.PozycjaKoloruRurociagu, o.KolorRurociagu);
-    Kolor(o.PozycjaKoloruOslony, o.KolorOslony);
-    Kolor(o.PozycjaKoloruTerenu, o.KolorTerenu);
-    Kolor(o.PozycjaKoloruKolizji, o.KolorKolizji);
-    Kolor(o.PozycjaKoloruWody, o.KolorWody);
-    o.GruboscRurociagu = Grubosc(o.PozycjaGrubosciRurociagu);
-    o.GruboscOslony = Grubosc(o.PozycjaGrubosciOslony);
-    o.GruboscTerenu = Grubosc(o.PozycjaGrubosciTerenu);
-    o.GruboscKolizji = Grubosc(o.PozycjaGrubosciKolizji);
-    o.GruboscWody = Grubosc(o.PozycjaGrubosciWody);
-    RegenerujRysunek(k);
-}
 
 void OPCJE_btnZamknijClick(TKontekst& k) {
     k.Opcje.Widoczny = false;

@@ -12,35 +12,7 @@
 #include <new>
 #include <sstream>
 
-namespace {
-
-std::atomic<long long> zajete{0};
-std::atomic<long long> szczyt{0};
-
-void* Przydziel(size_t ile) {
-    void* p = std::malloc(ile ? ile : 1);
-    if (!p) throw std::bad_alloc();
-    const long long teraz = zajete += static_cast<long long>(malloc_usable_size(p));
-    long long s = szczyt.load();
-    while (teraz > s && !szczyt.compare_exchange_weak(s, teraz)) {
-    }
-    return p;
-}
-
-void Zwolnij(void* p) {
-    if (!p) return;
-    zajete -= static_cast<long long>(malloc_usable_size(p));
-    std::free(p);
-}
-
-} // namespace
-
-void* operator new(size_t ile) { return Przydziel(ile); }
-void* operator new[](size_t ile) { return Przydziel(ile); }
-void operator delete(void* p) noexcept { Zwolnij(p); }
-void operator delete[](void* p) noexcept { Zwolnij(p); }
-void operator delete(void* p, size_t) noexcept { Zwolnij(p); }
-void operator delete[](void* p, size_t) noexcept { Zwolnij(p); }
+#include "tests/LicznikPamieci.h"
 
 using namespace wg;
 

@@ -16,7 +16,7 @@ size_t RozmiarGrafiki(const GGrafika& g) {
     size_t n = Pojemnosc(g.Bufor) + Pojemnosc(g.Elementy);
     for (const std::vector<GElement>* lista : {&g.Bufor, &g.Elementy})
         for (const GElement& e : *lista)
-            n += Pojemnosc(e.WzorLinii) + Pojemnosc(e.Punkty) + Pojemnosc(e.Pointy) + Pojemnosc(e.Czcionka) +
+            n += Pojemnosc(e.WzorLinii) + Pojemnosc(e.Punkty) + Pojemnosc(e.PointyOdrebne) + Pojemnosc(e.Czcionka) +
                  Pojemnosc(e.Tekst) + Pojemnosc(e.Warstwa);
     return n;
 }

@@ -6,9 +6,31 @@
 
 namespace wg {
 
+TPoint GElement::Point(size_t i) const {
+    if (MaOdrebnePointy) return PointyOdrebne[i];
+    return {rnd(Punkty[i].x), rnd(Punkty[i].y)};
+}
+
+std::vector<TPoint> GElement::Pointy() const {
+    if (MaOdrebnePointy) return PointyOdrebne;
+    std::vector<TPoint> p(Punkty.size());
+    for (size_t i = 0; i < p.size(); ++i) p[i] = Point(i);
+    return p;
+}
+
+void GElement::UstawPointy(std::vector<TPoint> pointy) {
+    bool zaokraglone = pointy.size() == Punkty.size();
+    for (size_t i = 0; zaokraglone && i < pointy.size(); ++i)
+        zaokraglone = pointy[i] == TPoint{rnd(Punkty[i].x), rnd(Punkty[i].y)};
+    MaOdrebnePointy = !zaokraglone;
+    if (zaokraglone) pointy = {};
+    PointyOdrebne = std::move(pointy);
+}
+
 void WyliczGranice(GElement& e) {
-    if (e.Pointy.empty()) return;
-    const TPoint& p0 = e.Pointy.front();
+    const size_t n = e.LiczbaPointow();
+    if (n == 0) return;
+    const TPoint p0 = e.Point(0);
     e.MinX = e.MaxX = p0.x;
     e.MinY = e.MaxY = p0.y;
     size_t koniec = 1;
@@ -16,18 +38,18 @@ void WyliczGranice(GElement& e) {
     case TypElementu::Linia:
     case TypElementu::Elipsa:
     case TypElementu::Prostokat:
-        koniec = std::min<size_t>(2, e.Pointy.size());
+        koniec = std::min<size_t>(2, n);
         break;
     case TypElementu::Lamana:
     case TypElementu::Wielobok:
     case TypElementu::Napis:
-        koniec = e.Pointy.size();
+        koniec = n;
         break;
     default:
         break;
     }
     for (size_t i = 1; i < koniec; ++i) {
-        const TPoint& p = e.Pointy[i];
+        const TPoint p = e.Point(i);
         e.MinX = std::min(e.MinX, p.x);
         e.MaxX = std::max(e.MaxX, p.x);
         e.MinY = std::min(e.MinY, p.y);
@@ -37,8 +59,8 @@ void WyliczGranice(GElement& e) {
 
 void UstawPunkty(GElement& e, std::vector<DPunkt> punkty) {
     e.Punkty = std::move(punkty);
-    e.Pointy.resize(e.Punkty.size());
-    for (size_t i = 0; i < e.Punkty.size(); ++i) e.Pointy[i] = {rnd(e.Punkty[i].x), rnd(e.Punkty[i].y)};
+    e.MaOdrebnePointy = false;
+    e.PointyOdrebne = {};
     WyliczGranice(e);
 }
 

@@ -2,16 +2,17 @@
 // The display list: an ordered list of primitive elements, the single picture of the
 // profile that the screen, the profile file and the exporters work from.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace wg {
 
+// A point of the drawing plane. (Files and exports know only x and y.)
 struct DPunkt {
     double x = 0.0;
     double y = 0.0;
-    double z = 0.0; // never set or read; kept so the point has its full shape
     bool operator==(const DPunkt&) const = default;
 };
 
@@ -75,12 +76,18 @@ struct GElement {
     double PromienX = 0.0;
     double PromienY = 0.0;
     std::vector<DPunkt> Punkty;
-    std::vector<TPoint> Pointy;
+    // The integer points. Nearly always they are Punkty rounded, and then nothing is
+    // kept: they are computed when asked for. A file may carry other ones (or none beside
+    // real points); only then are they kept here, exactly as read. Use the accessors.
+    std::vector<TPoint> PointyOdrebne;
     int32_t MinX = 0;
     int32_t MinY = 0;
     int32_t MaxX = 0;
     int32_t MaxY = 0;
     uint8_t Widoczny = 0;
+    // True when the integer points are kept in PointyOdrebne rather than computed from
+    // Punkty (see Pointy() below).
+    bool MaOdrebnePointy = false;
     uint16_t KatNachylenia = 0;
     uint16_t KatObrotu = 0;
     uint16_t Wysokosc = 0;
@@ -95,6 +102,12 @@ struct GElement {
     std::string Tekst;
     std::string Warstwa;
     double LiczbaDodatkowa = 0.0;
+
+    size_t LiczbaPointow() const { return MaOdrebnePointy ? PointyOdrebne.size() : Punkty.size(); }
+    TPoint Point(size_t i) const;
+    std::vector<TPoint> Pointy() const;
+    // Sets the integer points; they are kept only when they differ from Punkty rounded.
+    void UstawPointy(std::vector<TPoint> pointy);
 
     bool operator==(const GElement&) const = default;
 };

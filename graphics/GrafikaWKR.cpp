@@ -73,12 +73,14 @@ void DopiszElement(const GElement& e, PisarzWKR& w) {
             w.Rzeczywista(p.y);
         }
     }
-    if (e.Pointy.empty()) {
+    const size_t pointy = e.LiczbaPointow();
+    if (pointy == 0) {
         w.Tekst(ZnacznikBrakPointow);
     } else {
         w.Tekst(ZnacznikPointy);
-        w.Calkowita(static_cast<long long>(e.Pointy.size()) - 1);
-        for (const TPoint& p : e.Pointy) {
+        w.Calkowita(static_cast<long long>(pointy) - 1);
+        for (size_t i = 0; i < pointy; ++i) {
+            const TPoint p = e.Point(i);
             w.Calkowita(p.x);
             w.Calkowita(p.y);
         }
@@ -124,14 +126,16 @@ void OdpiszElement(GElement& e, CzytnikWKR& r) {
             e.Punkty.push_back(p);
         });
     }
+    std::vector<TPoint> pointy;
     if (r.Tekst() == ZnacznikPointy) {
         CzytajRekordy(r, r.Calkowita(), [&] {
             TPoint p;
             p.x = r.Calkowita();
             p.y = r.Calkowita();
-            e.Pointy.push_back(p);
+            pointy.push_back(p);
         });
     }
+    e.UstawPointy(std::move(pointy));
 }
 
 } // namespace

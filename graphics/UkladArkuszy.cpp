@@ -44,7 +44,7 @@ void Linia(GGrafika& g, double x0, double y0, double x1, double y1) {
 }
 
 DPunkt Przenies(const DPunkt& p, double x0, double y0, double skala, double dx, double dy) {
-    return {dx + (p.x - x0) * skala, dy + (p.y - y0) * skala, p.z};
+    return {dx + (p.x - x0) * skala, dy + (p.y - y0) * skala};
 }
 
 // The element moved from the drawing plane onto the paper.

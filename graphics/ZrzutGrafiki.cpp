@@ -79,16 +79,16 @@ std::string ZrzutElementu(const GElement& e) {
     if (e.PromienX != 0.0 || e.PromienY != 0.0) pole("pr", "(" + Liczba(e.PromienX) + "," + Liczba(e.PromienY) + ")");
 
     std::string p;
-    bool zgodne = e.Pointy.size() == e.Punkty.size();
+    const std::vector<TPoint> pointy = e.Pointy();
+    bool zgodne = pointy.size() == e.Punkty.size();
     for (size_t i = 0; i < e.Punkty.size(); ++i) {
         p += "(" + Liczba(e.Punkty[i].x) + "," + Liczba(e.Punkty[i].y) + ")";
-        if (e.Punkty[i].z != 0.0) p += "z" + Liczba(e.Punkty[i].z);
-        if (zgodne && !(e.Pointy[i] == TPoint{rnd(e.Punkty[i].x), rnd(e.Punkty[i].y)})) zgodne = false;
+        if (zgodne && !(pointy[i] == TPoint{rnd(e.Punkty[i].x), rnd(e.Punkty[i].y)})) zgodne = false;
     }
     if (!p.empty()) pole("p", p);
     if (!zgodne) {
         std::string q;
-        for (const TPoint& t : e.Pointy) q += "(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
+        for (const TPoint& t : pointy) q += "(" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
         pole("pi", q);
     }
     GElement wzor = e;

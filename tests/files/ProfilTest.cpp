@@ -173,6 +173,35 @@ TEST(Profil, FullDocumentRoundTripsAndSavesByteIdentical) {
     EXPECT_EQ(Bajty(k / "a.wgf"), Bajty(k / "b.wgf"));
 }
 
+// Integer points that are the real points rounded are not kept in memory; those that
+// differ, or are missing beside real points, come back and are written as they were read.
+TEST(Profil, IntegerPointsThatDifferFromTheRoundedOnesSurviveARoundTrip) {
+    KatalogRoboczy k;
+    TDokument d = DokumentPelny();
+    std::vector<std::vector<TPoint>> pointy;
+    for (const auto& p :
+         std::vector<std::vector<TPoint>>{{{0, 0}, {100, 50}}, {{1, -7}, {2147483647, 3}}, {}}) {
+        GElement& e = d.GrafikaProfilu.DodajElement();
+        e.Typ = TypElementu::Linia;
+        e.Czcionka = CzcionkaDomyslna;
+        UstawPunkty(e, {{0.2, 0.4}, {100.4, 50}});
+        e.UstawPointy(p);
+        pointy.push_back(p);
+    }
+    ZapiszProfil(d, k / "a.wgf");
+    const std::string tekst = Bajty(k / "a.wgf");
+    EXPECT_NE(tekst.find("Pointy\r\n1\r\n1\r\n-7\r\n2147483647\r\n3\r\n"), std::string::npos);
+    TDokument l;
+    ZaladujProfil(k / "a.wgf", l);
+    const auto& el = l.GrafikaProfilu.Elementy;
+    ASSERT_GE(el.size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(el[el.size() - 3 + i].Pointy(), pointy[i]) << i;
+    EXPECT_FALSE(el[el.size() - 3].MaOdrebnePointy);
+    ZapiszProfil(l, k / "b.wgf");
+    EXPECT_TRUE(Bajty(k / "b.wgf") == tekst);
+}
+
 TEST(Profil, WrittenLayout) {
     TDokument d = DokumentPelny();
     std::vector<std::string> w = Wiersze(TekstProfilu(d));
@@ -261,7 +290,7 @@ TEST(Profil, Version21Fixture) {
     EXPECT_EQ(l.KolorWypelnienia, BrakKoloru);
     EXPECT_EQ(l.Czcionka, "Arial Narrow");
     EXPECT_EQ(l.Punkty, (std::vector<DPunkt>{{0, 0}, {100.4, 50}}));
-    EXPECT_EQ(l.Pointy, (std::vector<TPoint>{{0, 0}, {100, 50}}));
+    EXPECT_EQ(l.Pointy(), (std::vector<TPoint>{{0, 0}, {100, 50}}));
     EXPECT_EQ(l.MaxX, 100);
     const GElement& n = d.GrafikaProfilu.Elementy[1];
     EXPECT_EQ(n.Typ, TypElementu::Napis);
@@ -277,7 +306,7 @@ TEST(Profil, Version21Fixture) {
     EXPECT_EQ(n.MinX, -36);
     EXPECT_EQ(n.LiczbaDodatkowa, 1.5);
     EXPECT_EQ(n.Punkty.size(), 4u);
-    EXPECT_TRUE(n.Pointy.empty());
+    EXPECT_TRUE(n.Pointy().empty());
 }
 
 TEST(Profil, Version20FixtureHasNoGrowingAngleFlag) {
@@ -409,7 +438,7 @@ TEST(Profil, FileEndingEarlyCreatesNoRecordsPastTheEnd) {
     EXPECT_EQ(d.GrafikaProfilu.Elementy[0].Typ, TypElementu::Napis);
     std::string pkt = s.substr(0, s.find("Brak pointów")) + "Pointy\r\n1000000000\r\n1\r\n2\r\n3\r\n";
     CzytajProfil(pkt, d);
-    EXPECT_EQ(d.GrafikaProfilu.Elementy[1].Pointy, (std::vector<TPoint>{{1, 2}, {3, 0}}));
+    EXPECT_EQ(d.GrafikaProfilu.Elementy[1].Pointy(), (std::vector<TPoint>{{1, 2}, {3, 0}}));
 }
 
 TEST(Profil, EmptySegmentSectionEmptiesTheProfile) {

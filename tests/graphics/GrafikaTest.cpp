@@ -69,9 +69,9 @@ TEST(WyliczGranice, VerticalTextBoxExtendsLeftAndUp) {
 
 TEST(WyliczGranice, UsesRoundedPointsAndKeepsBoundsWithoutPoints) {
     GElement e = Element(TypElementu::Linia, {{0.5, 1.5}, {2.5, -0.5}});
-    ASSERT_EQ(e.Pointy.size(), e.Punkty.size());
-    EXPECT_EQ(e.Pointy[0], (TPoint{0, 2}));
-    EXPECT_EQ(e.Pointy[1], (TPoint{2, 0}));
+    ASSERT_EQ(e.Pointy().size(), e.Punkty.size());
+    EXPECT_EQ(e.Pointy()[0], (TPoint{0, 2}));
+    EXPECT_EQ(e.Pointy()[1], (TPoint{2, 0}));
     Sprawdz(e, {0, 0, 2, 2});
 
     GElement bez;
@@ -108,4 +108,36 @@ TEST(GGrafika, InicjujDodajElementWyliczWielkosc) {
     EXPECT_TRUE(g.Bufor.empty());
     EXPECT_EQ(g.SzerokoscX, 0);
     EXPECT_EQ(g.SzerokoscY, 0);
+}
+
+// Integer points are kept only when they are not the real points rounded, so an element
+// costs no second copy of its points; what was set is what comes back either way.
+TEST(GElement, KeepsIntegerPointsOnlyWhenTheyDiffer) {
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<TPoint> pointy;
+        bool odrebne;
+        Granice granice;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"rounded", {{0, 2}, {2, 0}}, false, {0, 0, 2, 2}},
+        {"different", {{0, 2}, {9, -4}}, true, {0, -4, 9, 2}},
+        {"none beside real points", {}, true, {0, 0, 2, 2}},
+        {"fewer", {{0, 2}}, true, {0, 2, 0, 2}},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        GElement e = Element(TypElementu::Linia, {{0.5, 1.5}, {2.5, -0.5}});
+        e.UstawPointy(p.pointy);
+        EXPECT_EQ(e.MaOdrebnePointy, p.odrebne);
+        EXPECT_EQ(e.PointyOdrebne.empty(), !p.odrebne || p.pointy.empty());
+        EXPECT_EQ(e.Pointy(), p.pointy);
+        EXPECT_EQ(e.LiczbaPointow(), p.pointy.size());
+        WyliczGranice(e);
+        Sprawdz(e, p.granice);
+        // Setting the real points again makes the integer points follow them.
+        UstawPunkty(e, {{4.4, 5.6}, {-1.5, 0}});
+        EXPECT_FALSE(e.MaOdrebnePointy);
+        EXPECT_EQ(e.Pointy(), (std::vector<TPoint>{{4, 6}, {-2, 0}}));
+    }
 }

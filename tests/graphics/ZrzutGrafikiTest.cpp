@@ -36,8 +36,12 @@ TEST(ZrzutGrafiki, EveryFieldShowsInTheLine) {
         {"SrodekY", [](GElement& e) { e.SrodekY = 0.5; }},
         {"PromienX", [](GElement& e) { e.PromienX = 3; }},
         {"Punkty", [](GElement& e) { e.Punkty[2].x = 50.25; }},
-        {"Punkty z", [](GElement& e) { e.Punkty[0].z = 1; }},
-        {"Pointy", [](GElement& e) { e.Pointy[1].y = 61; }},
+        {"Pointy",
+         [](GElement& e) {
+             auto p = e.Pointy();
+             p[1].y = 61;
+             e.UstawPointy(p);
+         }},
         {"bounds", [](GElement& e) { e.MaxY = 99; }},
         {"Widoczny", [](GElement& e) { e.Widoczny = 1; }},
         {"KatNachylenia", [](GElement& e) { e.KatNachylenia = 900; }},

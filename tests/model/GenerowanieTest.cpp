@@ -64,7 +64,7 @@ std::vector<const GElement*> Napisy(const GGrafika& g, const std::string& tekst)
 int LiczbaLinii(const GGrafika& g, TPoint a, TPoint b) {
     int n = 0;
     for (const GElement& e : g.Elementy)
-        if (e.Typ == TypElementu::Linia && e.Pointy[0] == a && e.Pointy[1] == b) ++n;
+        if (e.Typ == TypElementu::Linia && e.Pointy()[0] == a && e.Pointy()[1] == b) ++n;
     return n;
 }
 
@@ -115,9 +115,9 @@ TEST(Legenda, EmptyProfileGivesExactlyTheLegend) {
         const GElement& e = el[i];
         ASSERT_EQ(e.Typ, o.typ);
         EXPECT_EQ(e.Kolor, 0);
-        EXPECT_EQ(e.Pointy[0], (TPoint{o.x0, o.y0}));
+        EXPECT_EQ(e.Pointy()[0], (TPoint{o.x0, o.y0}));
         if (o.typ == L) {
-            EXPECT_EQ(e.Pointy[1], (TPoint{o.x1, o.y1}));
+            EXPECT_EQ(e.Pointy()[1], (TPoint{o.x1, o.y1}));
             EXPECT_EQ(e.Grubosc, 1);
             EXPECT_EQ(e.StylLinii, 0);
         } else {
@@ -128,10 +128,10 @@ TEST(Legenda, EmptyProfileGivesExactlyTheLegend) {
             EXPECT_EQ(e.KatNachylenia, 0);
             // Default box: the UTF-8 byte count times the height / 1.8.
             const int32_t w = rnd(std::string(o.tekst).size() * o.wysokosc / 1.8);
-            ASSERT_EQ(e.Pointy.size(), 4u);
-            EXPECT_EQ(e.Pointy[1], (TPoint{o.x0, o.y0 + o.wysokosc}));
-            EXPECT_EQ(e.Pointy[2], (TPoint{o.x0 + w, o.y0 + o.wysokosc}));
-            EXPECT_EQ(e.Pointy[3], (TPoint{o.x0 + w, o.y0}));
+            ASSERT_EQ(e.Pointy().size(), 4u);
+            EXPECT_EQ(e.Pointy()[1], (TPoint{o.x0, o.y0 + o.wysokosc}));
+            EXPECT_EQ(e.Pointy()[2], (TPoint{o.x0 + w, o.y0 + o.wysokosc}));
+            EXPECT_EQ(e.Pointy()[3], (TPoint{o.x0 + w, o.y0}));
             EXPECT_EQ(e.MaxX, o.x0 + w);
         }
     }
@@ -307,15 +307,15 @@ TEST(Luk, SagFromTenDegreesToHorizontal) {
     for (int m = 96; m <= 115; ++m) u.push_back(m);
     u.push_back(115.2);
     const GElement& gorny = *luki[0];
-    ASSERT_EQ(gorny.Pointy.size(), u.size());
+    ASSERT_EQ(gorny.Pointy().size(), u.size());
     for (size_t i = 0; i < u.size(); ++i) {
-        EXPECT_EQ(gorny.Pointy[i].x, 650 + rnd(20 * (u[i] - 95.2))) << i;
+        EXPECT_EQ(gorny.Pointy()[i].x, 650 + rnd(20 * (u[i] - 95.2))) << i;
         // On the circle: depth below the centre sqrt(u (2R - u)), start depth R cos 10°.
         const double R = 115.175, D0 = R * std::cos(10 * KatNaRadiany);
-        EXPECT_NEAR(gorny.Pointy[i].y - 8, 1730 + 100 * (D0 - std::sqrt(u[i] * (2 * R - u[i]))), 0.5 + 1e-9) << i;
-        EXPECT_EQ(luki[1]->Pointy[i].y, gorny.Pointy[i].y - 16) << i;
+        EXPECT_NEAR(gorny.Pointy()[i].y - 8, 1730 + 100 * (D0 - std::sqrt(u[i] * (2 * R - u[i]))), 0.5 + 1e-9) << i;
+        EXPECT_EQ(luki[1]->Pointy()[i].y, gorny.Pointy()[i].y - 16) << i;
     }
-    EXPECT_EQ(gorny.Pointy.back(), (TPoint{1050, 1730 - 175 + 8}));
+    EXPECT_EQ(gorny.Pointy().back(), (TPoint{1050, 1730 - 175 + 8}));
 }
 
 TEST(Luk, CrestMirrorsTheSag) {
@@ -329,10 +329,10 @@ TEST(Luk, CrestMirrorsTheSag) {
     EXPECT_NEAR(grzbiet.Odcinki[1].WezelKoncowy.OsRury, 100.0 + 1.7498, 5e-5);
     const GElement& a = *Elementy(dolek.GrafikaProfilu, TypElementu::Lamana, dolek.Opcje.KolorRurociagu)[0];
     const GElement& b = *Elementy(grzbiet.GrafikaProfilu, TypElementu::Lamana, grzbiet.Opcje.KolorRurociagu)[0];
-    ASSERT_EQ(a.Pointy.size(), b.Pointy.size());
-    for (size_t i = 0; i < a.Pointy.size(); ++i) {
-        EXPECT_EQ(b.Pointy[i].x, a.Pointy[i].x) << i;
-        EXPECT_EQ(b.Pointy[i].y - 8 - 1730, -(a.Pointy[i].y - 8 - 1730)) << i;
+    ASSERT_EQ(a.Pointy().size(), b.Pointy().size());
+    for (size_t i = 0; i < a.Pointy().size(); ++i) {
+        EXPECT_EQ(b.Pointy()[i].x, a.Pointy()[i].x) << i;
+        EXPECT_EQ(b.Pointy()[i].y - 8 - 1730, -(a.Pointy()[i].y - 8 - 1730)) << i;
     }
 }
 
@@ -354,10 +354,10 @@ TEST(Luk, CrestFromHorizontalStartsAtTheBottom) {
     EXPECT_NEAR(d.Odcinki[1].WezelKoncowy.OsRury, 100.0 - 1.7498, 5e-5);
     const GElement& luk = *Elementy(d.GrafikaProfilu, TypElementu::Lamana, d.Opcje.KolorRurociagu)[0];
     // u from 115.2 to 135.2: the start, the whole metres 116..135 and the closing vertex.
-    ASSERT_EQ(luk.Pointy.size(), 22u);
-    EXPECT_EQ(luk.Pointy[0], (TPoint{650, 1730 + 8}));
-    EXPECT_EQ(luk.Pointy[1].x, 650 + 16);
-    EXPECT_GT(luk.Pointy[5].y, luk.Pointy[10].y); // descending
+    ASSERT_EQ(luk.Pointy().size(), 22u);
+    EXPECT_EQ(luk.Pointy()[0], (TPoint{650, 1730 + 8}));
+    EXPECT_EQ(luk.Pointy()[1].x, 650 + 16);
+    EXPECT_GT(luk.Pointy()[5].y, luk.Pointy()[10].y); // descending
 }
 
 TEST(Luk, HorizontalEndRaisesTheLastVertex) {
@@ -368,9 +368,9 @@ TEST(Luk, HorizontalEndRaisesTheLastVertex) {
     const double R = s.Promien;
     Regeneruj(d, Srodowisko());
     const GElement& luk = *Elementy(d.GrafikaProfilu, TypElementu::Lamana, d.Opcje.KolorRurociagu)[0];
-    const size_t n = luk.Pointy.size();
+    const size_t n = luk.Pointy().size();
     ASSERT_GE(n, 3u);
-    const TPoint ostatni = luk.Pointy[n - 2], koniec = luk.Pointy[n - 1];
+    const TPoint ostatni = luk.Pointy()[n - 2], koniec = luk.Pointy()[n - 1];
     EXPECT_EQ(koniec.x, 650 + 200);
     EXPECT_LT(ostatni.x, koniec.x);
     EXPECT_EQ(ostatni.y, koniec.y);
@@ -387,9 +387,9 @@ TEST(Luk, ShortArcHasOnlyStartAndClosingVertices) {
     Regeneruj(d, Srodowisko());
     const auto luki = Elementy(d.GrafikaProfilu, TypElementu::Lamana, d.Opcje.KolorRurociagu);
     ASSERT_EQ(luki.size(), 2u);
-    ASSERT_EQ(luki[0]->Pointy.size(), 2u);
-    EXPECT_EQ(luki[0]->Pointy[0].x, 650);
-    EXPECT_EQ(luki[0]->Pointy[1].x, 658);
+    ASSERT_EQ(luki[0]->Pointy().size(), 2u);
+    EXPECT_EQ(luki[0]->Pointy()[0].x, 650);
+    EXPECT_EQ(luki[0]->Pointy()[1].x, 658);
 }
 
 TEST(Odcinek, StraightSegmentAndItsTableEntries) {
@@ -401,25 +401,25 @@ TEST(Odcinek, StraightSegmentAndItsTableEntries) {
     const int32_t yE = 730 + rnd((koniec - 90) * 100);
     const auto rury = Elementy(g, TypElementu::Linia, d.Opcje.KolorRurociagu);
     ASSERT_EQ(rury.size(), 2u);
-    EXPECT_EQ(rury[0]->Pointy[0], (TPoint{650, 1738}));
-    EXPECT_EQ(rury[0]->Pointy[1], (TPoint{1450, yE + 8}));
-    EXPECT_EQ(rury[1]->Pointy[1], (TPoint{1450, yE - 8}));
+    EXPECT_EQ(rury[0]->Pointy()[0], (TPoint{650, 1738}));
+    EXPECT_EQ(rury[0]->Pointy()[1], (TPoint{1450, yE + 8}));
+    EXPECT_EQ(rury[1]->Pointy()[1], (TPoint{1450, yE - 8}));
     EXPECT_TRUE(Elementy(g, TypElementu::Lamana, d.Opcje.KolorRurociagu).empty());
 
     const auto promien = Napisy(g, "\u2014\u2014");
     ASSERT_EQ(promien.size(), 1u);
-    EXPECT_EQ(promien[0]->Pointy[0].y, 730 - 490);
+    EXPECT_EQ(promien[0]->Pointy()[0].y, 730 - 490);
     const int w = MiernikTestowy().SzerokoscTekstu("\u2014\u2014");
-    EXPECT_EQ(promien[0]->Pointy[0].x, 650 + rnd(400 - w * 0.5) + 6);
+    EXPECT_EQ(promien[0]->Pointy()[0].x, 650 + rnd(400 - w * 0.5) + 6);
     // Start texts of the first segment: level, depth, angle, vertical at 900.
     for (auto [tekst, y] : {std::pair{"100,00", 730 - 244}, {"0,00", 730 - 342}, {"5,0", 730 - 430}}) {
         int znalezione = 0;
         for (const GElement* t : Napisy(g, tekst)) {
-            if (t->Pointy[0] != TPoint{645, y}) continue;
+            if (t->Pointy()[0] != TPoint{645, y}) continue;
             ++znalezione;
             EXPECT_EQ(t->KatNachylenia, 900);
             EXPECT_EQ(t->Wysokosc, 38);
-            EXPECT_EQ(t->Pointy[1], (TPoint{645 - 38, y})) << tekst;
+            EXPECT_EQ(t->Pointy()[1], (TPoint{645 - 38, y})) << tekst;
         }
         EXPECT_EQ(znalezione, 1) << tekst;
     }
@@ -481,7 +481,7 @@ TEST(Odcinek, StraightOutlinesComePipeFirstThenCasing) {
             const GElement& e = *(pierwsza + i);
             EXPECT_EQ(e.Typ, TypElementu::Linia) << i;
             EXPECT_EQ(e.Kolor, kolory[i]) << i;
-            EXPECT_EQ(e.Pointy[0], (TPoint{650, y[i]})) << i;
+            EXPECT_EQ(e.Pointy()[0], (TPoint{650, y[i]})) << i;
         }
     }
 }
@@ -514,8 +514,8 @@ TEST(Odcinek, ArcThatCannotBePlacedIsDrawnAsItsChord) {
         EXPECT_TRUE(Elementy(g, TypElementu::Lamana, d.Opcje.KolorRurociagu).empty());
         const auto linie = Elementy(g, TypElementu::Linia, d.Opcje.KolorRurociagu);
         ASSERT_EQ(linie.size(), 2u);
-        EXPECT_EQ(linie[0]->Pointy[0], (TPoint{650, 1738}));
-        EXPECT_EQ(linie[0]->Pointy[1].y, 1638);
+        EXPECT_EQ(linie[0]->Pointy()[0], (TPoint{650, 1738}));
+        EXPECT_EQ(linie[0]->Pointy()[1].y, 1638);
         EXPECT_EQ(Napisy(g, p.tekstPromienia).size(), 1u);
     }
 }
@@ -533,7 +533,7 @@ TEST(Odcinek, EntryLinesOnlyWhereTheBoreStarts) {
         EXPECT_EQ(LiczbaLinii(d.GrafikaProfilu, {650, 730}, {650, 50}), razy);
         int katy = 0;
         for (const GElement* e : Napisy(d.GrafikaProfilu, "0,0"))
-            if (e->Pointy[0] == TPoint{645, 730 - 430}) ++katy;
+            if (e->Pointy()[0] == TPoint{645, 730 - 430}) ++katy;
         EXPECT_EQ(katy, razy + (razy - 1)); // the short segment's end angle lands there too
     }
 }
@@ -556,8 +556,8 @@ TEST(Naglowek, PitIsFourSymbolSizesWide) {
         {{2698, 1730}, {2722, 1730}}, {{2698, 1730}, {2698, 1530}}, {{2698, 1530}, {2650, 1530}},
         {{2650, 1530}, {2650, 1730}}};
     for (size_t i = 0; i < 8; ++i) {
-        EXPECT_EQ(linie[i + 1]->Pointy[0], oczekiwane[i][0]) << i;
-        EXPECT_EQ(linie[i + 1]->Pointy[1], oczekiwane[i][1]) << i;
+        EXPECT_EQ(linie[i + 1]->Pointy()[0], oczekiwane[i][0]) << i;
+        EXPECT_EQ(linie[i + 1]->Pointy()[1], oczekiwane[i][1]) << i;
         EXPECT_EQ(linie[i + 1]->Grubosc, d.Opcje.GruboscTerenu);
     }
 }
@@ -593,10 +593,10 @@ TEST(Naglowek, GroundwaterMustStayUnderTheDesignTerrain) {
             EXPECT_TRUE(r.komunikaty.empty());
             ASSERT_EQ(woda.size(), 4u); // the line and its triangle
             const int32_t yW = 730 + rnd((p.woda - 90) * 100);
-            EXPECT_EQ(woda[0]->Pointy[0], (TPoint{650, yW}));
-            EXPECT_EQ(woda[0]->Pointy[1], (TPoint{2650, yW}));
-            EXPECT_EQ(woda[1]->Pointy[0], (TPoint{1650, yW}));
-            EXPECT_EQ(woda[1]->Pointy[1], (TPoint{1638, yW + 18}));
+            EXPECT_EQ(woda[0]->Pointy()[0], (TPoint{650, yW}));
+            EXPECT_EQ(woda[0]->Pointy()[1], (TPoint{2650, yW}));
+            EXPECT_EQ(woda[1]->Pointy()[0], (TPoint{1650, yW}));
+            EXPECT_EQ(woda[1]->Pointy()[1], (TPoint{1638, yW + 18}));
         } else {
             EXPECT_EQ(r.komunikaty, std::vector<std::string>{komunikat});
             EXPECT_TRUE(woda.empty());
@@ -646,15 +646,15 @@ TEST(Naglowek, WatercourseBanks) {
             continue;
         }
         ASSERT_EQ(woda.size(), 7u); // surface, triangle, leader, post, underline
-        EXPECT_EQ(woda[0]->Pointy[0], (TPoint{p.xL, 1530}));
-        EXPECT_EQ(woda[0]->Pointy[1], (TPoint{p.xP, 1530}));
+        EXPECT_EQ(woda[0]->Pointy()[0], (TPoint{p.xL, 1530}));
+        EXPECT_EQ(woda[0]->Pointy()[1], (TPoint{p.xP, 1530}));
         const auto etykieta = Napisy(d.GrafikaProfilu, "98,00");
         ASSERT_EQ(etykieta.size(), 1u);
         EXPECT_EQ(etykieta[0]->Kolor, d.Opcje.KolorWody);
         EXPECT_EQ(etykieta[0]->Wysokosc, 42);
         const int w = MiernikTestowy().SzerokoscTekstu("98,00");
-        EXPECT_EQ(etykieta[0]->Pointy[3].x - etykieta[0]->Pointy[0].x, w);
-        EXPECT_EQ(woda[6]->Pointy[1].x - woda[5]->Pointy[0].x, w); // underline runs to the label's end
+        EXPECT_EQ(etykieta[0]->Pointy()[3].x - etykieta[0]->Pointy()[0].x, w);
+        EXPECT_EQ(woda[6]->Pointy()[1].x - woda[5]->Pointy()[0].x, w); // underline runs to the label's end
     }
 }
 
@@ -675,16 +675,16 @@ TEST(Naglowek, CollisionCircleAndAxisMarks) {
         ASSERT_EQ(kola.size(), 1u);
         const GElement& k = *kola[0];
         const int cx = 650 + 800, cy = 730 + 500;
-        EXPECT_EQ(k.Pointy[0], (TPoint{cx - p.hx, cy - p.hy}));
-        EXPECT_EQ(k.Pointy[1], (TPoint{cx + p.hx, cy + p.hy}));
+        EXPECT_EQ(k.Pointy()[0], (TPoint{cx - p.hx, cy - p.hy}));
+        EXPECT_EQ(k.Pointy()[1], (TPoint{cx + p.hx, cy + p.hy}));
         EXPECT_EQ(k.KolorWypelnienia, BrakKoloru);
         EXPECT_EQ(k.StylWypelnienia, 1);
         EXPECT_EQ(LiczbaLinii(g, {cx - 2 * p.e, cy}, {cx + 2 * p.e, cy}), 1);
         EXPECT_EQ(LiczbaLinii(g, {cx, cy + p.hy + p.e}, {cx, 730}), 1);
         const auto opis = Napisy(g, "Kabel Ro = 95,00");
         ASSERT_EQ(opis.size(), 1u);
-        EXPECT_EQ(opis[0]->Pointy[0], (TPoint{cx - 3, 746}));
-        EXPECT_EQ(Napisy(g, "Odleg. od p. wejścia = 40,0 m")[0]->Pointy[0], (TPoint{cx + 36, 746}));
+        EXPECT_EQ(opis[0]->Pointy()[0], (TPoint{cx - 3, 746}));
+        EXPECT_EQ(Napisy(g, "Odleg. od p. wejścia = 40,0 m")[0]->Pointy()[0], (TPoint{cx + 36, 746}));
     }
 }
 
@@ -698,7 +698,7 @@ TEST(Naglowek, ExistingTerrainOnlyWhereItDiffers) {
         if (e->StylLinii == StylPiora::Kreskowy) {
             EXPECT_EQ(e->StylWypelnienia, StylPedzla::Brak);
             EXPECT_EQ(e->Grubosc, 1);
-            kreskowane.push_back({e->Pointy[0].x, e->Pointy[1].x});
+            kreskowane.push_back({e->Pointy()[0].x, e->Pointy()[1].x});
         }
     // Both pairs touching the ordinate at 50 m; 100.004 maps onto the design y.
     EXPECT_EQ(kreskowane, (std::vector<std::pair<int, int>>{{1150, 1650}, {1650, 2150}}));

@@ -30,7 +30,7 @@ std::string Tekst(const std::string& t) {
 std::string SvgRysunku(const GGrafika& g) {
     int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
     for (const GElement& e : g.Elementy) {
-        if (e.Pointy.empty()) continue;
+        if (e.Pointy().empty()) continue;
         minX = std::min(minX, e.MinX);
         minY = std::min(minY, e.MinY);
         maxX = std::max(maxX, e.MaxX);

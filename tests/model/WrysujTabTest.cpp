@@ -52,7 +52,7 @@ TEST(WrysujTab, DefaultTitleBlockOnAView) {
         EXPECT_EQ(e.Punkty, o.punkty);
         EXPECT_EQ(e.Kolor, 0);
         EXPECT_EQ(e.StylLinii, StylPiora::Ciagly);
-        ASSERT_EQ(e.Pointy.size(), e.Punkty.size());
+        ASSERT_EQ(e.Pointy().size(), e.Punkty.size());
         EXPECT_EQ(e.MinX, int32_t(o.punkty.front().x));
         if (o.typ == TypElementu::Napis) {
             EXPECT_EQ(e.Wysokosc, 36);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace wg {
@@ -39,8 +40,16 @@ template <class T, class Klucz> size_t PrzestawPoZmianie(std::vector<T>& lista, 
         auto cel = std::upper_bound(poczatek, ii, v, [&](double a, const T& x) { return a < klucz(x); });
         if (cel == ii)
             cel = std::lower_bound(ii + 1, lista.end(), v, [&](const T& x, double a) { return klucz(x) < a; }) - 1;
-        if (cel < ii) std::rotate(cel, ii, ii + 1);
-        else if (cel > ii) std::rotate(ii, ii + 1, cel + 1);
+        // A rotation by one place: the items between shift over by one, in one move each.
+        if (cel < ii) {
+            T t = std::move(*ii);
+            std::move_backward(cel, ii, ii + 1);
+            *cel = std::move(t);
+        } else if (cel > ii) {
+            T t = std::move(*ii);
+            std::move(ii + 1, cel + 1, ii);
+            *cel = std::move(t);
+        }
         return static_cast<size_t>(cel - poczatek);
     }
 

@@ -152,10 +152,10 @@ TEST(PrzestawPoZmianie, LastOfSixtyThousandToTheFrontIsOneRotation) {
     ASSERT_EQ(lista.size(), size_t{n});
     EXPECT_EQ(lista[0].Id, n - 1);
     for (int j = 1; j < n; ++j) ASSERT_EQ(lista[static_cast<size_t>(j)].Id, j - 1);
-    // In place, one look at each key and a bisection; each item moves once (a swap is three moves).
+    // In place, one look at each key and a bisection, and each item moves once.
     EXPECT_EQ(lista.data(), dane);
     EXPECT_LE(odczyty, n + 64);
-    EXPECT_LE(TLiczonaPozycja::Przeniesienia, 3LL * n);
+    EXPECT_LE(TLiczonaPozycja::Przeniesienia, n + 2LL);
 }
 
 } // namespace

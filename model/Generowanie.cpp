@@ -1,8 +1,8 @@
 #include "Generowanie.h"
 
 #include "graphics/Zaokraglanie.h"
-#include "model/LiniaTerenu.h"
 #include "model/Liczby.h"
+#include "model/LiniaTerenu.h"
 
 #include <algorithm>
 #include <cmath>

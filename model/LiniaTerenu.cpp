@@ -1,17 +1,16 @@
 #include "LiniaTerenu.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <numeric>
-#include <stdexcept>
 #include <utility>
 
 namespace wg {
 
 TLiniaTerenu::TLiniaTerenu(std::vector<double> odleglosci, std::vector<double> poziomy)
     : odl_(std::move(odleglosci)), poz_(std::move(poziomy)) {
-    if (odl_.size() != poz_.size() || odl_.size() < 2 || odl_.size() >= UINT32_MAX)
-        throw std::invalid_argument("TLiniaTerenu");
+    assert(odl_.size() == poz_.size() && odl_.size() >= 2);
     rosnace_ = std::is_sorted(odl_.begin(), odl_.end()) &&
                std::none_of(odl_.begin(), odl_.end(), [](double v) { return std::isnan(v); });
     if (rosnace_) return;
@@ -43,7 +42,7 @@ TLiniaTerenu::TLiniaTerenu(std::vector<double> odleglosci, std::vector<double> p
         const size_t gora = miejsce(b);
         const size_t dol = a < b ? miejsce(a) + 1 : gora;
         for (size_t s = wolne(dol); s <= gora; s = wolne(s)) {
-            ostatni_[s] = static_cast<uint32_t>(j + 1);
+            ostatni_[s] = j + 1;
             nastepne[s] = s + 1;
         }
     }
@@ -70,7 +69,7 @@ double TLiniaTerenu::Poziom(double D) const {
     } else if (!std::isnan(D)) {
         const size_t k = static_cast<size_t>(std::lower_bound(wartosci_.begin(), wartosci_.end(), D) - wartosci_.begin());
         const size_t s = 2 * k + (k < wartosci_.size() && wartosci_[k] == D ? 1 : 0);
-        if (const uint32_t j = ostatni_[s]) return PoziomPrzedzialu(j - 1, D);
+        if (const size_t j = ostatni_[s]) return PoziomPrzedzialu(j - 1, D);
     }
     return std::abs(D - odl_.front()) <= std::abs(D - odl_.back()) ? poz_.front() : poz_.back();
 }

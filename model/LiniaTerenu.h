@@ -5,7 +5,6 @@
 // give the same depths as a scan of every interval would.
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace wg {
@@ -29,7 +28,7 @@ class TLiniaTerenu {
     // distance, at it, between it and the next, … , above the last) the last interval that
     // holds it, plus one (0: none).
     std::vector<double> wartosci_;
-    std::vector<uint32_t> ostatni_;
+    std::vector<size_t> ostatni_;
 };
 
 } // namespace wg

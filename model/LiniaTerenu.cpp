@@ -15,15 +15,21 @@ TLiniaTerenu::TLiniaTerenu(std::vector<double> odleglosci, std::vector<double> p
                std::none_of(odl_.begin(), odl_.end(), [](double v) { return std::isnan(v); });
     if (rosnace_) return;
 
-    for (double v : odl_)
-        if (!std::isnan(v)) wartosci_.push_back(v);
-    std::sort(wartosci_.begin(), wartosci_.end());
-    wartosci_.erase(std::unique(wartosci_.begin(), wartosci_.end()), wartosci_.end());
+    // The distinct distances in order, and each point's rank among them.
+    std::vector<std::pair<double, size_t>> punkty;
+    punkty.reserve(odl_.size());
+    for (size_t j = 0; j < odl_.size(); ++j)
+        if (!std::isnan(odl_[j])) punkty.emplace_back(odl_[j], j);
+    std::sort(punkty.begin(), punkty.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<size_t> ranga(odl_.size());
+    for (const auto& [v, j] : punkty) {
+        if (wartosci_.empty() || wartosci_.back() < v) wartosci_.push_back(v);
+        ranga[j] = wartosci_.size() - 1;
+    }
     // Place 2k lies below distance k (above k − 1), place 2k + 1 is distance k itself.
     const size_t miejsca = 2 * wartosci_.size() + 1;
-    auto miejsce = [&](double v) {
-        return 2 * static_cast<size_t>(std::lower_bound(wartosci_.begin(), wartosci_.end(), v) - wartosci_.begin()) + 1;
-    };
+    auto miejsce = [&](size_t j) { return 2 * ranga[j] + 1; };
     ostatni_.assign(miejsca, 0);
     // Intervals from the last one down: each place takes the first interval that covers it;
     // `nastepne` skips places already taken.
@@ -39,8 +45,8 @@ TLiniaTerenu::TLiniaTerenu(std::vector<double> odleglosci, std::vector<double> p
     for (size_t j = odl_.size() - 1; j-- > 0;) {
         const double a = odl_[j], b = odl_[j + 1];
         if (std::isnan(b)) continue;
-        const size_t gora = miejsce(b);
-        const size_t dol = a < b ? miejsce(a) + 1 : gora;
+        const size_t gora = miejsce(j + 1);
+        const size_t dol = a < b ? miejsce(j) + 1 : gora;
         for (size_t s = wolne(dol); s <= gora; s = wolne(s)) {
             ostatni_[s] = j + 1;
             nastepne[s] = s + 1;

@@ -1,5 +1,6 @@
 #include "RzedneKolizje.h"
 
+#include "entry/Przestawianie.h"
 #include "graphics/Komunikaty.h"
 
 #include <algorithm>
@@ -123,20 +124,8 @@ template <class L> void Zmien(TKontekst& k) {
     const double d0 = lista[i].Odleglosc;
     lista[i] = nowy;
     if (nowy.Odleglosc != d0 && lista.size() >= 2) {
-        // Passes of adjacent swaps until one makes none; the changed item is followed
-        // so that its new number is shown.
-        bool zamiana = true;
-        while (zamiana) {
-            zamiana = false;
-            for (size_t j = 0; j + 1 < lista.size(); ++j) {
-                if (lista[j + 1].Odleglosc < lista[j].Odleglosc) {
-                    std::swap(lista[j], lista[j + 1]);
-                    if (i == j) i = j + 1;
-                    else if (i == j + 1) i = j;
-                    zamiana = true;
-                }
-            }
-        }
+        // The changed item is followed so that its new number is shown.
+        i = PrzestawPoZmianie(lista, i, KluczOdleglosci);
         L::Selektor(k.Panel).Pozycja = static_cast<int>(i) + 1;
         PokazNumer<L>(k);
     }

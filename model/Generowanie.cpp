@@ -2,6 +2,7 @@
 
 #include "graphics/Zaokraglanie.h"
 #include "model/Liczby.h"
+#include "model/LiniaTerenu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,49 +172,8 @@ void GenerujRysunek(TKontekstGeneracji& k) {
     for (size_t i = 1; i < odc.size(); ++i) PrzepiszDoProfiluWod(k, odc[i]);
 }
 
-namespace {
-
-// Design terrain level at distance D along the polyline: the last interval that holds D
-// wins; a point exactly at D (other than the first) gives its level; outside the
-// polyline the nearest end.
-double TerenNaOdleglosci(const std::vector<double>& odl, const std::vector<double>& poz, bool rosnace, double D) {
-    const size_t n = odl.size();
-    bool znaleziono = false;
-    double T = 0.0;
-    if (rosnace) {
-        // Sorted distances: the last match of a full scan is found by bisection.
-        const size_t g = static_cast<size_t>(std::upper_bound(odl.begin(), odl.end(), D) - odl.begin());
-        if (g > 0) {
-            const size_t p = g - 1; // last point with distance <= D
-            if (odl[p] == D) {
-                if (p >= 1) {
-                    T = poz[p];
-                    znaleziono = true;
-                }
-            } else if (p + 1 < n) {
-                T = poz[p] + (poz[p + 1] - poz[p]) / (odl[p + 1] - odl[p]) * (D - odl[p]);
-                znaleziono = true;
-            }
-        }
-    } else {
-        for (size_t j = 0; j + 1 < n; ++j) {
-            if (odl[j + 1] == D) {
-                T = poz[j + 1];
-                znaleziono = true;
-            } else if (odl[j] < D && D < odl[j + 1]) {
-                T = poz[j] + (poz[j + 1] - poz[j]) / (odl[j + 1] - odl[j]) * (D - odl[j]);
-                znaleziono = true;
-            }
-        }
-    }
-    if (znaleziono) return T;
-    return std::abs(D - odl.front()) <= std::abs(D - odl.back()) ? poz.front() : poz.back();
-}
-
-} // namespace
-
 void WyznaczZaglebienia(TOdcinki& odcinki) {
-    if (odcinki.empty()) return;
+    if (odcinki.size() < 2) return;
     const TOdcinek& h = odcinki.front();
     std::vector<double> odl, poz;
     odl.reserve(h.Rzedne.size() + 2);
@@ -226,9 +186,7 @@ void WyznaczZaglebienia(TOdcinki& odcinki) {
     }
     odl.push_back(h.Dlugosc);
     poz.push_back(h.WezelKoncowy.TerenProjektowany);
-    if (odcinki.size() < 2) return;
-    const bool rosnace = std::is_sorted(odl.begin(), odl.end()) &&
-                         std::all_of(odl.begin(), odl.end(), [](double v) { return !std::isnan(v); });
+    const TLiniaTerenu teren(std::move(odl), std::move(poz));
 
     odcinki[1].WezelPoczatkowy.ZaglebienieOsi =
         std::abs(h.WezelPoczatkowy.TerenProjektowany - h.WezelPoczatkowy.OsRury);
@@ -236,7 +194,7 @@ void WyznaczZaglebienia(TOdcinki& odcinki) {
     for (size_t i = 1; i < odcinki.size(); ++i) {
         TOdcinek& s = odcinki[i];
         D += s.Dlugosc;
-        const double T = TerenNaOdleglosci(odl, poz, rosnace, D);
+        const double T = teren.Poziom(D);
         s.WezelKoncowy.ZaglebienieOsi = std::abs(T - s.WezelKoncowy.OsRury);
     }
 }

@@ -87,6 +87,31 @@ TEST_F(Listy, ChangeResortsAndShowsTheNewNumber) {
     }
 }
 
+TEST_F(Listy, ChangeInAListOutOfOrderSortsItOnlyWhenTheDistanceChanges) {
+    // A profile file may hold the ordinates out of order.
+    struct Przypadek {
+        int pozycja;
+        const char* odleglosc;
+        std::vector<double> lista;
+        int numer;
+    };
+    for (const Przypadek& p : {Przypadek{3, "20", {10, 20, 30}, 2}, Przypadek{1, "30", {30, 10, 50}, 1},
+                               Przypadek{2, "30", {30, 30, 50}, 2}, Przypadek{1, "60", {10, 50, 60}, 3}}) {
+        SCOPED_TRACE(p.odleglosc);
+        UtworzNaglowek();
+        d.Odcinki[0].Rzedne = {{30, 100, 100}, {10, 101, 101}, {50, 102, 102}};
+        s.Panel.RzedNumer.Ustaw(4, p.pozycja);
+        DANE_updRzedNumerClick(k);
+        Wpisz(Id::Rzedna, 1, "107", false);
+        Wpisz(Id::Rzedna, 3, p.odleglosc);
+        ASSERT_TRUE(Kliknij(K::btnRzedZmien));
+        EXPECT_EQ(Odleglosci(), p.lista);
+        EXPECT_EQ(s.Panel.RzedNumer.Pozycja, p.numer);
+        EXPECT_EQ(E(Id::Rzedna)[0], std::to_string(p.numer));
+        EXPECT_EQ(d.Odcinki[0].Rzedne.at(static_cast<size_t>(p.numer - 1)).TerenIstniejacy, 107.0);
+    }
+}
+
 TEST_F(Listy, RemovingShowsTheFollowingItem) {
     UtworzNaglowek();
     DodajKolizja("10", "A");

@@ -4,6 +4,7 @@
 #include "Cp1250.h"
 #include "GraniceEksportu.h"
 #include "Komunikaty.h"
+#include "ObrysElipsy.h"
 #include "StrumienWKR.h"
 #include "Utf8.h"
 #include "Zaokraglanie.h"
@@ -131,10 +132,7 @@ void Element(BuforZapisu& b, const GElement& e, double dx, double dy, const TUwa
         const double cx = (p[0].x + p[1].x) / 2, cy = (p[0].y + p[1].y) / 2;
         const double rx = (p[1].x - p[0].x) / 2, ry = (p[1].y - p[0].y) / 2;
         PolilinaNaglowek(b, e, true);
-        for (int i = 0; i < 62; ++i) {
-            const double t = i / 10.0;
-            Wierzcholek(b, cx + rx * std::cos(t) + dx, cy + ry * std::sin(t) + dy);
-        }
+        for (const auto& [c, s] : KatyObrysuElipsy()) Wierzcholek(b, cx + rx * c + dx, cy + ry * s + dy);
         b.Dopisz("0\r\nSEQEND\r\n");
         return;
     }

@@ -4,6 +4,7 @@
 #include "CzcionkaPdf.h"
 #include "GraniceEksportu.h"
 #include "Komunikaty.h"
+#include "ObrysElipsy.h"
 #include "Utf8.h"
 #include "Zaokraglanie.h"
 
@@ -83,11 +84,13 @@ const char* KolorLinii(int32_t kolor) {
     }
 }
 
-// The rounded "x y" of a point; at most 23 bytes.
-char* ZapiszXy(char* p, const DPunkt& a) {
-    p = std::to_chars(p, p + 11, rnd(a.x)).ptr;
+// The rounded "x y" of a point; at most 23 bytes. The point joins the bounds, if any.
+char* ZapiszXy(char* p, const DPunkt& a, TZbieraczGranic* granice = nullptr) {
+    const int32_t x = rnd(a.x), y = rnd(a.y);
+    if (granice) granice->Dodaj(a.x, a.y, x, y);
+    p = std::to_chars(p, p + 11, x).ptr;
     *p++ = ' ';
-    return std::to_chars(p, p + 11, rnd(a.y)).ptr;
+    return std::to_chars(p, p + 11, y).ptr;
 }
 
 void Pioro(BuforZapisu& b, const GElement& e) {
@@ -99,12 +102,12 @@ void Pioro(BuforZapisu& b, const GElement& e) {
 
 // A path of its own for every pair of consecutive points; each point is formatted once.
 template <class Punkt>
-void Odcinki(BuforZapisu& b, size_t n, Punkt punkt) {
+void Odcinki(BuforZapisu& b, size_t n, Punkt punkt, TZbieraczGranic* granice = nullptr) {
     char xy[2][24];
     size_t dlugosc[2] = {0, 0};
     for (size_t i = 0; i < n; ++i) {
         char* biezacy = xy[i & 1];
-        dlugosc[i & 1] = static_cast<size_t>(ZapiszXy(biezacy, punkt(i)) - biezacy);
+        dlugosc[i & 1] = static_cast<size_t>(ZapiszXy(biezacy, punkt(i), granice) - biezacy);
         if (i == 0) continue;
         const size_t d0 = dlugosc[(i - 1) & 1], d1 = dlugosc[i & 1];
         char* p = b.Miejsce(d0 + d1 + 11);
@@ -199,20 +202,23 @@ bool Ascii(std::string_view s) {
 }
 
 // The content lines of one element. The characters of every text, shown or not, go to
-// the font when there is one.
-void Element(BuforZapisu& b, const GElement& e, CzcionkaPdf* czcionka) {
+// the font when there is one; the element's points to the bounds when they are asked for.
+void Element(BuforZapisu& b, const GElement& e, CzcionkaPdf* czcionka, TZbieraczGranic* granice) {
     const auto& p = e.Punkty;
+    // Lines and polylines add their points as they write them; the rest here.
+    if (granice && !(e.Typ == TypElementu::Linia && p.size() >= 2) && e.Typ != TypElementu::Lamana)
+        granice->Dodaj(e);
     switch (e.Typ) {
     case TypElementu::Linia:
         if (p.size() < 2) return;
         b.Dopisz("% Linia\r\n");
         Pioro(b, e);
-        Odcinki(b, 2, [&](size_t i) { return p[i]; });
+        Odcinki(b, 2, [&](size_t i) { return p[i]; }, granice);
         return;
     case TypElementu::Lamana:
         b.Dopisz("% \xC5\x81" "amana\r\n");
         Pioro(b, e);
-        Odcinki(b, p.size(), [&](size_t i) { return p[i]; });
+        Odcinki(b, p.size(), [&](size_t i) { return p[i]; }, granice);
         return;
     case TypElementu::Prostokat: {
         if (p.size() < 2) return;
@@ -228,10 +234,8 @@ void Element(BuforZapisu& b, const GElement& e, CzcionkaPdf* czcionka) {
         Pioro(b, e);
         const double cx = (p[0].x + p[1].x) / 2, cy = (p[0].y + p[1].y) / 2;
         const double rx = (p[1].x - p[0].x) / 2, ry = (p[1].y - p[0].y) / 2;
-        Odcinki(b, 62, [&](size_t i) {
-            const int k = static_cast<int>(i);
-            return DPunkt{cx + rx * std::cos(k / 10.0), cy + ry * std::sin(k / 10.0)};
-        });
+        const auto& katy = KatyObrysuElipsy();
+        Odcinki(b, katy.size(), [&](size_t i) { return DPunkt{cx + rx * katy[i].first, cy + ry * katy[i].second}; });
         return;
     }
     case TypElementu::Napis: {
@@ -265,8 +269,8 @@ void Element(BuforZapisu& b, const GElement& e, CzcionkaPdf* czcionka) {
     }
 }
 
-void Elementy(BuforZapisu& b, const GGrafika& grafika, CzcionkaPdf* czcionka) {
-    for (const GElement& e : grafika.Elementy) Element(b, e, czcionka);
+void Elementy(BuforZapisu& b, const GGrafika& grafika, CzcionkaPdf* czcionka, TZbieraczGranic* granice = nullptr) {
+    for (const GElement& e : grafika.Elementy) Element(b, e, czcionka, granice);
 }
 
 // A generous guess of a list's content bytes, so that the buffer seldom grows.
@@ -326,32 +330,58 @@ void ZapiszDokumentPDF(std::ostream& wy, const std::vector<const GGrafika*>& lis
 
 void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, const std::string& sciezkaCzcionki) {
     CzcionkaPdf czcionka(sciezkaCzcionki);
-    // Every page's size first: a drawing too large is refused before a byte is written.
+    // Every page's size before a byte is written: a drawing too large is refused whole.
     struct TUkladStrony {
-        double X0, Y0;
+        double X0 = 0.0, Y0 = 0.0;
         TWymiarStronyPDF Wymiar;
     };
-    std::vector<TUkladStrony> uklady;
-    uklady.reserve(strony.size());
-    for (const TStronaPdf& s : strony) {
-        double x0, y0, szer, wys; // drawing units
-        if (s.MaRamke) {
-            x0 = s.MinX;
-            y0 = s.MinY;
-            szer = s.Szerokosc;
-            wys = s.Wysokosc;
-        } else {
-            const TGraniceEksportu g = GraniceEksportu(s.Listy);
-            x0 = double(g.MinX) - MarginesPDF;
-            y0 = double(g.MinY) - MarginesPDF;
-            szer = double(g.MaxX) - g.MinX + 2.0 * MarginesPDF;
-            wys = double(g.MaxY) - g.MinY + 2.0 * MarginesPDF;
-        }
+    const auto uklad = [](double x0, double y0, double szer, double wys) { // drawing units
         const TWymiarStronyPDF w = StronaPDF(szer, wys);
         if (!w.Mozliwa)
             throw BladEksportu(std::string(KomunikatRysunekZaDuzyNaStronePdf) + " (" + Liczba(w.SzerokoscMm / 1000.0, 1) +
                                " × " + Liczba(w.WysokoscMm / 1000.0, 1) + " m)");
-        uklady.push_back({x0, y0, w});
+        return TUkladStrony{x0, y0, w};
+    };
+    const auto ukladGranic = [&](const TGraniceEksportu& g) {
+        return uklad(double(g.MinX) - MarginesPDF, double(g.MinY) - MarginesPDF,
+                     double(g.MaxX) - g.MinX + 2.0 * MarginesPDF, double(g.MaxY) - g.MinY + 2.0 * MarginesPDF);
+    };
+
+    // The content of one page after its transformation (which depends on its size).
+    BuforZapisu tresc(nullptr);
+    const auto budujTresc = [&](const TStronaPdf& s, TZbieraczGranic* granice) {
+        tresc.Wyczysc();
+        size_t szacunek = 256;
+        for (const GGrafika* lista : s.Listy)
+            if (lista) szacunek += SzacunekTresci(*lista);
+        tresc.Miejsce(szacunek);
+        for (size_t j = 0; j < s.Listy.size(); ++j) {
+            if (j == 0 && s.ObcieteListy > 0) {
+                tresc.Dopisz("q\r\n");
+                for (double v : {s.ObcMinX, s.ObcMinY, s.ObcSzerokosc, s.ObcWysokosc}) {
+                    tresc.Stala(v, 4);
+                    tresc.Znak(' ');
+                }
+                tresc.Dopisz("re W n\r\n");
+            }
+            if (const GGrafika* lista = s.Listy[j]) Elementy(tresc, *lista, &czcionka, granice);
+            if (j + 1 == s.ObcieteListy) tresc.Dopisz("Q\r\n");
+        }
+        tresc.Dopisz("Q\r\n");
+    };
+
+    std::vector<TUkladStrony> uklady(strony.size());
+    // The first page sized by its drawing gathers its bounds while its content is made:
+    // the points are rounded once.
+    const bool pierwszaZGranic = !strony.empty() && !strony[0].MaRamke;
+    for (size_t i = pierwszaZGranic ? 1 : 0; i < strony.size(); ++i) {
+        const TStronaPdf& s = strony[i];
+        uklady[i] = s.MaRamke ? uklad(s.MinX, s.MinY, s.Szerokosc, s.Wysokosc) : ukladGranic(GraniceEksportu(s.Listy));
+    }
+    if (pierwszaZGranic) {
+        TZbieraczGranic granice;
+        budujTresc(strony[0], &granice);
+        uklady[0] = ukladGranic(granice.Granice);
     }
 
     // Catalog, page tree, then each page with its content, the information and the font,
@@ -388,9 +418,7 @@ void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, co
     b.Dopisz(" >>");
     koniecObiektu();
 
-    BuforZapisu tresc(nullptr);
     for (size_t i = 0; i < strony.size(); ++i) {
-        const TStronaPdf& s = strony[i];
         const TUkladStrony& u = uklady[i];
         const TWymiarStronyPDF& w = u.Wymiar;
         const int strona = 3 + 2 * static_cast<int>(i), zawartosc = strona + 1;
@@ -414,40 +442,26 @@ void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, co
         b.Dopisz(" >>");
         koniecObiektu();
 
-        tresc.Wyczysc();
-        size_t szacunek = 256;
-        for (const GGrafika* lista : s.Listy)
-            if (lista) szacunek += SzacunekTresci(*lista);
-        tresc.Miejsce(szacunek);
+        if (i > 0 || !pierwszaZGranic) budujTresc(strony[i], nullptr);
+        // The transformation from drawing units to the page opens the content.
         const double skala = SkalaPDFLiczba / w.Jednostka;
         const std::string skalaTekst = w.Jednostka == 1.0 ? std::string(SkalaPDF) : Liczba(skala, 10);
-        tresc.Dopisz("q\r\n");
-        tresc.Dopisz(skalaTekst);
-        tresc.Dopisz(" 0 0 ");
-        tresc.Dopisz(skalaTekst);
-        tresc.Znak(' ');
-        tresc.Stala(-u.X0 * skala, 4);
-        tresc.Znak(' ');
-        tresc.Stala(-u.Y0 * skala, 4);
-        tresc.Dopisz(" cm\r\n1 J\r\n1 j\r\n");
-        for (size_t j = 0; j < s.Listy.size(); ++j) {
-            if (j == 0 && s.ObcieteListy > 0) {
-                tresc.Dopisz("q\r\n");
-                for (double v : {s.ObcMinX, s.ObcMinY, s.ObcSzerokosc, s.ObcWysokosc}) {
-                    tresc.Stala(v, 4);
-                    tresc.Znak(' ');
-                }
-                tresc.Dopisz("re W n\r\n");
-            }
-            if (const GGrafika* lista = s.Listy[j]) Elementy(tresc, *lista, &czcionka);
-            if (j + 1 == s.ObcieteListy) tresc.Dopisz("Q\r\n");
-        }
-        tresc.Dopisz("Q\r\n");
+        BuforZapisu poczatek(nullptr, 256);
+        poczatek.Dopisz("q\r\n");
+        poczatek.Dopisz(skalaTekst);
+        poczatek.Dopisz(" 0 0 ");
+        poczatek.Dopisz(skalaTekst);
+        poczatek.Znak(' ');
+        poczatek.Stala(-u.X0 * skala, 4);
+        poczatek.Znak(' ');
+        poczatek.Stala(-u.Y0 * skala, 4);
+        poczatek.Dopisz(" cm\r\n1 J\r\n1 j\r\n");
 
         obiekt(zawartosc);
         b.Dopisz("<< /Length ");
-        b.Calkowita(static_cast<long long>(tresc.Tresc().size()));
+        b.Calkowita(static_cast<long long>(poczatek.Tresc().size() + tresc.Tresc().size()));
         b.Dopisz(" >>\r\nstream\r\n");
+        b.Dopisz(poczatek.Tresc());
         b.Dopisz(tresc.Tresc());
         b.Dopisz("endstream");
         koniecObiektu();

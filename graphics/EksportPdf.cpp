@@ -195,6 +195,32 @@ void NapisPDF(BuforZapisu& b, std::string_view utf8, bool poprawny) {
     b.Dopisz(") Tj\r\n");
 }
 
+// "cos sin -sin cos " of a text rotated by an angle in tenths of a degree. Most rotated
+// texts of a drawing share one angle: the last one is kept.
+std::string_view MacierzObrotu(uint16_t kat) {
+    thread_local uint16_t ostatni = 0;
+    thread_local char tekst[4 * 64 + 4];
+    thread_local size_t dlugosc = 0;
+    if (kat != ostatni || dlugosc == 0) {
+        const double a = kat * std::numbers::pi / 1800.0;
+        char* p = tekst;
+        char* const cosinus = p;
+        p = ZapiszLiczbeStala(p, std::cos(a), 6);
+        const size_t dc = static_cast<size_t>(p - cosinus);
+        *p++ = ' ';
+        p = ZapiszLiczbeStala(p, std::sin(a), 6);
+        *p++ = ' ';
+        p = ZapiszLiczbeStala(p, -std::sin(a), 6);
+        *p++ = ' ';
+        std::memmove(p, cosinus, dc);
+        p += dc;
+        *p++ = ' ';
+        ostatni = kat;
+        dlugosc = static_cast<size_t>(p - tekst);
+    }
+    return {tekst, dlugosc};
+}
+
 bool Ascii(std::string_view s) {
     for (char c : s)
         if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -245,19 +271,7 @@ void Element(BuforZapisu& b, const GElement& e, CzcionkaPdf* czcionka, TZbieracz
         b.Dopisz("BT\r\n/F8 ");
         b.Calkowita(e.Wysokosc);
         b.Dopisz(" Tf\r\n");
-        if (e.KatObrotu != 0) {
-            const double a = e.KatObrotu * std::numbers::pi / 1800.0;
-            char c[64];
-            const std::string_view cosinus(c, static_cast<size_t>(ZapiszLiczbeStala(c, std::cos(a), 6) - c));
-            b.Dopisz(cosinus);
-            b.Znak(' ');
-            b.Stala(std::sin(a), 6);
-            b.Znak(' ');
-            b.Stala(-std::sin(a), 6);
-            b.Znak(' ');
-            b.Dopisz(cosinus);
-            b.Znak(' ');
-        }
+        if (e.KatObrotu != 0) b.Dopisz(MacierzObrotu(e.KatObrotu));
         b.Przesun(ZapiszXy(b.Miejsce(24), p[0]));
         b.Dopisz(e.KatObrotu == 0 ? " Td\r\n" : " Tm\r\n");
         NapisPDF(b, e.Tekst, poprawny);

@@ -13,7 +13,8 @@
 //   Dxf                  before 53.1 ms vs 13.1 ms floor (4.05 x)   now 9.8 ms vs 7.4 ms (1.32 x)
 //   Pdf                  before 76.8 ms vs  5.9 ms floor (13.0 x)   now 2.4 ms vs 2.0 ms (1.18 x)
 //   PdfJednegoOdcinka    before 13.5 ms vs 0.42 ms DXF   (32 x)     now 67 us vs 58 us   (1.16 x)
-// (The floors fell too: rounding to an integer no longer calls floor.)
+// (The floors move with the machine's load, compare the ratios; the PDF floor also fell
+// because rounding to an integer no longer calls floor.)
 
 #include "bench/DuzeProfile.h"
 #include "graphics/EksportDxf.h"

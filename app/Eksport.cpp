@@ -57,7 +57,7 @@ void TFORMA::Eksportuj(bool pdf) {
             });
         else if (!Sprawdzenie || !Sprawdzenie->ZapiszPdfZRaportem(tresc, listy, miernik_.SciezkaCzcionki()))
             ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki()); // without the check report
-        ZapiszPlik(*plik, tresc.str(), KomunikatBleduZapisu);
+        ZapiszPlik(*plik, tresc.view(), KomunikatBleduZapisu);
         Status(0, pdf ? StatusEksportPdf : StatusEksportDxf);
         if (!uwaga.empty()) Komunikat(uwaga);
     } catch (const std::exception& b) {

@@ -206,7 +206,7 @@ void TFORMA::MENU_Plik_EksportujArkuszeClick() {
         }
         std::ostringstream tresc;
         ZapiszArkuszePDF(tresc, listy, uklad, dane, miernik_);
-        ZapiszPlik(*plik, tresc.str(), KomunikatBleduZapisu);
+        ZapiszPlik(*plik, tresc.view(), KomunikatBleduZapisu);
         Status(0, TekstKomunikatu(StatusEksportArkuszy, {std::to_string(uklad.Arkusze.size())}));
     } catch (const std::exception& b) {
         // The earlier file stays as it was.

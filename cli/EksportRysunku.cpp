@@ -82,7 +82,7 @@ void ZapiszDxf(const TDokument& d, const std::string& sciezka, const TWywolanie&
     const TListy listy(d, w);
     std::ostringstream tresc;
     ZapiszDokumentDXF(tresc, listy.Listy, 0.0, 0.0, [&](const std::string& u) { w.Bledy << "Uwaga: " << u << '\n'; });
-    ZapiszPlik(sciezka, tresc.str(), KomunikatBleduZapisu);
+    ZapiszPlik(sciezka, tresc.view(), KomunikatBleduZapisu);
 }
 
 namespace {
@@ -155,7 +155,7 @@ void ZapiszPdf(const TDokument& d, const std::string& sciezka, const TWywolanie&
     } else {
         ZapiszDokumentPDF(tresc, listy.Listy, miernik.SciezkaCzcionki());
     }
-    ZapiszPlik(sciezka, tresc.str(), KomunikatBleduZapisu);
+    ZapiszPlik(sciezka, tresc.view(), KomunikatBleduZapisu);
 }
 
 } // namespace wg::cli

@@ -10,12 +10,17 @@
 #include FT_TRUETYPE_TAGS_H
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <locale>
+#include <mutex>
 #include <sstream>
+#include <sys/stat.h>
+#include <unordered_map>
 
 namespace wg {
 
@@ -134,43 +139,125 @@ std::map<std::string, uint16_t> PrzydzielCid(const std::set<std::string>& kody) 
     return cid;
 }
 
-struct CzcionkaPdf::Dane {
+namespace {
+
+// What an export takes from a font file that does not depend on the drawing: the file
+// compressed for embedding (the costly part), the metrics, the ASCII glyphs. Made once
+// per file per process; the face answers the other characters under its own lock.
+struct TDaneCzcionki {
     FT_Library biblioteka = nullptr;
     FT_Face kroj = nullptr;
-    std::string plik; // the font file's bytes
-    std::set<std::string> kody; // multi-byte codes used
+    std::string plik; // the font file's bytes; the face reads them
+    std::string skompresowany;
+    std::string nazwa; // "/" and the PostScript name
+    int ascent = 0, descent = 0, capHeight = 0;
+    std::string ramka;
+    std::array<std::pair<FT_UInt, int>, 0x80> ascii{};
 
-    ~Dane() {
+    std::mutex blokada; // guards the face and the maps below
+    std::unordered_map<char32_t, std::pair<FT_UInt, int>> glify;
+    // The compressed CIDToGIDMap of the last sets of codes used, newest last.
+    std::vector<std::pair<std::string, std::string>> mapy;
+
+    TDaneCzcionki() = default;
+    TDaneCzcionki(const TDaneCzcionki&) = delete;
+    TDaneCzcionki& operator=(const TDaneCzcionki&) = delete;
+    ~TDaneCzcionki() {
         if (kroj) FT_Done_Face(kroj);
         if (biblioteka) FT_Done_FreeType(biblioteka);
     }
 
-    int Szerokosc(char32_t c) const {
-        const FT_UInt glif = FT_Get_Char_Index(kroj, c);
-        if (FT_Load_Glyph(kroj, glif, FT_LOAD_NO_SCALE) != 0) return 0;
-        return static_cast<int>(std::lround(kroj->glyph->advance.x * 1000.0 / kroj->units_per_EM));
-    }
     int Jednostki(FT_Short v) const { return static_cast<int>(std::lround(v * 1000.0 / kroj->units_per_EM)); }
+    // Glyph and width in thousandths of the em; under the lock.
+    std::pair<FT_UInt, int> Glif(char32_t c) const {
+        const FT_UInt glif = FT_Get_Char_Index(kroj, c);
+        if (FT_Load_Glyph(kroj, glif, FT_LOAD_NO_SCALE) != 0) return {glif, 0};
+        return {glif, static_cast<int>(std::lround(kroj->glyph->advance.x * 1000.0 / kroj->units_per_EM))};
+    }
+};
+
+std::shared_ptr<TDaneCzcionki> WczytajCzcionke(const std::string& sciezka) {
+    auto d = std::make_shared<TDaneCzcionki>();
+    std::ifstream we(sciezka, std::ios::binary);
+    if (!we) throw BladCzcionki(TekstKomunikatu(KomunikatOdczytCzcionki, {sciezka}));
+    d->plik.assign(std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>());
+    if (FT_Init_FreeType(&d->biblioteka) != 0) throw BladCzcionki(KomunikatFreeType);
+    if (FT_New_Memory_Face(d->biblioteka, reinterpret_cast<const FT_Byte*>(d->plik.data()),
+                           static_cast<FT_Long>(d->plik.size()), 0, &d->kroj) != 0)
+        throw BladCzcionki(TekstKomunikatu(KomunikatOtwarcieCzcionki, {sciezka}));
+    const FT_Face f = d->kroj;
+    FT_ULong dlugosc = 0;
+    if (!FT_IS_SFNT(f) || f->num_faces != 1 || FT_Load_Sfnt_Table(f, TTAG_glyf, 0, nullptr, &dlugosc) != 0 ||
+        f->units_per_EM == 0)
+        throw BladCzcionki(TekstKomunikatu(KomunikatCzcionkaNieTrueType, {sciezka}));
+
+    d->skompresowany = KompresujFlate(d->plik);
+    const char* ps = FT_Get_Postscript_Name(f);
+    d->nazwa = "/" + NazwaPdf(ps ? ps : "");
+    d->ascent = d->Jednostki(f->ascender);
+    d->descent = d->Jednostki(f->descender);
+    d->capHeight = d->ascent;
+    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2)); os2 && os2->version >= 2)
+        d->capHeight = d->Jednostki(os2->sCapHeight);
+    d->ramka = "[" + std::to_string(d->Jednostki(static_cast<FT_Short>(f->bbox.xMin))) + " " +
+               std::to_string(d->Jednostki(static_cast<FT_Short>(f->bbox.yMin))) + " " +
+               std::to_string(d->Jednostki(static_cast<FT_Short>(f->bbox.xMax))) + " " +
+               std::to_string(d->Jednostki(static_cast<FT_Short>(f->bbox.yMax))) + "]";
+    for (char32_t c = 0; c < 0x80; ++c) d->ascii[c] = d->Glif(c);
+    return d;
+}
+
+// The file as it is now: a font replaced or changed in place is read again.
+struct TStanPliku {
+    dev_t urzadzenie = 0;
+    ino_t wezel = 0;
+    off_t rozmiar = 0;
+    timespec zmiana{}, zmianaWezla{};
+
+    bool operator==(const TStanPliku& b) const {
+        return urzadzenie == b.urzadzenie && wezel == b.wezel && rozmiar == b.rozmiar &&
+               zmiana.tv_sec == b.zmiana.tv_sec && zmiana.tv_nsec == b.zmiana.tv_nsec &&
+               zmianaWezla.tv_sec == b.zmianaWezla.tv_sec && zmianaWezla.tv_nsec == b.zmianaWezla.tv_nsec;
+    }
+};
+
+bool StanPliku(const std::string& sciezka, TStanPliku& s) {
+    struct stat st {};
+    if (::stat(sciezka.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    s = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+// Every export of a process embeds the font it measured with: one compression per file.
+std::shared_ptr<TDaneCzcionki> Czcionka(const std::string& sciezka) {
+    static std::mutex blokada;
+    static std::map<std::string, std::pair<TStanPliku, std::shared_ptr<TDaneCzcionki>>> pamiec;
+    TStanPliku przed;
+    const bool jest = StanPliku(sciezka, przed);
+    std::lock_guard<std::mutex> zamek(blokada);
+    if (jest)
+        if (auto it = pamiec.find(sciezka); it != pamiec.end() && it->second.first == przed) return it->second.second;
+    std::shared_ptr<TDaneCzcionki> d = WczytajCzcionke(sciezka);
+    TStanPliku po;
+    // Kept only when the file did not change while it was read.
+    if (jest && StanPliku(sciezka, po) && po == przed) pamiec[sciezka] = {przed, d};
+    return d;
+}
+
+} // namespace
+
+struct CzcionkaPdf::Dane {
+    std::shared_ptr<TDaneCzcionki> czcionka;
+    std::set<std::string> kody; // multi-byte codes used
 };
 
 CzcionkaPdf::CzcionkaPdf(const std::string& sciezka) : d_(std::make_unique<Dane>()) {
-    std::ifstream we(sciezka, std::ios::binary);
-    if (!we) throw BladCzcionki(TekstKomunikatu(KomunikatOdczytCzcionki, {sciezka}));
-    d_->plik.assign(std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>());
-    if (FT_Init_FreeType(&d_->biblioteka) != 0) throw BladCzcionki(KomunikatFreeType);
-    if (FT_New_Memory_Face(d_->biblioteka, reinterpret_cast<const FT_Byte*>(d_->plik.data()),
-                           static_cast<FT_Long>(d_->plik.size()), 0, &d_->kroj) != 0)
-        throw BladCzcionki(TekstKomunikatu(KomunikatOtwarcieCzcionki, {sciezka}));
-    FT_ULong dlugosc = 0;
-    if (!FT_IS_SFNT(d_->kroj) || d_->kroj->num_faces != 1 ||
-        FT_Load_Sfnt_Table(d_->kroj, TTAG_glyf, 0, nullptr, &dlugosc) != 0 || d_->kroj->units_per_EM == 0)
-        throw BladCzcionki(TekstKomunikatu(KomunikatCzcionkaNieTrueType, {sciezka}));
+    d_->czcionka = Czcionka(sciezka);
 }
 
 CzcionkaPdf::~CzcionkaPdf() = default;
 
 void CzcionkaPdf::Dodaj(std::string_view s) {
-    // In place: a long text must not become one string per character.
     // In place: a long text must not become one string per character (a code of at
     // most four bytes fits the key's own buffer, so the key never allocates).
     std::string klucz;
@@ -223,17 +310,23 @@ std::string CzcionkaPdf::CMapUnicode() const {
 }
 
 std::vector<std::string> CzcionkaPdf::Obiekty(int pierwszy) const {
-    const FT_Face f = d_->kroj;
+    TDaneCzcionki& f = *d_->czcionka;
     const auto ref = [pierwszy](int i) { return std::to_string(pierwszy + i) + " 0 R"; };
-    const char* ps = FT_Get_Postscript_Name(f);
-    const std::string nazwa = "/" + NazwaPdf(ps ? ps : "");
 
     // CID -> (glyph, width) for ASCII and every code used.
     std::map<uint32_t, std::pair<FT_UInt, int>> glify;
-    for (char32_t c = 0; c < 0x80; ++c) glify[c] = {FT_Get_Char_Index(f, c), d_->Szerokosc(c)};
-    for (const auto& [kod, cid] : PrzydzielCid(d_->kody)) {
-        const char32_t c = ZnakKodu(kod);
-        glify[cid] = {FT_Get_Char_Index(f, c), d_->Szerokosc(c)};
+    for (char32_t c = 0; c < 0x80; ++c) glify[c] = f.ascii[c];
+    std::string kluczMapy; // the codes used, in order: the map depends on nothing else
+    {
+        std::lock_guard<std::mutex> zamek(f.blokada);
+        for (const auto& [kod, cid] : PrzydzielCid(d_->kody)) {
+            const char32_t c = ZnakKodu(kod);
+            auto it = f.glify.find(c);
+            if (it == f.glify.end()) it = f.glify.emplace(c, f.Glif(c)).first;
+            glify[cid] = it->second;
+            kluczMapy += kod;
+            kluczMapy += '\0';
+        }
     }
     std::string mapa(2 * (glify.rbegin()->first + 1), '\0');
     std::ostringstream w = StrumienLiczb();
@@ -244,31 +337,39 @@ std::vector<std::string> CzcionkaPdf::Obiekty(int pierwszy) const {
         if (cid >= 0x20) w << " " << cid << " [" << gs.second << "]";
     }
     w << " ]";
-
-    int capHeight = d_->Jednostki(f->ascender);
-    if (const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(f, FT_SFNT_OS2)); os2 && os2->version >= 2)
-        capHeight = d_->Jednostki(os2->sCapHeight);
-    const std::string ramka = "[" + std::to_string(d_->Jednostki(static_cast<FT_Short>(f->bbox.xMin))) + " " +
-                              std::to_string(d_->Jednostki(static_cast<FT_Short>(f->bbox.yMin))) + " " +
-                              std::to_string(d_->Jednostki(static_cast<FT_Short>(f->bbox.xMax))) + " " +
-                              std::to_string(d_->Jednostki(static_cast<FT_Short>(f->bbox.yMax))) + "]";
+    std::string mapaSkompresowana;
+    {
+        std::lock_guard<std::mutex> zamek(f.blokada);
+        for (auto it = f.mapy.begin(); it != f.mapy.end(); ++it)
+            if (it->first == kluczMapy) {
+                mapaSkompresowana = it->second;
+                std::rotate(it, it + 1, f.mapy.end());
+                break;
+            }
+    }
+    if (mapaSkompresowana.empty()) {
+        mapaSkompresowana = KompresujFlate(mapa);
+        std::lock_guard<std::mutex> zamek(f.blokada);
+        constexpr size_t NajwiecejMap = 8;
+        if (f.mapy.size() >= NajwiecejMap) f.mapy.erase(f.mapy.begin());
+        f.mapy.emplace_back(kluczMapy, mapaSkompresowana);
+    }
 
     std::vector<std::string> o(7);
     // 0 Type0, 1 CIDFontType2, 2 descriptor, 3 font file, 4 encoding CMap, 5 ToUnicode, 6 CIDToGIDMap
-    o[0] = "<< /Type /Font /Subtype /Type0 /BaseFont " + nazwa + " /Encoding " + ref(4) + " /DescendantFonts [" +
+    o[0] = "<< /Type /Font /Subtype /Type0 /BaseFont " + f.nazwa + " /Encoding " + ref(4) + " /DescendantFonts [" +
            ref(1) + "] /ToUnicode " + ref(5) + " >>";
-    o[1] = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + nazwa + " /CIDSystemInfo " + SYSTEM_CID +
+    o[1] = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + f.nazwa + " /CIDSystemInfo " + SYSTEM_CID +
            " /FontDescriptor " + ref(2) + " /DW 1000 /W " + w.str() + " /CIDToGIDMap " + ref(6) + " >>";
-    o[2] = "<< /Type /FontDescriptor /FontName " + nazwa + " /Flags 32 /FontBBox " + ramka + " /ItalicAngle 0" +
-           " /Ascent " + std::to_string(d_->Jednostki(f->ascender)) + " /Descent " +
-           std::to_string(d_->Jednostki(f->descender)) + " /CapHeight " + std::to_string(capHeight) +
-           " /StemV 80 /FontFile2 " + ref(3) + " >>";
-    o[3] = Strumien("/Filter /FlateDecode /Length1 " + std::to_string(d_->plik.size()), KompresujFlate(d_->plik));
+    o[2] = "<< /Type /FontDescriptor /FontName " + f.nazwa + " /Flags 32 /FontBBox " + f.ramka + " /ItalicAngle 0" +
+           " /Ascent " + std::to_string(f.ascent) + " /Descent " + std::to_string(f.descent) + " /CapHeight " +
+           std::to_string(f.capHeight) + " /StemV 80 /FontFile2 " + ref(3) + " >>";
+    o[3] = Strumien("/Filter /FlateDecode /Length1 " + std::to_string(f.plik.size()), f.skompresowany);
     o[4] = Strumien(std::string("/Type /CMap /CMapName /") + NAZWA_CMAP + " /CIDSystemInfo " + SYSTEM_CID +
                         " /WMode 0",
                     CMapKodowania());
     o[5] = Strumien("", CMapUnicode());
-    o[6] = Strumien("/Filter /FlateDecode", KompresujFlate(mapa));
+    o[6] = Strumien("/Filter /FlateDecode", mapaSkompresowana);
     return o;
 }
 

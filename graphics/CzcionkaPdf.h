@@ -26,7 +26,9 @@ std::vector<std::string> KodyUtf8(std::string_view poprawnyUtf8);
 class CzcionkaPdf {
   public:
     // Opens the font file with FreeType. Throws BladCzcionki when it cannot be read
-    // or has no TrueType outlines.
+    // or has no TrueType outlines. A file is read, checked and compressed for embedding
+    // once per process while it stays the same file (device, inode, size and times);
+    // fonts may be opened on several threads at once.
     explicit CzcionkaPdf(const std::string& sciezka);
     ~CzcionkaPdf();
     CzcionkaPdf(const CzcionkaPdf&) = delete;

@@ -1,8 +1,10 @@
 #include "EksportDxf.h"
 
+#include "BuforZapisu.h"
 #include "Cp1250.h"
 #include "GraniceEksportu.h"
 #include "Komunikaty.h"
+#include "ObrysElipsy.h"
 #include "StrumienWKR.h"
 #include "Utf8.h"
 #include "Zaokraglanie.h"
@@ -12,12 +14,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace wg {
 
 namespace {
-
-constexpr const char* KONIEC = "\r\n";
 
 void DopiszKodUnicode(std::string& w, char32_t c) {
     char bufor[16];
@@ -25,52 +26,78 @@ void DopiszKodUnicode(std::string& w, char32_t c) {
     w += bufor;
 }
 
-// Integers go through to_string: a stream may carry a locale with digit grouping.
-void Para(std::ostream& wy, int kod, std::string_view wartosc) {
-    wy << std::to_string(kod) << KONIEC << wartosc << KONIEC;
+// The writer's own formatting: integers and reals go through to_chars into the buffer,
+// whatever locale the stream carries.
+void Para(BuforZapisu& b, std::string_view kod, std::string_view wartosc) {
+    char* p = b.Miejsce(kod.size() + wartosc.size() + 4);
+    std::memcpy(p, kod.data(), kod.size());
+    p += kod.size();
+    *p++ = '\r';
+    *p++ = '\n';
+    std::memcpy(p, wartosc.data(), wartosc.size());
+    p += wartosc.size();
+    *p++ = '\r';
+    *p++ = '\n';
+    b.Przesun(p);
 }
-void Para(std::ostream& wy, int kod, long long wartosc) { Para(wy, kod, std::to_string(wartosc)); }
-void ParaR(std::ostream& wy, int kod, double wartosc) { Para(wy, kod, LiczbaNaukowa(wartosc)); }
+// kod already carries its line end: "39\r\n".
+void ParaI(BuforZapisu& b, std::string_view kod, long long wartosc) {
+    char* p = b.Miejsce(kod.size() + 26);
+    std::memcpy(p, kod.data(), kod.size());
+    p = std::to_chars(p + kod.size(), p + kod.size() + 24, wartosc).ptr;
+    *p++ = '\r';
+    *p++ = '\n';
+    b.Przesun(p);
+}
+void ParaR(BuforZapisu& b, std::string_view kod, double wartosc) {
+    char* p = b.Miejsce(kod.size() + 80);
+    std::memcpy(p, kod.data(), kod.size());
+    p = ZapiszLiczbeNaukowa(p + kod.size(), wartosc, 16, 3);
+    *p++ = '\r';
+    *p++ = '\n';
+    b.Przesun(p);
+}
 
 const char* NazwaTypuLinii(int32_t styl) {
     switch (styl) {
     case StylPiora::Kreskowy:
-        return "DASHEDX2";
+        return "6\r\nDASHEDX2\r\n";
     case StylPiora::Kropkowy:
-        return "DASHED2";
+        return "6\r\nDASHED2\r\n";
     case StylPiora::KreskaKropka:
-        return "DASHDOT";
+        return "6\r\nDASHDOT\r\n";
     case StylPiora::KreskaKropkaKropka:
-        return "PHANTOM2";
+        return "6\r\nPHANTOM2\r\n";
     default:
         return nullptr;
     }
 }
 
-void Wspolne(std::ostream& wy, const GElement& e) {
-    if (const char* typ = NazwaTypuLinii(e.StylLinii)) Para(wy, 6, typ);
-    Para(wy, 39, e.Grubosc);
-    Para(wy, 62, KolorDXF(e.Kolor));
+void Wspolne(BuforZapisu& b, const GElement& e) {
+    if (const char* typ = NazwaTypuLinii(e.StylLinii)) b.Dopisz(typ);
+    ParaI(b, "39\r\n", e.Grubosc);
+    ParaI(b, "62\r\n", KolorDXF(e.Kolor));
 }
 
-void PolilinaNaglowek(std::ostream& wy, const GElement& e, bool zamknieta) {
-    Para(wy, 0, "POLYLINE");
-    Para(wy, 8, "0");
-    if (const char* typ = NazwaTypuLinii(e.StylLinii)) Para(wy, 6, typ);
-    Para(wy, 66, 1);
-    Para(wy, 10, 0);
-    Para(wy, 20, 0);
-    Para(wy, 30, 0);
-    Para(wy, 39, e.Grubosc);
-    Para(wy, 62, KolorDXF(e.Kolor));
-    Para(wy, 70, zamknieta ? 1 : 0);
+void PolilinaNaglowek(BuforZapisu& b, const GElement& e, bool zamknieta) {
+    b.Dopisz("0\r\nPOLYLINE\r\n8\r\n0\r\n");
+    if (const char* typ = NazwaTypuLinii(e.StylLinii)) b.Dopisz(typ);
+    b.Dopisz("66\r\n1\r\n10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n");
+    ParaI(b, "39\r\n", e.Grubosc);
+    ParaI(b, "62\r\n", KolorDXF(e.Kolor));
+    b.Dopisz(zamknieta ? "70\r\n1\r\n" : "70\r\n0\r\n");
 }
 
-void Wierzcholek(std::ostream& wy, double x, double y) {
-    Para(wy, 0, "VERTEX");
-    Para(wy, 8, "0");
-    ParaR(wy, 10, x);
-    ParaR(wy, 20, y);
+void Wierzcholek(BuforZapisu& b, double x, double y) {
+    constexpr std::string_view poczatek = "0\r\nVERTEX\r\n8\r\n0\r\n10\r\n";
+    char* p = b.Miejsce(poczatek.size() + 2 * 72 + 8);
+    std::memcpy(p, poczatek.data(), poczatek.size());
+    p = ZapiszLiczbeNaukowa(p + poczatek.size(), x, 16, 3);
+    std::memcpy(p, "\r\n20\r\n", 6);
+    p = ZapiszLiczbeNaukowa(p + 6, y, 16, 3);
+    *p++ = '\r';
+    *p++ = '\n';
+    b.Przesun(p);
 }
 
 // The warning of a text cut to the R12 limit, with the start of the text quoted.
@@ -81,63 +108,70 @@ std::string UwagaSkrocenia(std::string_view tekst) {
     return w.replace(miejsce, std::string_view("…").size(), cytat);
 }
 
-void Element(std::ostream& wy, const GElement& e, double dx, double dy, const TUwagaEksportu& uwaga) {
+// Printable ASCII without a backslash is written as it stands.
+bool ZwyklyAscii(std::string_view s) {
+    for (char c : s)
+        if (c < 0x20 || c > 0x7E || c == '\\') return false;
+    return true;
+}
+
+void Element(BuforZapisu& b, const GElement& e, double dx, double dy, const TUwagaEksportu& uwaga) {
     const auto& p = e.Punkty;
     switch (e.Typ) {
     case TypElementu::Linia:
         if (p.size() < 2) return;
-        Para(wy, 0, "LINE");
-        Para(wy, 8, "0");
-        Wspolne(wy, e);
-        ParaR(wy, 10, p[0].x + dx);
-        ParaR(wy, 20, p[0].y + dy);
-        ParaR(wy, 11, p[1].x + dx);
-        ParaR(wy, 21, p[1].y + dy);
+        b.Dopisz("0\r\nLINE\r\n8\r\n0\r\n");
+        Wspolne(b, e);
+        ParaR(b, "10\r\n", p[0].x + dx);
+        ParaR(b, "20\r\n", p[0].y + dy);
+        ParaR(b, "11\r\n", p[1].x + dx);
+        ParaR(b, "21\r\n", p[1].y + dy);
         return;
     case TypElementu::Elipsa: {
         if (p.size() < 2) return;
         const double cx = (p[0].x + p[1].x) / 2, cy = (p[0].y + p[1].y) / 2;
         const double rx = (p[1].x - p[0].x) / 2, ry = (p[1].y - p[0].y) / 2;
-        PolilinaNaglowek(wy, e, true);
-        for (int i = 0; i < 62; ++i) {
-            const double t = i / 10.0;
-            Wierzcholek(wy, cx + rx * std::cos(t) + dx, cy + ry * std::sin(t) + dy);
-        }
-        Para(wy, 0, "SEQEND");
+        PolilinaNaglowek(b, e, true);
+        for (const auto& [c, s] : KatyObrysuElipsy()) Wierzcholek(b, cx + rx * c + dx, cy + ry * s + dy);
+        b.Dopisz("0\r\nSEQEND\r\n");
         return;
     }
     case TypElementu::Prostokat: {
         if (p.size() < 2) return;
-        // The corners come from the integer bounds, recomputed from the points first.
-        GElement g;
-        g.Typ = e.Typ;
-        UstawPunkty(g, {p[0], p[1]});
-        PolilinaNaglowek(wy, e, true);
-        Wierzcholek(wy, g.MinX + dx, g.MinY + dy);
-        Wierzcholek(wy, g.MinX + dx, g.MaxY + dy);
-        Wierzcholek(wy, g.MaxX + dx, g.MaxY + dy);
-        Wierzcholek(wy, g.MaxX + dx, g.MinY + dy);
-        Para(wy, 0, "SEQEND");
+        // The corners come from the integer bounds, recomputed from the first two points.
+        const int32_t x0 = rnd(p[0].x), y0 = rnd(p[0].y), x1 = rnd(p[1].x), y1 = rnd(p[1].y);
+        const int32_t minX = std::min(x0, x1), maxX = std::max(x0, x1);
+        const int32_t minY = std::min(y0, y1), maxY = std::max(y0, y1);
+        PolilinaNaglowek(b, e, true);
+        Wierzcholek(b, minX + dx, minY + dy);
+        Wierzcholek(b, minX + dx, maxY + dy);
+        Wierzcholek(b, maxX + dx, maxY + dy);
+        Wierzcholek(b, maxX + dx, minY + dy);
+        b.Dopisz("0\r\nSEQEND\r\n");
         return;
     }
     case TypElementu::Lamana:
     case TypElementu::Wielobok:
         if (p.empty()) return;
-        PolilinaNaglowek(wy, e, e.Typ == TypElementu::Wielobok);
-        for (const DPunkt& q : p) Wierzcholek(wy, q.x + dx, q.y + dy);
-        Para(wy, 0, "SEQEND");
+        PolilinaNaglowek(b, e, e.Typ == TypElementu::Wielobok);
+        for (const DPunkt& q : p) Wierzcholek(b, q.x + dx, q.y + dy);
+        b.Dopisz("0\r\nSEQEND\r\n");
         return;
     case TypElementu::Napis: {
         if (p.empty()) return;
-        Para(wy, 0, "TEXT");
-        Para(wy, 8, "0");
-        Para(wy, 62, KolorDXF(e.Kolor));
-        ParaR(wy, 10, p[0].x - 5 + dx);
-        ParaR(wy, 20, p[0].y + 5 + dy);
-        ParaR(wy, 40, 22);
-        Para(wy, 50, LiczbaNaukowa(e.KatObrotu / 10.0, 20, 4));
+        b.Dopisz("0\r\nTEXT\r\n8\r\n0\r\n");
+        ParaI(b, "62\r\n", KolorDXF(e.Kolor));
+        ParaR(b, "10\r\n", p[0].x - 5 + dx);
+        ParaR(b, "20\r\n", p[0].y + 5 + dy);
+        b.Dopisz("40\r\n 2.2000000000000000E+001\r\n50\r\n");
+        b.Naukowa(e.KatObrotu / 10.0, 20, 4);
+        b.Dopisz("\r\n");
+        if (e.Tekst.size() <= NajdluzszyTekstDXF && ZwyklyAscii(e.Tekst)) {
+            Para(b, "1", e.Tekst);
+            return;
+        }
         bool skrocony = false;
-        Para(wy, 1, TekstDXF(e.Tekst, NajdluzszyTekstDXF, &skrocony));
+        Para(b, "1", TekstDXF(e.Tekst, NajdluzszyTekstDXF, &skrocony));
         if (skrocony && uwaga) uwaga(UwagaSkrocenia(e.Tekst));
         return;
     }
@@ -164,11 +198,15 @@ const std::vector<TypLinii>& TypyLinii() {
     return typy;
 }
 
-void Punkt(std::ostream& wy, const char* zmienna, double x, double y, bool z) {
-    Para(wy, 9, zmienna);
-    ParaR(wy, 10, x);
-    ParaR(wy, 20, y);
-    if (z) ParaR(wy, 30, 0.0);
+void Punkt(BuforZapisu& b, const char* zmienna, double x, double y, bool z) {
+    Para(b, "9", zmienna);
+    ParaR(b, "10\r\n", x);
+    ParaR(b, "20\r\n", y);
+    if (z) ParaR(b, "30\r\n", 0.0);
+}
+
+void Encje(const GGrafika& grafika, BuforZapisu& b, double dx, double dy, const TUwagaEksportu& uwaga) {
+    for (const GElement& e : grafika.Elementy) Element(b, e, dx, dy, uwaga);
 }
 
 } // namespace
@@ -219,28 +257,9 @@ int KolorDXF(int32_t kolor) {
 }
 
 std::string LiczbaNaukowa(double x, int cyfry, int cyfryWykladnika) {
-    if (!std::isfinite(x) || x == 0.0) x = 0.0; // also turns -0 into 0
-    char bufor[64];
-    auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, std::fabs(x), std::chars_format::scientific,
-                                        cyfry);
-    std::string_view s(bufor, blad == std::errc() ? static_cast<size_t>(koniec - bufor) : 0);
-    const size_t e = s.find('e');
-    std::string wynik(1, x < 0 ? '-' : ' ');
-    wynik.append(s.substr(0, e));
-    wynik += 'E';
-    int wykladnik = 0;
-    if (e != std::string_view::npos) {
-        std::string_view w = s.substr(e + 1);
-        wynik += w.empty() || w[0] != '-' ? '+' : '-';
-        if (!w.empty() && (w[0] == '+' || w[0] == '-')) w.remove_prefix(1);
-        std::from_chars(w.data(), w.data() + w.size(), wykladnik);
-    } else {
-        wynik += '+';
-    }
-    std::string cyfryW = std::to_string(wykladnik);
-    if (static_cast<int>(cyfryW.size()) < cyfryWykladnika)
-        cyfryW.insert(0, static_cast<size_t>(cyfryWykladnika) - cyfryW.size(), '0');
-    return wynik + cyfryW;
+    std::string w(72 + static_cast<size_t>(std::max(cyfryWykladnika, 0)), '\0');
+    w.resize(static_cast<size_t>(ZapiszLiczbeNaukowa(w.data(), x, cyfry, cyfryWykladnika) - w.data()));
+    return w;
 }
 
 std::string TekstDXF(std::string_view utf8, size_t najwiecej, bool* skrocony) {
@@ -275,83 +294,83 @@ std::string TekstDXF(std::string_view utf8, size_t najwiecej, bool* skrocony) {
 }
 
 void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy, const TUwagaEksportu& uwaga) {
-    for (const GElement& e : grafika.Elementy) Element(wy, e, dx, dy, uwaga);
+    BuforZapisu b(&wy);
+    Encje(grafika, b, dx, dy, uwaga);
+    b.Zrzuc();
 }
 
 void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& listy, double dx, double dy,
                        const TUwagaEksportu& uwaga) {
     const TGraniceEksportu g = GraniceEksportu(listy);
     const double minX = g.MinX + dx, minY = g.MinY + dy, maxX = g.MaxX + dx, maxY = g.MaxY + dy;
+    BuforZapisu b(&wy);
 
-    Para(wy, 0, "SECTION");
-    Para(wy, 2, "HEADER");
+    b.Dopisz("0\r\nSECTION\r\n2\r\nHEADER\r\n");
     // The version first: some readers reset the code page when they meet it.
-    Para(wy, 9, "$ACADVER");
-    Para(wy, 1, "AC1009");
-    Para(wy, 9, "$DWGCODEPAGE");
-    Para(wy, 3, "ANSI_1250");
-    Punkt(wy, "$INSBASE", 0.0, 0.0, true);
-    Punkt(wy, "$EXTMIN", minX, minY, true);
-    Punkt(wy, "$EXTMAX", maxX, maxY, true);
-    Punkt(wy, "$LIMMIN", minX, minY, false);
-    Punkt(wy, "$LIMMAX", maxX, maxY, false);
-    Para(wy, 9, "$LTSCALE");
-    ParaR(wy, 40, 1.0);
-    Para(wy, 0, "ENDSEC");
+    b.Dopisz("9\r\n$ACADVER\r\n1\r\nAC1009\r\n9\r\n$DWGCODEPAGE\r\n3\r\nANSI_1250\r\n");
+    Punkt(b, "$INSBASE", 0.0, 0.0, true);
+    Punkt(b, "$EXTMIN", minX, minY, true);
+    Punkt(b, "$EXTMAX", maxX, maxY, true);
+    Punkt(b, "$LIMMIN", minX, minY, false);
+    Punkt(b, "$LIMMAX", maxX, maxY, false);
+    Para(b, "9", "$LTSCALE");
+    ParaR(b, "40\r\n", 1.0);
+    Para(b, "0", "ENDSEC");
 
-    Para(wy, 0, "SECTION");
-    Para(wy, 2, "TABLES");
-    Para(wy, 0, "TABLE");
-    Para(wy, 2, "LTYPE");
-    Para(wy, 70, static_cast<long long>(TypyLinii().size()));
+    Para(b, "0", "SECTION");
+    Para(b, "2", "TABLES");
+    Para(b, "0", "TABLE");
+    Para(b, "2", "LTYPE");
+    ParaI(b, "70\r\n", static_cast<long long>(TypyLinii().size()));
     for (const TypLinii& t : TypyLinii()) {
         double suma = 0.0;
         for (double d : t.wzor) suma += std::fabs(d);
-        Para(wy, 0, "LTYPE");
-        Para(wy, 2, t.nazwa);
-        Para(wy, 70, 0);
-        Para(wy, 3, t.opis);
-        Para(wy, 72, 65);
-        Para(wy, 73, static_cast<long long>(t.wzor.size()));
-        ParaR(wy, 40, suma);
-        for (double d : t.wzor) ParaR(wy, 49, d);
+        Para(b, "0", "LTYPE");
+        Para(b, "2", t.nazwa);
+        Para(b, "70", "0");
+        Para(b, "3", t.opis);
+        Para(b, "72", "65");
+        ParaI(b, "73\r\n", static_cast<long long>(t.wzor.size()));
+        ParaR(b, "40\r\n", suma);
+        for (double d : t.wzor) ParaR(b, "49\r\n", d);
     }
-    Para(wy, 0, "ENDTAB");
-    Para(wy, 0, "TABLE");
-    Para(wy, 2, "LAYER");
-    Para(wy, 70, 1);
-    Para(wy, 0, "LAYER");
-    Para(wy, 2, "0");
-    Para(wy, 70, 0);
-    Para(wy, 62, 7);
-    Para(wy, 6, "CONTINUOUS");
-    Para(wy, 0, "ENDTAB");
-    Para(wy, 0, "TABLE");
-    Para(wy, 2, "STYLE");
-    Para(wy, 70, 1);
-    Para(wy, 0, "STYLE");
-    Para(wy, 2, "STANDARD");
-    Para(wy, 70, 0);
-    ParaR(wy, 40, 0.0);
-    ParaR(wy, 41, 1.0);
-    ParaR(wy, 50, 0.0);
-    Para(wy, 71, 0);
-    ParaR(wy, 42, 22.0);
-    Para(wy, 3, "txt");
-    Para(wy, 4, "");
-    Para(wy, 0, "ENDTAB");
-    Para(wy, 0, "ENDSEC");
+    Para(b, "0", "ENDTAB");
+    Para(b, "0", "TABLE");
+    Para(b, "2", "LAYER");
+    Para(b, "70", "1");
+    Para(b, "0", "LAYER");
+    Para(b, "2", "0");
+    Para(b, "70", "0");
+    Para(b, "62", "7");
+    Para(b, "6", "CONTINUOUS");
+    Para(b, "0", "ENDTAB");
+    Para(b, "0", "TABLE");
+    Para(b, "2", "STYLE");
+    Para(b, "70", "1");
+    Para(b, "0", "STYLE");
+    Para(b, "2", "STANDARD");
+    Para(b, "70", "0");
+    ParaR(b, "40\r\n", 0.0);
+    ParaR(b, "41\r\n", 1.0);
+    ParaR(b, "50\r\n", 0.0);
+    Para(b, "71", "0");
+    ParaR(b, "42\r\n", 22.0);
+    Para(b, "3", "txt");
+    Para(b, "4", "");
+    Para(b, "0", "ENDTAB");
+    Para(b, "0", "ENDSEC");
 
-    Para(wy, 0, "SECTION");
-    Para(wy, 2, "BLOCKS");
-    Para(wy, 0, "ENDSEC");
+    Para(b, "0", "SECTION");
+    Para(b, "2", "BLOCKS");
+    Para(b, "0", "ENDSEC");
 
-    Para(wy, 0, "SECTION");
-    Para(wy, 2, "ENTITIES");
+    Para(b, "0", "SECTION");
+    Para(b, "2", "ENTITIES");
     for (const GGrafika* lista : listy)
-        if (lista) DopiszDoDXF(*lista, wy, dx, dy, uwaga);
-    Para(wy, 0, "ENDSEC");
-    Para(wy, 0, "EOF");
+        if (lista) Encje(*lista, b, dx, dy, uwaga);
+    Para(b, "0", "ENDSEC");
+    Para(b, "0", "EOF");
+    b.Zrzuc();
 }
 
 } // namespace wg

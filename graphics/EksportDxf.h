@@ -19,7 +19,8 @@ int KolorDXF(int32_t kolor);
 
 // Real in the fixed scientific form: sign position (blank or '-'), one digit, a point,
 // `cyfry` digits, 'E', exponent sign and `cyfryWykladnika` digits. Not-finite values
-// are written as zero so that no reader meets "inf" or "nan".
+// are written as zero so that no reader meets "inf" or "nan". The writer itself puts the
+// same form straight into its buffer (ZapiszLiczbeNaukowa).
 std::string LiczbaNaukowa(double x, int cyfry = 16, int cyfryWykladnika = 3);
 
 // A text value for an R12 file with the code page ANSI_1250: Windows-1250 bytes, any

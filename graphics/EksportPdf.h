@@ -81,7 +81,9 @@ inline constexpr double SzerokoscA4 = 2100.0;
 inline constexpr double WysokoscA4 = 2970.0;
 
 // A document of the pages in order, each of its own size, the font embedded once. One
-// page without a box gives the same bytes as ZapiszDokumentPDF.
+// page without a box gives the same bytes as ZapiszDokumentPDF. Every page's size is
+// checked before anything is written; then the document goes straight to the stream,
+// holding only the content of the page being written (its length comes first).
 void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, const std::string& sciezkaCzcionki);
 
 } // namespace wg

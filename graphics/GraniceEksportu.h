@@ -21,31 +21,45 @@ struct TGraniceEksportu {
     int32_t MaxY = 0;
 };
 
-inline TGraniceEksportu GraniceEksportu(const std::vector<const GGrafika*>& listy) {
-    TGraniceEksportu g;
-    const auto dodaj = [&g](const DPunkt& p) {
+// Gathers the bounds point by point: the writers that round the points anyway add
+// them as they write.
+struct TZbieraczGranic {
+    TGraniceEksportu Granice;
+
+    // A point already rounded; x and y are its coordinates before rounding.
+    void Dodaj(double x, double y, int32_t rx, int32_t ry) {
         // A damaged stored drawing may hold NaN or infinity: such a point has no place.
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-        const int32_t x = rnd(p.x), y = rnd(p.y);
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        TGraniceEksportu& g = Granice;
         if (g.Puste) {
-            g = {false, x, y, x, y};
+            g = {false, rx, ry, rx, ry};
             return;
         }
-        g.MinX = std::min(g.MinX, x);
-        g.MinY = std::min(g.MinY, y);
-        g.MaxX = std::max(g.MaxX, x);
-        g.MaxY = std::max(g.MaxY, y);
-    };
+        g.MinX = std::min(g.MinX, rx);
+        g.MinY = std::min(g.MinY, ry);
+        g.MaxX = std::max(g.MaxX, rx);
+        g.MaxY = std::max(g.MaxY, ry);
+    }
+    void Dodaj(const DPunkt& p) {
+        if (std::isfinite(p.x) && std::isfinite(p.y)) Dodaj(p.x, p.y, rnd(p.x), rnd(p.y));
+    }
+    // The points of an element that count: the first two of a line, an ellipse or a
+    // rectangle, all of any other.
+    void Dodaj(const GElement& e) {
+        size_t n = e.Punkty.size();
+        if (e.Typ == TypElementu::Linia || e.Typ == TypElementu::Elipsa || e.Typ == TypElementu::Prostokat)
+            n = std::min<size_t>(n, 2);
+        for (size_t i = 0; i < n; ++i) Dodaj(e.Punkty[i]);
+    }
+};
+
+inline TGraniceEksportu GraniceEksportu(const std::vector<const GGrafika*>& listy) {
+    TZbieraczGranic z;
     for (const GGrafika* lista : listy) {
         if (!lista) continue;
-        for (const GElement& e : lista->Elementy) {
-            size_t n = e.Punkty.size();
-            if (e.Typ == TypElementu::Linia || e.Typ == TypElementu::Elipsa || e.Typ == TypElementu::Prostokat)
-                n = std::min<size_t>(n, 2);
-            for (size_t i = 0; i < n; ++i) dodaj(e.Punkty[i]);
-        }
+        for (const GElement& e : lista->Elementy) z.Dodaj(e);
     }
-    return g;
+    return z.Granice;
 }
 
 } // namespace wg

@@ -13,6 +13,7 @@
 #include <locale>
 #include <regex>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 using namespace wg;
@@ -448,4 +449,100 @@ TEST_F(CzcionkaPdfPlik, APageNoUnitCanHoldIsRefusedWithAMessage) {
         EXPECT_EQ(std::string(e.what()).rfind("Rysunek jest za duży, by zmieścić go na stronie PDF!", 0), 0u) << e.what();
     }
     EXPECT_TRUE(wy.str().empty());
+}
+
+TEST_F(CzcionkaPdfPlik, ARefusedPageOfManyLeavesTheStreamEmpty) {
+    GGrafika maly, ogromny;
+    maly.Elementy = {Element(TypElementu::Linia, {{0, 0}, {1000, 500}})};
+    ogromny.Elementy = {Element(TypElementu::Linia, {{-3e9, 0}, {3e9, 1e300}})};
+    const std::vector<std::vector<TStronaPdf>> dokumenty = {
+        {TStronaPdf{{&ogromny}}, TStronaPdf{{&maly}}},
+        {TStronaPdf{{&maly}}, TStronaPdf{{&ogromny}}},
+        {TStronaPdf{{&maly}, true, 0, 0, SzerokoscA4, WysokoscA4}, TStronaPdf{{&maly}, true, 0, 0, 1e300, 1}},
+    };
+    for (size_t i = 0; i < dokumenty.size(); ++i) {
+        std::ostringstream wy;
+        EXPECT_THROW(ZapiszStronyPDF(wy, dokumenty[i], Miernik().SciezkaCzcionki()), BladEksportu) << i;
+        EXPECT_TRUE(wy.str().empty()) << i;
+    }
+}
+
+namespace {
+
+// The font file object of a written document: its declared length and the compressed bytes.
+std::string ObiektCzcionki(const std::string& pdf) {
+    const size_t p = pdf.find("/Length1 ");
+    return p == std::string::npos ? "" : pdf.substr(p, pdf.find("endstream", p) - p);
+}
+
+} // namespace
+
+TEST_F(CzcionkaPdfPlik, AFontFileChangedInPlaceIsEmbeddedAnew) {
+    // The font is read and compressed once per file; the same path with other bytes is
+    // another font, whether or not its size changed.
+    namespace fs = std::filesystem;
+    const fs::path zrodlo = Miernik().SciezkaCzcionki();
+    fs::path inna;
+    for (const auto& w : fs::directory_iterator(zrodlo.parent_path()))
+        if (w.path().extension() == ".ttf" && w.path() != zrodlo && fs::file_size(w.path()) != fs::file_size(zrodlo)) {
+            inna = w.path();
+            break;
+        }
+    ASSERT_FALSE(inna.empty()) << "no other TrueType font beside " << zrodlo;
+    const fs::path kopia = fs::temp_directory_path() / ("wg-czcionka-" + std::to_string(::getpid()) + ".ttf");
+    GGrafika g;
+    g.Elementy = {Napis({10, 10}, "Rzędna", 36)};
+    const auto pdf = [&] {
+        std::ostringstream wy;
+        ZapiszDokumentPDF(wy, {&g}, kopia.string());
+        return wy.str();
+    };
+    const auto zawartosc = [](const fs::path& p) {
+        std::ifstream we(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>());
+    };
+
+    fs::copy_file(zrodlo, kopia, fs::copy_options::overwrite_existing);
+    const std::string pierwszy = pdf();
+    EXPECT_EQ(pdf(), pierwszy); // from the kept compression, byte for byte
+    EXPECT_NE(pierwszy.find("/Length1 " + std::to_string(fs::file_size(zrodlo)) + " "), std::string::npos);
+
+    fs::copy_file(inna, kopia, fs::copy_options::overwrite_existing);
+    const std::string drugi = pdf();
+    EXPECT_NE(drugi.find("/Length1 " + std::to_string(fs::file_size(inna)) + " "), std::string::npos);
+
+    // Replaced as packages replace files, by a file of the same size and time: still
+    // read again.
+    std::string bajty = zawartosc(zrodlo);
+    fs::copy_file(zrodlo, kopia, fs::copy_options::overwrite_existing);
+    const std::string przed = pdf();
+    bajty[bajty.size() - 1] = static_cast<char>(bajty.back() ^ 1);
+    const fs::path nowa = kopia.string() + ".nowa";
+    std::ofstream(nowa, std::ios::binary) << bajty;
+    fs::last_write_time(nowa, fs::last_write_time(kopia));
+    fs::rename(nowa, kopia);
+    EXPECT_NE(ObiektCzcionki(pdf()), ObiektCzcionki(przed));
+    fs::remove(kopia);
+    // A font that is gone is reported, not taken from memory.
+    EXPECT_THROW(pdf(), BladCzcionki);
+}
+
+TEST_F(CzcionkaPdfPlik, ExportsOnSeveralThreadsShareTheFont) {
+    GGrafika g;
+    g.Elementy = {Napis({10, 10}, "Rzędna wejścia — 5‰", 36), Element(TypElementu::Linia, {{0, 0}, {100, 50}})};
+    const std::string czcionka = Miernik().SciezkaCzcionki();
+    std::ostringstream wzor;
+    ZapiszDokumentPDF(wzor, {&g}, czcionka);
+    std::vector<std::string> wyniki(4);
+    std::vector<std::thread> watki;
+    for (std::string& w : wyniki)
+        watki.emplace_back([&] {
+            for (int i = 0; i < 3; ++i) {
+                std::ostringstream wy;
+                ZapiszDokumentPDF(wy, {&g}, czcionka);
+                w = wy.str();
+            }
+        });
+    for (std::thread& t : watki) t.join();
+    for (const std::string& w : wyniki) EXPECT_EQ(w, wzor.str());
 }

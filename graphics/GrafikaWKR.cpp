@@ -23,6 +23,12 @@ constexpr int32_t PedzleWgKodu[] = {StylPedzla::Pelny,        StylPedzla::Poziom
                                     StylPedzla::KrzyzUkosny,  StylPedzla::Brak};
 constexpr int32_t KodInnegoPedzla = 8;
 
+// The fewest bytes a record takes when more follows it: a number needs a character and a
+// line end, a text at least its line end. An element is 26 numbers and 4 texts; a point
+// of either kind is two numbers.
+constexpr size_t BajtyElementu = 26 * 2 + 4;
+constexpr size_t BajtyPunktu = 2 * 2;
+
 template <size_t N> int32_t Kod(const int32_t (&tablica)[N], int32_t styl, int32_t inny) {
     for (size_t i = 0; i < N; ++i)
         if (tablica[i] == styl) return static_cast<int32_t>(i);
@@ -116,16 +122,20 @@ void OdpiszElement(GElement& e, CzytnikWKR& r) {
     e.PromienX = r.Rzeczywista();
     e.PromienY = r.Rzeczywista();
     e.LiczbaDodatkowa = r.Rzeczywista();
-    if (r.Tekst() == ZnacznikPunkty) {
-        CzytajRekordy(r, r.Calkowita(), [&] {
+    if (r.WierszRowny(ZnacznikPunkty)) {
+        const long long k = r.Calkowita();
+        e.Punkty.reserve(IleRekordowMiesci(r, k, BajtyPunktu));
+        CzytajRekordy(r, k, [&] {
             DPunkt p;
             p.x = r.Rzeczywista();
             p.y = r.Rzeczywista();
             e.Punkty.push_back(p);
         });
     }
-    if (r.Tekst() == ZnacznikPointy) {
-        CzytajRekordy(r, r.Calkowita(), [&] {
+    if (r.WierszRowny(ZnacznikPointy)) {
+        const long long k = r.Calkowita();
+        e.Pointy.reserve(IleRekordowMiesci(r, k, BajtyPunktu));
+        CzytajRekordy(r, k, [&] {
             TPoint p;
             p.x = r.Calkowita();
             p.y = r.Calkowita();
@@ -153,8 +163,10 @@ void DopiszDoWKR(const GGrafika& g, PisarzWKR& w) {
 
 void OdpiszOdWKR(GGrafika& g, CzytnikWKR& r) {
     g.Inicjuj();
-    if (r.Tekst() != ZnacznikElementy) return;
-    CzytajRekordy(r, r.Calkowita(), [&] { OdpiszElement(g.DodajElement(), r); });
+    if (!r.WierszRowny(ZnacznikElementy)) return;
+    const long long k = r.Calkowita();
+    g.Elementy.reserve(IleRekordowMiesci(r, k, BajtyElementu));
+    CzytajRekordy(r, k, [&] { OdpiszElement(g.DodajElement(), r); });
 }
 
 } // namespace wg

@@ -341,6 +341,15 @@ int CzytajProfil(std::string_view tresc, TDokument& d) {
     }
 }
 
+int CzytajProfil(ZrodloWKR& zrodlo, TDokument& d) {
+    CzytnikWKR r(zrodlo);
+    try {
+        return CzytajZCzytnika(r, d);
+    } catch (const BladOdczytuWKR& e) {
+        throw BladPliku(KomunikatBleduOdczytu, e.what());
+    }
+}
+
 int ZaladujProfil(const std::filesystem::path& sciezka, TDokument& d) {
     const auto zeSciezka = [&](const BladPliku& e) { return BladPliku(e.what(), sciezka.string() + ", " + e.Szczegoly()); };
     // Streamed: the file is never held whole. Its failures to read name the path already.

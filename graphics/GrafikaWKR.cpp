@@ -1,5 +1,8 @@
 #include "GrafikaWKR.h"
 
+#include <cstdint>
+#include <sys/mman.h>
+
 namespace wg {
 
 namespace {
@@ -28,6 +31,20 @@ constexpr int32_t KodInnegoPedzla = 8;
 // of either kind is two numbers.
 constexpr size_t BajtyElementu = 26 * 2 + 4;
 constexpr size_t BajtyPunktu = 2 * 2;
+
+// The element array of a large file is touched page by page as it fills; asking for huge
+// pages spares most of those faults (a hint: where it is refused nothing changes).
+void DuzeStrony(const void* p, size_t bajty) {
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t Strona = uintptr_t{2} << 20;
+    if (bajty < 4 * Strona) return;
+    const uintptr_t a = (reinterpret_cast<uintptr_t>(p) + Strona - 1) & ~(Strona - 1);
+    const uintptr_t k = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(Strona - 1);
+    if (k > a) (void)::madvise(reinterpret_cast<void*>(a), k - a, MADV_HUGEPAGE);
+#else
+    (void)p, (void)bajty;
+#endif
+}
 
 template <size_t N> int32_t Kod(const int32_t (&tablica)[N], int32_t styl, int32_t inny) {
     for (size_t i = 0; i < N; ++i)
@@ -166,6 +183,7 @@ void OdpiszOdWKR(GGrafika& g, CzytnikWKR& r) {
     if (!r.WierszRowny(ZnacznikElementy)) return;
     const long long k = r.Calkowita();
     g.Elementy.reserve(IleRekordowMiesci(r, k, BajtyElementu));
+    DuzeStrony(g.Elementy.data(), g.Elementy.capacity() * sizeof(GElement));
     CzytajRekordy(r, k, [&] { OdpiszElement(g.DodajElement(), r); });
 }
 

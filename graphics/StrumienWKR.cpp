@@ -42,6 +42,20 @@ bool RowneBezWielkosci(std::string_view a, std::string_view b) {
 
 // Strict decimal integer: optional sign and digits, within 32 bits.
 bool ParsujCalkowita(std::string_view s, int32_t& v) {
+    // The usual form first: at most nine digits after an optional minus cannot overflow.
+    if (const size_t i0 = !s.empty() && s[0] == '-' ? 1 : 0; i0 < s.size() && s.size() - i0 <= 9) {
+        int32_t w = 0;
+        size_t i = i0;
+        for (; i < s.size(); ++i) {
+            const unsigned c = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+            if (c > 9) break;
+            w = w * 10 + static_cast<int32_t>(c);
+        }
+        if (i == s.size()) {
+            v = i0 ? -w : w;
+            return true;
+        }
+    }
     bool minus = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         minus = s[0] == '-';

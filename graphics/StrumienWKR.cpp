@@ -165,7 +165,7 @@ CzytnikWKR::CzytnikWKR(ZrodloWKR& zrodlo) : t_(nullptr), n_(0), zrodlo_(&zrodlo)
 CzytnikWKR::~CzytnikWKR() = default;
 
 bool CzytnikWKR::Dociagnij(size_t najwyzej) {
-    if (!zrodlo_) return false;
+    if (!zrodlo_ || wyczerpane_) return false;
     if (!bufor_) {
         bufor_ = std::make_unique<char[]>(BlokOdczytu);
         pojemnosc_ = BlokOdczytu;
@@ -188,6 +188,7 @@ bool CzytnikWKR::Dociagnij(size_t najwyzej) {
     }
     const size_t n = zrodlo_->Czytaj(bufor_.get() + n_, std::min(pojemnosc_ - n_, najwyzej));
     n_ += n;
+    wyczerpane_ = n == 0; // past the end every field reads empty: no need to ask again
     return n > 0;
 }
 

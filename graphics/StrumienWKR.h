@@ -114,6 +114,7 @@ class CzytnikWKR {
     long long wiersz_ = 1;
     bool cp1250_ = false;
     ZrodloWKR* zrodlo_ = nullptr;
+    bool wyczerpane_ = false;
     std::unique_ptr<char[]> bufor_;
     size_t pojemnosc_ = 0;
 };

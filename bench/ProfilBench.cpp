@@ -174,7 +174,7 @@ void ZapisOdczyt_Pamiec(benchmark::State& stan) {
     stan.counters["podstawa_bajty"] = static_cast<double>(s.BajtyGrafiki);
     stan.counters["cel"] = 1.3;
 }
-BENCHMARK(ZapisOdczyt_Pamiec)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZapisOdczyt_Pamiec)->Unit(benchmark::kMillisecond);
 
 void ZapisOdczytPliku_Pamiec(benchmark::State& stan) {
     TSzczyt s;
@@ -183,7 +183,7 @@ void ZapisOdczytPliku_Pamiec(benchmark::State& stan) {
     stan.counters["podstawa_bajty"] = static_cast<double>(fs::file_size(DuzyPlik()));
     stan.counters["cel"] = 1.5;
 }
-BENCHMARK(ZapisOdczytPliku_Pamiec)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZapisOdczytPliku_Pamiec)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -74,24 +74,16 @@ bool ParsujCalkowita(std::string_view s, int32_t& v) {
 
 // Decimal number with a point and an optional exponent; also the non-finite forms that
 // the writer uses. Overflow is refused, underflow gives zero.
-// The form the writer gives every finite real: "d.dddddddddddddddE+ddd", maybe a minus first.
-bool PostacZapisu(std::string_view s) {
-    constexpr std::string_view Wzor = "0.0000000000000000E+000";
-    if (s.size() != Wzor.size()) return false;
-    for (size_t i = 0; i < Wzor.size(); ++i) {
-        const char c = s[i];
-        if (Wzor[i] == '0' ? !Cyfra(c) : Wzor[i] == '+' ? c != '+' && c != '-' : c != Wzor[i]) return false;
-    }
-    return true;
-}
-
 bool ParsujRzeczywista(std::string_view s, double& v) {
-    // The writer's own form converts without the general checks when it is in range.
-    if (const size_t z = !s.empty() && s[0] == '-' ? 1 : 0; PostacZapisu(s.substr(z))) {
+    // After a sign, a digit or a point leaves from_chars exactly the decimal forms below
+    // (no infinity, no NaN, no second sign), so a whole match in range needs no other
+    // check; anything else takes the general path.
+    if (const size_t z = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+        z < s.size() && (Cyfra(s[z]) || s[z] == '.')) {
         double w = 0.0;
         auto [p, ec] = std::from_chars(s.data() + z, s.data() + s.size(), w);
         if (ec == std::errc() && p == s.data() + s.size() && std::isfinite(w)) {
-            v = z ? -w : w;
+            v = s[0] == '-' ? -w : w;
             return true;
         }
     }

@@ -76,6 +76,9 @@ TEST(CzytnikWKR, NumberTokens) {
         {".5", true, 0.5},      {"1e-400", true, 0.0},  {"1,5", false, 0},      {"1e400", false, 0},
         {"e5", false, 0},       {"1e", false, 0},       {"0x10", false, 0},     {"1.5.2", false, 0},
         {"--1", false, 0},      {"12abc", false, 0},    {".", false, 0},        {"-1.25E+002", true, -125.0},
+        {"1.e5", true, 1e5},    {"+.5", true, 0.5},     {"-.e1", false, 0},     {"1e+", false, 0},
+        {"infinity", false, 0}, {"-nan", false, 0},     {"+-1", false, 0},      {"1.5e+5x", false, 0},
+        {"-1e-400", true, 0.0}, {"+INF", true, HUGE_VAL},
     };
     for (const auto& p : rzeczywiste) {
         SCOPED_TRACE(p.tekst);

@@ -10,11 +10,13 @@
 // `bench_profil --zapisz-duzy PATH` only writes that profile to PATH and ends, so that a
 // script can time whole commands on it (e.g. `wiertograf-cli eksportuj PATH OUT.wgf`).
 //
-// Figures on a shared, busy 2-core machine (release build, December 2026; medians of 3,
-// CPU time, as wall time there was up to twice as much and noisy); the file is 508 MB,
-// the display list 391 MB:
-//   ZapisOdczyt_Etap      2.86 s against the floor's 1.66 s: 1.7 x
-//                         (whole-file strings: 14.9 s against 1.84 s, 8.1 x)
+// Figures on a shared, busy 2-core machine (release build, December 2026; medians of 3;
+// wall time there was noisy); the file is 508 MB, the display list 391 MB:
+//   ZapisOdczyt_Etap      3.8 s wall, 2.55 s CPU, against the floor's 2.2 s and 1.31 s:
+//                         1.7 x wall, 1.9 x CPU; the rest is mostly building the list
+//                         (fresh pages, one allocation per point list)
+//                         (whole-file strings: 31.4 s and 14.9 s against 3.0 s and
+//                         1.84 s, 10 x and 8 x)
 //   ZapisOdczyt_Pamiec    peak 425 MB: 1.09 x the display list, 0.84 x the file
 //                         (whole-file strings: 1.38 GB, 3.5 x and 2.7 x)
 

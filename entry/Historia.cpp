@@ -1,5 +1,7 @@
 #include "Historia.h"
 
+#include "graphics/PamiecGrafiki.h"
+
 #include <cstring>
 
 namespace wg {
@@ -11,15 +13,6 @@ bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 
 
 template <class T> size_t Pojemnosc(const std::vector<T>& v) { return v.capacity() * sizeof(T); }
 size_t Pojemnosc(const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; }
-
-size_t RozmiarGrafiki(const GGrafika& g) {
-    size_t n = Pojemnosc(g.Bufor) + Pojemnosc(g.Elementy);
-    for (const std::vector<GElement>* lista : {&g.Bufor, &g.Elementy})
-        for (const GElement& e : *lista)
-            n += Pojemnosc(e.WzorLinii) + Pojemnosc(e.Punkty) + Pojemnosc(e.PointyOdrebne) + Pojemnosc(e.Czcionka) +
-                 Pojemnosc(e.Tekst) + Pojemnosc(e.Warstwa);
-    return n;
-}
 
 } // namespace
 
@@ -40,7 +33,7 @@ size_t RozmiarDokumentu(const TDokument& d) {
     size_t n = sizeof(TDokument) + Pojemnosc(d.Odcinki);
     for (const TOdcinek& o : d.Odcinki) n += Pojemnosc(o.Rzedne) + Pojemnosc(o.Kolizje) + 256;
     for (const std::string& l : d.Tabelka.Linie) n += sizeof l + Pojemnosc(l);
-    return n + RozmiarGrafiki(d.GrafikaProfilu) + RozmiarGrafiki(d.GrafikaTabelki);
+    return n + BajtyGrafiki(d.GrafikaProfilu) + BajtyGrafiki(d.GrafikaTabelki);
 }
 
 void THistoria::Wyczysc(const TDokument& d) {

@@ -126,16 +126,34 @@ void UsunPorzuconeTymczasowe(const fs::path& katalog) {
 
 } // namespace
 
-std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat, const SprawdzeniePoczatku& sprawdz) {
-    int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) Zglos(komunikat, sciezka, errno);
+TPlikDoOdczytu::TPlikDoOdczytu(const fs::path& sciezka, std::string komunikat)
+    : sciezka_(sciezka), komunikat_(std::move(komunikat)) {
+    fd_ = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) Zglos(komunikat_, sciezka_, errno);
     // A folder, a device or a pipe is no profile (and /dev/zero would never end).
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
         int blad = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        Zglos(komunikat, sciezka, blad);
+        ::close(fd_);
+        Zglos(komunikat_, sciezka_, blad);
     }
+    rozmiar_ = st.st_size > 0 ? static_cast<unsigned long long>(st.st_size) : 0;
+}
+
+TPlikDoOdczytu::~TPlikDoOdczytu() { ::close(fd_); }
+
+size_t TPlikDoOdczytu::Czytaj(char* dokad, size_t ile) {
+    for (;;) {
+        const ssize_t n = ::read(fd_, dokad, ile);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Zglos(komunikat_, sciezka_, errno);
+        przeczytane_ += static_cast<unsigned long long>(n);
+        return static_cast<size_t>(n);
+    }
+}
+
+std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat, const SprawdzeniePoczatku& sprawdz) {
+    TPlikDoOdczytu plik(sciezka, komunikat);
     // The first line is read in a small piece and checked before the rest, so that a
     // huge file of another kind is refused at once.
     constexpr size_t Poczatek = 4096;
@@ -143,115 +161,161 @@ std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat, c
     bool sprawdzony = !sprawdz;
     char bufor[1 << 16];
     for (;;) {
-        const size_t ile = sprawdzony ? sizeof bufor : Poczatek - tresc.size();
-        ssize_t n = ::read(fd, bufor, ile);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int blad = errno;
-            ::close(fd);
-            Zglos(komunikat, sciezka, blad);
-        }
-        tresc.append(bufor, static_cast<size_t>(n));
+        if (sprawdzony && tresc.capacity() < plik.Rozmiar()) tresc.reserve(plik.Rozmiar());
+        const size_t n = plik.Czytaj(bufor, sprawdzony ? sizeof bufor : Poczatek - tresc.size());
+        tresc.append(bufor, n);
         if (!sprawdzony) {
             const size_t koniec = tresc.find_first_of("\r\n");
             if (koniec != std::string::npos || tresc.size() >= Poczatek || n == 0) {
                 sprawdzony = true;
-                try {
-                    sprawdz(std::string_view(tresc).substr(0, koniec));
-                } catch (...) {
-                    ::close(fd);
-                    throw;
-                }
+                sprawdz(std::string_view(tresc).substr(0, koniec));
             }
         }
         if (n == 0) break;
     }
-    ::close(fd);
     return tresc;
 }
 
-void ZapiszPlik(const fs::path& sciezka, std::string_view tresc, const std::string& komunikat,
-                const FunkcjaZapisu& zapis) {
+namespace {
+
+// A save in progress: the temporary file is open from construction; Zakoncz puts it in
+// place of the target. Any failure, and a destruction before Zakoncz, removes it.
+class TZapisAtomowy {
+  public:
+    TZapisAtomowy(const fs::path& sciezka, const std::string& komunikat, const FunkcjaZapisu& zapis);
+    ~TZapisAtomowy();
+    TZapisAtomowy(const TZapisAtomowy&) = delete;
+    TZapisAtomowy& operator=(const TZapisAtomowy&) = delete;
+
+    void Dopisz(std::string_view tresc);
+    void Zakoncz();
+
+  private:
+    [[noreturn]] void Porzuc(int blad);
+
+    const std::string& komunikat_;
+    const FunkcjaZapisu& zapis_;
+    fs::path cel_;
+    fs::path katalog_;
+    fs::path tymczasowy_;
+    int fd_ = -1;
+    bool bezNazwy_ = false;
+};
+
+std::atomic<unsigned> licznikTymczasowych{0};
+
+TZapisAtomowy::TZapisAtomowy(const fs::path& sciezka, const std::string& komunikat, const FunkcjaZapisu& zapis)
+    : komunikat_(komunikat), zapis_(zapis) {
     // Through a link the file it points to is replaced (or created), not the link.
-    fs::path cel;
-    if (int blad = CelDowiazan(sciezka, cel); blad != 0) Zglos(komunikat, sciezka, blad);
+    if (int blad = CelDowiazan(sciezka, cel_); blad != 0) Zglos(komunikat, sciezka, blad);
     struct stat st {};
-    bool istnieje = ::stat(cel.c_str(), &st) == 0;
+    bool istnieje = ::stat(cel_.c_str(), &st) == 0;
     // Only a regular file is replaced: renaming over a device such as /dev/null would
     // put a plain file in its place.
-    if (istnieje && S_ISDIR(st.st_mode)) Zglos(komunikat, cel, EISDIR);
-    if (istnieje && !S_ISREG(st.st_mode)) Zglos(komunikat, cel, EINVAL);
+    if (istnieje && S_ISDIR(st.st_mode)) Zglos(komunikat, cel_, EISDIR);
+    if (istnieje && !S_ISREG(st.st_mode)) Zglos(komunikat, cel_, EINVAL);
     // A new file in place of one with several names would part it from its other names,
     // which would keep the old content: such a file is refused, not half-updated.
-    if (istnieje && st.st_nlink > 1) throw BladPliku(komunikat, cel.string() + ": " + KomunikatWieleDowiazan);
+    if (istnieje && st.st_nlink > 1) throw BladPliku(komunikat, cel_.string() + ": " + KomunikatWieleDowiazan);
 
-    fs::path katalog = cel.parent_path();
-    const char* nazwaKatalogu = katalog.empty() ? "." : katalog.c_str();
-    UsunPorzuconeTymczasowe(katalog);
+    katalog_ = cel_.parent_path();
+    const char* nazwaKatalogu = katalog_.empty() ? "." : katalog_.c_str();
+    UsunPorzuconeTymczasowe(katalog_);
 
     // Unnamed where the file system allows it: a killed save then leaves nothing behind.
     // It gets a (short) name only just before the rename.
     // The name is given through /proc, so without it the file is named from the start.
-    int fd = ::access("/proc/self/fd", X_OK) == 0 ? ::open(nazwaKatalogu, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
-    const bool bezNazwy = fd >= 0;
-    static std::atomic<unsigned> licznik{0};
-    fs::path tymczasowy;
-    if (!bezNazwy) {
-        for (int proba = 0; proba < 100 && fd < 0; ++proba) {
-            tymczasowy = katalog / NazwaTymczasowa(licznik++);
-            fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST) break;
+    fd_ = ::access("/proc/self/fd", X_OK) == 0 ? ::open(nazwaKatalogu, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
+    bezNazwy_ = fd_ >= 0;
+    if (!bezNazwy_) {
+        for (int proba = 0; proba < 100 && fd_ < 0; ++proba) {
+            tymczasowy_ = katalog_ / NazwaTymczasowa(licznikTymczasowych++);
+            fd_ = ::open(tymczasowy_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST) break;
         }
-        if (fd < 0) Zglos(komunikat, cel, errno);
+        if (fd_ < 0) {
+            const int blad = errno;
+            tymczasowy_.clear();
+            Zglos(komunikat, cel_, blad);
+        }
     }
-
-    auto porzuc = [&](int blad) {
-        if (fd >= 0) ::close(fd);
-        if (!tymczasowy.empty()) ::unlink(tymczasowy.c_str());
-        Zglos(komunikat, cel, blad);
-    };
     if (istnieje) {
         // The owner and group stay (when the user may set them); then the mode, since a
         // change of owner clears the set-id bits.
-        (void)::fchown(fd, st.st_uid, st.st_gid);
-        (void)::fchmod(fd, st.st_mode & 07777);
+        (void)::fchown(fd_, st.st_uid, st.st_gid);
+        (void)::fchmod(fd_, st.st_mode & 07777);
     }
+}
 
+TZapisAtomowy::~TZapisAtomowy() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!tymczasowy_.empty()) ::unlink(tymczasowy_.c_str());
+}
+
+void TZapisAtomowy::Porzuc(int blad) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tymczasowy_.empty()) ::unlink(tymczasowy_.c_str());
+    tymczasowy_.clear();
+    Zglos(komunikat_, cel_, blad);
+}
+
+void TZapisAtomowy::Dopisz(std::string_view tresc) {
     size_t zapisane = 0;
     while (zapisane < tresc.size()) {
-        long n = zapis ? zapis(fd, tresc.data() + zapisane, tresc.size() - zapisane)
-                       : ::write(fd, tresc.data() + zapisane, tresc.size() - zapisane);
+        long n = zapis_ ? zapis_(fd_, tresc.data() + zapisane, tresc.size() - zapisane)
+                        : ::write(fd_, tresc.data() + zapisane, tresc.size() - zapisane);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) porzuc(errno);
-        if (n == 0) porzuc(ENOSPC);
+        if (n < 0) Porzuc(errno);
+        if (n == 0) Porzuc(ENOSPC);
         zapisane += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) porzuc(errno);
-    if (bezNazwy) {
-        const std::string uchwyt = "/proc/self/fd/" + std::to_string(fd);
+}
+
+void TZapisAtomowy::Zakoncz() {
+    if (::fsync(fd_) != 0) Porzuc(errno);
+    if (bezNazwy_) {
+        const std::string uchwyt = "/proc/self/fd/" + std::to_string(fd_);
         int wynik = -1;
         for (int proba = 0; proba < 100 && wynik != 0; ++proba) {
-            tymczasowy = katalog / NazwaTymczasowa(licznik++);
-            wynik = ::linkat(AT_FDCWD, uchwyt.c_str(), AT_FDCWD, tymczasowy.c_str(), AT_SYMLINK_FOLLOW);
+            tymczasowy_ = katalog_ / NazwaTymczasowa(licznikTymczasowych++);
+            wynik = ::linkat(AT_FDCWD, uchwyt.c_str(), AT_FDCWD, tymczasowy_.c_str(), AT_SYMLINK_FOLLOW);
             if (wynik != 0 && errno != EEXIST) break;
         }
         if (wynik != 0) {
             const int blad = errno;
-            tymczasowy.clear();
-            porzuc(blad);
+            tymczasowy_.clear();
+            Porzuc(blad);
         }
     }
-    int wynik = ::close(fd);
-    fd = -1;
-    if (wynik != 0) porzuc(errno);
-    if (::rename(tymczasowy.c_str(), cel.c_str()) != 0) porzuc(errno);
+    int wynik = ::close(fd_);
+    fd_ = -1;
+    if (wynik != 0) Porzuc(errno);
+    if (::rename(tymczasowy_.c_str(), cel_.c_str()) != 0) Porzuc(errno);
+    tymczasowy_.clear();
 
     // Make the rename itself durable; a folder that cannot be synced is no reason to fail.
-    int fdKatalogu = ::open(nazwaKatalogu, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int fdKatalogu = ::open(katalog_.empty() ? "." : katalog_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fdKatalogu >= 0) {
         (void)::fsync(fdKatalogu);
         ::close(fdKatalogu);
     }
+}
+
+} // namespace
+
+void ZapiszPlik(const fs::path& sciezka, std::string_view tresc, const std::string& komunikat,
+                const FunkcjaZapisu& zapis) {
+    TZapisAtomowy z(sciezka, komunikat, zapis);
+    z.Dopisz(tresc);
+    z.Zakoncz();
+}
+
+void ZapiszPlikStrumieniowo(const fs::path& sciezka, const FunkcjaTresci& tresc, const std::string& komunikat,
+                            const FunkcjaZapisu& zapis) {
+    TZapisAtomowy z(sciezka, komunikat, zapis);
+    tresc([&](std::string_view kawalek) { z.Dopisz(kawalek); });
+    z.Zakoncz();
 }
 
 } // namespace wg

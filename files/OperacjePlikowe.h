@@ -1,7 +1,9 @@
 #pragma once
-// Whole-file input and output. Writing goes to a temporary file in the target's folder,
-// which is flushed to disk and renamed over the target only when every byte is there:
-// a failed save never damages the earlier file.
+// File input and output, whole or streamed. Writing goes to a temporary file in the
+// target's folder, which is flushed to disk and renamed over the target only when every
+// byte is there: a failed save never damages the earlier file.
+
+#include "graphics/StrumienWKR.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -19,6 +21,28 @@ using FunkcjaZapisu = std::function<long(int deskryptor, const char* dane, size_
 // when no line ends there) before the rest is read; throws to refuse the file.
 using SprawdzeniePoczatku = std::function<void(std::string_view pierwszyWiersz)>;
 
+// A regular file read piece by piece (a folder, a device or a pipe is refused). Opening
+// and reading throw BladPliku(komunikat) with the path and the system's reason, in Polish.
+class TPlikDoOdczytu : public ZrodloWKR {
+  public:
+    TPlikDoOdczytu(const std::filesystem::path& sciezka, std::string komunikat);
+    ~TPlikDoOdczytu() override;
+    TPlikDoOdczytu(const TPlikDoOdczytu&) = delete;
+    TPlikDoOdczytu& operator=(const TPlikDoOdczytu&) = delete;
+
+    size_t Czytaj(char* dokad, size_t ile) override;
+    unsigned long long Pozostalo() const override { return rozmiar_ > przeczytane_ ? rozmiar_ - przeczytane_ : 0; }
+    // The size the file had when it was opened.
+    unsigned long long Rozmiar() const { return rozmiar_; }
+
+  private:
+    std::filesystem::path sciezka_;
+    std::string komunikat_;
+    int fd_ = -1;
+    unsigned long long rozmiar_ = 0;
+    unsigned long long przeczytane_ = 0;
+};
+
 // Throws BladPliku(komunikat) with the system's reason, in Polish, in the details. With
 // `sprawdz`, a file whose first line is refused is not read any further.
 std::string WczytajPlik(const std::filesystem::path& sciezka, const std::string& komunikat,
@@ -30,5 +54,13 @@ std::string PrzyczynaBledu(int blad);
 // Throws BladPliku(komunikat); the target is then as it was and no temporary file is left.
 void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view tresc, const std::string& komunikat,
                 const FunkcjaZapisu& zapis = {});
+
+// Produces the content in pieces: called once with the function that writes a piece.
+using FunkcjaTresci = std::function<void(const std::function<void(std::string_view)>& dopisz)>;
+
+// ZapiszPlik for content that is never held whole: each piece goes to the temporary file
+// as it comes. A failure, also one thrown by `tresc`, leaves the target as it was.
+void ZapiszPlikStrumieniowo(const std::filesystem::path& sciezka, const FunkcjaTresci& tresc,
+                            const std::string& komunikat, const FunkcjaZapisu& zapis = {});
 
 } // namespace wg

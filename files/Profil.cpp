@@ -23,6 +23,13 @@ constexpr const char* ZnacznikKolizje = "Kolizje";
 constexpr const char* ZnacznikBrakKolizji = "Brak kolizji";
 constexpr const char* ZnacznikRysunek = "Rysunek";
 
+// The fewest bytes a record takes when more follows it (a number: a character and a line
+// end; a text: its line end). A segment of a 1.0 file, the shortest kind, is 26 numbers
+// and 15 texts; a terrain ordinate 3 numbers; a collision 3 numbers and a text.
+constexpr size_t BajtyOdcinka = 26 * 2 + 15;
+constexpr size_t BajtyRzednej = 3 * 2;
+constexpr size_t BajtyKolizji = 3 * 2 + 1;
+
 void PiszWezel(const TWezel& w, PisarzWKR& p) {
     p.Flaga(w.Komora);
     p.Rzeczywista(w.TerenIstniejacy);
@@ -127,16 +134,20 @@ void CzytajOdcinek(TOdcinek& o, CzytnikWKR& r, int wersja) {
         o.KatRosnie = r.Calkowita() == 1;
     else
         o.KatRosnie = o.KatKonca > o.KatPoczatku;
-    if (r.Tekst() == ZnacznikRzedne) {
-        CzytajRekordy(r, r.OstatniIndeks(), [&] {
+    if (r.WierszRowny(ZnacznikRzedne)) {
+        const long long k = r.OstatniIndeks();
+        o.Rzedne.reserve(IleRekordowMiesci(r, k, BajtyRzednej));
+        CzytajRekordy(r, k, [&] {
             TRzedna& z = o.Rzedne.emplace_back();
             z.Odleglosc = r.Rzeczywista();
             z.TerenIstniejacy = r.Rzeczywista();
             z.TerenProjektowany = r.Rzeczywista();
         });
     }
-    if (r.Tekst() == ZnacznikKolizje) {
-        CzytajRekordy(r, r.OstatniIndeks(), [&] {
+    if (r.WierszRowny(ZnacznikKolizje)) {
+        const long long k = r.OstatniIndeks();
+        o.Kolizje.reserve(IleRekordowMiesci(r, k, BajtyKolizji));
+        CzytajRekordy(r, k, [&] {
             TKolizja& k = o.Kolizje.emplace_back();
             k.Srednica = r.Slowo();
             k.Odleglosc = r.Rzeczywista();
@@ -206,18 +217,18 @@ void Czytaj(CzytnikWKR& r, TDokument& d, int wersja) {
     o.PozycjaGrubosciWody = r.Calkowita();
 
     d.Odcinki.clear();
-    if (r.Tekst() == ZnacznikOdcinki)
-        CzytajRekordy(r, r.OstatniIndeks(), [&] { CzytajOdcinek(d.Odcinki.emplace_back(), r, wersja); });
+    if (r.WierszRowny(ZnacznikOdcinki)) {
+        const long long k = r.OstatniIndeks();
+        d.Odcinki.reserve(IleRekordowMiesci(r, k, BajtyOdcinka));
+        CzytajRekordy(r, k, [&] { CzytajOdcinek(d.Odcinki.emplace_back(), r, wersja); });
+    }
     if (!d.Odcinki.empty()) d.PoziomWodyGruntowej = PoziomWodyZNaglowka(d.Odcinki.front().RzednaWodyGruntowej);
 
-    r.Tekst(); // the drawing marker; its text is not compared
+    r.PominTekst(); // the drawing marker; its text is not compared
     OdpiszOdWKR(d.GrafikaProfilu, r);
 }
 
-} // namespace
-
-std::string TekstProfilu(const TDokument& d) {
-    PisarzWKR p;
+void PiszProfil(const TDokument& d, PisarzWKR& p) {
     p.Tekst(Wersja21);
     const TTabelka& t = d.Tabelka;
     p.Calkowita(t.TabelkaGora);
@@ -263,14 +274,7 @@ std::string TekstProfilu(const TDokument& d) {
     }
     p.Tekst(ZnacznikRysunek);
     DopiszDoWKR(d.GrafikaProfilu, p);
-    return p.Zabierz();
 }
-
-void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, const FunkcjaZapisu& zapis) {
-    ZapiszPlik(sciezka, TekstProfilu(d), KomunikatBleduZapisu, zapis);
-}
-
-namespace {
 
 int Wersja(std::string_view pierwszy) {
     int wersja = pierwszy == Wersja10   ? WersjaPliku::W10
@@ -282,36 +286,86 @@ int Wersja(std::string_view pierwszy) {
     return wersja;
 }
 
-} // namespace
-
-int CzytajProfil(std::string_view tresc, TDokument& d) {
-    CzytnikWKR r(tresc);
+// Reads the whole file from its version line on. Throws BladPliku for a version line it
+// does not know, BladOdczytuWKR for a number that does not convert; d changes only when
+// everything was read.
+int CzytajZCzytnika(CzytnikWKR& r, TDokument& d) {
     int wersja = Wersja(r.Tekst());
     r.UstawCp1250(wersja == WersjaPliku::W10);
-    TDokument roboczy = d;
-    try {
-        Czytaj(r, roboczy, wersja);
-    } catch (const BladOdczytuWKR& e) {
-        throw BladPliku(KomunikatBleduOdczytu, e.what());
+    // The segments and the drawing are always read anew: copying them would only double
+    // the memory of a large profile for a moment.
+    TDokument roboczy;
+    {
+        TOdcinki odcinki = std::move(d.Odcinki);
+        GGrafika grafika = std::move(d.GrafikaProfilu);
+        try {
+            roboczy = d;
+        } catch (...) {
+            d.Odcinki = std::move(odcinki);
+            d.GrafikaProfilu = std::move(grafika);
+            throw;
+        }
+        d.Odcinki = std::move(odcinki);
+        d.GrafikaProfilu = std::move(grafika);
     }
+    Czytaj(r, roboczy, wersja);
     d = std::move(roboczy);
     return wersja;
 }
 
-int ZaladujProfil(const std::filesystem::path& sciezka, TDokument& d) {
-    // The version line is checked before the rest of the file is read.
-    const auto zeSciezka = [&](const BladPliku& e) { return BladPliku(e.what(), sciezka.string() + ", " + e.Szczegoly()); };
-    std::string tresc = WczytajPlik(sciezka, KomunikatBleduOdczytu, [&](std::string_view pierwszy) {
-        try {
-            Wersja(pierwszy);
-        } catch (const BladPliku& e) {
-            throw zeSciezka(e);
-        }
-    });
+} // namespace
+
+std::string TekstProfilu(const TDokument& d) {
+    PisarzWKR p;
+    PiszProfil(d, p);
+    return p.Zabierz();
+}
+
+void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, const FunkcjaZapisu& zapis) {
+    ZapiszPlikStrumieniowo(
+        sciezka,
+        [&](const std::function<void(std::string_view)>& dopisz) {
+            PisarzWKR p(dopisz);
+            PiszProfil(d, p);
+            p.Oproznij();
+        },
+        KomunikatBleduZapisu, zapis);
+}
+
+int CzytajProfil(std::string_view tresc, TDokument& d) {
+    CzytnikWKR r(tresc);
     try {
-        return CzytajProfil(tresc, d);
+        return CzytajZCzytnika(r, d);
+    } catch (const BladOdczytuWKR& e) {
+        throw BladPliku(KomunikatBleduOdczytu, e.what());
+    }
+}
+
+int CzytajProfil(ZrodloWKR& zrodlo, TDokument& d) {
+    CzytnikWKR r(zrodlo);
+    try {
+        return CzytajZCzytnika(r, d);
+    } catch (const BladOdczytuWKR& e) {
+        throw BladPliku(KomunikatBleduOdczytu, e.what());
+    }
+}
+
+int ZaladujProfil(const std::filesystem::path& sciezka, TDokument& d) {
+    const auto zeSciezka = [&](const BladPliku& e) { return BladPliku(e.what(), sciezka.string() + ", " + e.Szczegoly()); };
+    // Streamed: the file is never held whole. Its failures to read name the path already.
+    TPlikDoOdczytu plik(sciezka, KomunikatBleduOdczytu);
+    CzytnikWKR r(plik);
+    // The version line is checked before the rest of the file is read.
+    constexpr size_t Poczatek = 4096;
+    try {
+        Wersja(r.PierwszyWiersz(Poczatek));
     } catch (const BladPliku& e) {
         throw zeSciezka(e);
+    }
+    try {
+        return CzytajZCzytnika(r, d);
+    } catch (const BladOdczytuWKR& e) {
+        throw zeSciezka(BladPliku(KomunikatBleduOdczytu, e.what()));
     }
 }
 

@@ -23,7 +23,7 @@ inline constexpr int W21 = 3;
 // The whole file as text (UTF-8, CR LF line ends).
 std::string TekstProfilu(const TDokument& d);
 
-// Saves through a temporary file; on failure throws BladPliku("Błąd zapisu do pliku!")
+// Saves through a temporary file, written as it is formatted; on failure throws BladPliku("Błąd zapisu do pliku!")
 // and the earlier file is untouched.
 void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, const FunkcjaZapisu& zapis = {});
 
@@ -34,8 +34,12 @@ void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, cons
 // file, the groundwater level of a file without a header) keeps its value from d.
 int CzytajProfil(std::string_view tresc, TDokument& d);
 
-// CzytajProfil on a file; a file that cannot be read gives the same error. A caller that
-// keeps the version of the last file read sets it to WersjaPliku::Brak when this throws.
+// CzytajProfil on a text that comes piece by piece from a source.
+int CzytajProfil(ZrodloWKR& zrodlo, TDokument& d);
+
+// CzytajProfil on a file, streamed through a buffer (never held whole); a file that
+// cannot be read gives the same error. A caller that keeps the version of the last file
+// read sets it to WersjaPliku::Brak when this throws.
 int ZaladujProfil(const std::filesystem::path& sciezka, TDokument& d);
 
 } // namespace wg

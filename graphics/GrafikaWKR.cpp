@@ -1,5 +1,10 @@
 #include "GrafikaWKR.h"
 
+#include "Zaokraglanie.h"
+
+#include <cstdint>
+#include <sys/mman.h>
+
 namespace wg {
 
 namespace {
@@ -22,6 +27,26 @@ constexpr int32_t PedzleWgKodu[] = {StylPedzla::Pelny,        StylPedzla::Poziom
                                     StylPedzla::UkosnyWstecz, StylPedzla::UkosnyW, StylPedzla::Krzyz,
                                     StylPedzla::KrzyzUkosny,  StylPedzla::Brak};
 constexpr int32_t KodInnegoPedzla = 8;
+
+// The fewest bytes a record takes when more follows it: a number needs a character and a
+// line end, a text at least its line end. An element is 26 numbers and 4 texts; a point
+// of either kind is two numbers.
+constexpr size_t BajtyElementu = 26 * 2 + 4;
+constexpr size_t BajtyPunktu = 2 * 2;
+
+// The element array of a large file is touched page by page as it fills; asking for huge
+// pages spares most of those faults (a hint: where it is refused nothing changes).
+void DuzeStrony(const void* p, size_t bajty) {
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t Strona = uintptr_t{2} << 20;
+    if (bajty < 4 * Strona) return;
+    const uintptr_t a = (reinterpret_cast<uintptr_t>(p) + Strona - 1) & ~(Strona - 1);
+    const uintptr_t k = (reinterpret_cast<uintptr_t>(p) + bajty) & ~(Strona - 1);
+    if (k > a) (void)::madvise(reinterpret_cast<void*>(a), k - a, MADV_HUGEPAGE);
+#else
+    (void)p, (void)bajty;
+#endif
+}
 
 template <size_t N> int32_t Kod(const int32_t (&tablica)[N], int32_t styl, int32_t inny) {
     for (size_t i = 0; i < N; ++i)
@@ -118,24 +143,51 @@ void OdpiszElement(GElement& e, CzytnikWKR& r) {
     e.PromienX = r.Rzeczywista();
     e.PromienY = r.Rzeczywista();
     e.LiczbaDodatkowa = r.Rzeczywista();
-    if (r.Tekst() == ZnacznikPunkty) {
-        CzytajRekordy(r, r.Calkowita(), [&] {
+    if (r.WierszRowny(ZnacznikPunkty)) {
+        const long long k = r.Calkowita();
+        e.Punkty.reserve(IleRekordowMiesci(r, k, BajtyPunktu));
+        CzytajRekordy(r, k, [&] {
             DPunkt p;
             p.x = r.Rzeczywista();
             p.y = r.Rzeczywista();
             e.Punkty.push_back(p);
         });
     }
-    std::vector<TPoint> pointy;
-    if (r.Tekst() == ZnacznikPointy) {
-        CzytajRekordy(r, r.Calkowita(), [&] {
+    // Nearly always the integer points are the real ones rounded, and then nothing is
+    // kept; they are copied out only from the first one that differs.
+    size_t n = 0;
+    bool zaokraglone = true;
+    std::vector<TPoint> odrebne;
+    const auto zaokraglony = [&](size_t i) { return TPoint{rnd(e.Punkty[i].x), rnd(e.Punkty[i].y)}; };
+    if (r.WierszRowny(ZnacznikPointy)) {
+        const long long k = r.Calkowita();
+        CzytajRekordy(r, k, [&] {
             TPoint p;
             p.x = r.Calkowita();
             p.y = r.Calkowita();
-            pointy.push_back(p);
+            if (zaokraglone && n < e.Punkty.size() && p == zaokraglony(n)) {
+                ++n;
+                return;
+            }
+            if (zaokraglone) {
+                zaokraglone = false;
+                odrebne.reserve(IleRekordowMiesci(r, k, BajtyPunktu) + n);
+                for (size_t i = 0; i < n; ++i) odrebne.push_back(zaokraglony(i));
+            }
+            odrebne.push_back(p);
+            ++n;
         });
     }
-    e.UstawPointy(std::move(pointy));
+    if (zaokraglone && n == e.Punkty.size()) {
+        e.MaOdrebnePointy = false;
+        e.PointyOdrebne = {};
+        return;
+    }
+    // Fewer integer points than real ones (none, too): those read are kept.
+    if (zaokraglone)
+        for (size_t i = 0; i < n; ++i) odrebne.push_back(zaokraglony(i));
+    e.MaOdrebnePointy = true;
+    e.PointyOdrebne = std::move(odrebne);
 }
 
 } // namespace
@@ -157,8 +209,11 @@ void DopiszDoWKR(const GGrafika& g, PisarzWKR& w) {
 
 void OdpiszOdWKR(GGrafika& g, CzytnikWKR& r) {
     g.Inicjuj();
-    if (r.Tekst() != ZnacznikElementy) return;
-    CzytajRekordy(r, r.Calkowita(), [&] { OdpiszElement(g.DodajElement(), r); });
+    if (!r.WierszRowny(ZnacznikElementy)) return;
+    const long long k = r.Calkowita();
+    g.Elementy.reserve(IleRekordowMiesci(r, k, BajtyElementu));
+    DuzeStrony(g.Elementy.data(), g.Elementy.capacity() * sizeof(GElement));
+    CzytajRekordy(r, k, [&] { OdpiszElement(g.DodajElement(), r); });
 }
 
 } // namespace wg

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace wg {
@@ -41,6 +42,20 @@ bool RowneBezWielkosci(std::string_view a, std::string_view b) {
 
 // Strict decimal integer: optional sign and digits, within 32 bits.
 bool ParsujCalkowita(std::string_view s, int32_t& v) {
+    // The usual form first: at most nine digits after an optional minus cannot overflow.
+    if (const size_t i0 = !s.empty() && s[0] == '-' ? 1 : 0; i0 < s.size() && s.size() - i0 <= 9) {
+        int32_t w = 0;
+        size_t i = i0;
+        for (; i < s.size(); ++i) {
+            const unsigned c = static_cast<unsigned char>(s[i]) - unsigned{'0'};
+            if (c > 9) break;
+            w = w * 10 + static_cast<int32_t>(c);
+        }
+        if (i == s.size()) {
+            v = i0 ? -w : w;
+            return true;
+        }
+    }
     bool minus = false;
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) {
         minus = s[0] == '-';
@@ -60,6 +75,18 @@ bool ParsujCalkowita(std::string_view s, int32_t& v) {
 // Decimal number with a point and an optional exponent; also the non-finite forms that
 // the writer uses. Overflow is refused, underflow gives zero.
 bool ParsujRzeczywista(std::string_view s, double& v) {
+    // After a sign, a digit or a point leaves from_chars exactly the decimal forms below
+    // (no infinity, no NaN, no second sign), so a whole match in range needs no other
+    // check; anything else takes the general path.
+    if (const size_t z = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+        z < s.size() && (Cyfra(s[z]) || s[z] == '.')) {
+        double w = 0.0;
+        auto [p, ec] = std::from_chars(s.data() + z, s.data() + s.size(), w);
+        if (ec == std::errc() && p == s.data() + s.size() && std::isfinite(w)) {
+            v = s[0] == '-' ? -w : w;
+            return true;
+        }
+    }
     if (RowneBezWielkosci(s, "NAN")) {
         v = std::numeric_limits<double>::quiet_NaN();
         return true;
@@ -119,55 +146,165 @@ bool ParsujRzeczywista(std::string_view s, double& v) {
 
 } // namespace
 
+namespace {
+
+constexpr size_t BlokOdczytu = size_t{1} << 20;
+
+} // namespace
+
+CzytnikWKR::CzytnikWKR(ZrodloWKR& zrodlo) : t_(nullptr), n_(0), zrodlo_(&zrodlo) {}
+
+CzytnikWKR::~CzytnikWKR() = default;
+
+bool CzytnikWKR::Dociagnij(size_t najwyzej) {
+    if (!zrodlo_ || wyczerpane_) return false;
+    if (!bufor_) {
+        bufor_ = std::make_unique<char[]>(BlokOdczytu);
+        pojemnosc_ = BlokOdczytu;
+        t_ = bufor_.get();
+    }
+    // What is still needed moves to the front; a piece longer than the buffer (one long
+    // line) makes it grow.
+    if (kotwica_ > 0) {
+        std::memmove(bufor_.get(), bufor_.get() + kotwica_, n_ - kotwica_);
+        n_ -= kotwica_;
+        p_ -= kotwica_;
+        kotwica_ = 0;
+    }
+    if (n_ == pojemnosc_) {
+        auto wiekszy = std::make_unique<char[]>(2 * pojemnosc_);
+        std::memcpy(wiekszy.get(), bufor_.get(), n_);
+        bufor_ = std::move(wiekszy);
+        pojemnosc_ *= 2;
+        t_ = bufor_.get();
+    }
+    const size_t n = zrodlo_->Czytaj(bufor_.get() + n_, std::min(pojemnosc_ - n_, najwyzej));
+    n_ += n;
+    wyczerpane_ = n == 0; // past the end every field reads empty: no need to ask again
+    return n > 0;
+}
+
+std::string_view CzytnikWKR::PierwszyWiersz(size_t najwyzej) {
+    kotwica_ = p_;
+    size_t i = p_;
+    for (;;) {
+        while (i < n_ && i - p_ < najwyzej && t_[i] != '\r' && t_[i] != '\n') ++i;
+        if (i < n_ || i - p_ >= najwyzej) break;
+        const size_t przed = p_;
+        if (!Dociagnij(najwyzej - (i - p_))) break;
+        i -= przed - p_;
+    }
+    return {t_ + p_, i - p_};
+}
+
 void CzytnikWKR::PominKoniecWiersza() {
-    while (p_ < t_.size() && t_[p_] != '\r' && t_[p_] != '\n') ++p_;
-    if (p_ >= t_.size()) return;
+    kotwica_ = p_;
+    for (;;) {
+        while (p_ < n_ && t_[p_] != '\r' && t_[p_] != '\n') ++p_;
+        if (p_ < n_) break;
+        kotwica_ = p_;
+        if (!Dociagnij()) return;
+    }
     ++wiersz_;
-    if (t_[p_++] == '\r' && p_ < t_.size() && t_[p_] == '\n') ++p_;
+    if (t_[p_++] == '\r') {
+        kotwica_ = p_;
+        if (Jest() && t_[p_] == '\n') ++p_;
+    }
+}
+
+std::string_view CzytnikWKR::Wiersz1() {
+    kotwica_ = p_;
+    size_t dlugosc = 0;
+    for (;;) {
+        size_t i = p_ + dlugosc;
+        while (i < n_ && t_[i] != '\r' && t_[i] != '\n') ++i;
+        dlugosc = i - p_;
+        if (i < n_) break;
+        if (!Dociagnij()) break;
+    }
+    // The line stays in the buffer (from kotwica_) while its end is skipped.
+    p_ += dlugosc;
+    if (p_ < n_) {
+        ++wiersz_;
+        if (t_[p_++] == '\r' && (p_ < n_ || Dociagnij()) && t_[p_] == '\n') ++p_;
+    }
+    return {t_ + kotwica_, dlugosc};
 }
 
 std::string CzytnikWKR::Tekst() {
     if (Koniec()) return {};
-    size_t poczatek = p_;
-    while (p_ < t_.size() && t_[p_] != '\r' && t_[p_] != '\n') ++p_;
-    std::string_view surowy = t_.substr(poczatek, p_ - poczatek);
-    PominKoniecWiersza();
+    std::string_view surowy = Wiersz1();
     return cp1250_ ? Cp1250NaUtf8(surowy) : NaprawUtf8(surowy);
 }
 
+bool CzytnikWKR::WierszRowny(std::string_view s) {
+    if (Koniec()) return s.empty();
+    const std::string_view surowy = Wiersz1();
+    // A marker with letters beyond ASCII is stored in Windows-1250 by old files.
+    return cp1250_ ? Cp1250NaUtf8(surowy) == s : surowy == s;
+}
+
+void CzytnikWKR::PominTekst() {
+    if (!Koniec()) Wiersz1();
+}
+
 bool CzytnikWKR::KoniecPrzedLiczba() {
-    while (p_ < t_.size() && Separator(t_[p_])) {
-        char c = t_[p_++];
-        if (c == '\n' || (c == '\r' && (p_ >= t_.size() || t_[p_] != '\n'))) ++wiersz_;
+    for (;;) {
+        while (p_ < n_ && Separator(t_[p_])) {
+            char c = t_[p_++];
+            if (c == '\n') {
+                ++wiersz_;
+            } else if (c == '\r') {
+                kotwica_ = p_;
+                if (!Jest() || t_[p_] != '\n') ++wiersz_;
+            }
+        }
+        if (p_ < n_) return false;
+        kotwica_ = p_;
+        if (!Dociagnij()) return true;
     }
-    return Koniec();
 }
 
 std::string_view CzytnikWKR::Wyraz() {
-    if (KoniecPrzedLiczba()) return {};
-    size_t poczatek = p_;
-    while (p_ < t_.size() && !Separator(t_[p_])) ++p_;
-    std::string_view wyraz = t_.substr(poczatek, p_ - poczatek);
-    PominKoniecWiersza();
+    kotwica_ = p_;
+    size_t dlugosc = 0;
+    for (;;) {
+        size_t i = p_ + dlugosc;
+        while (i < n_ && !Separator(t_[i])) ++i;
+        dlugosc = i - p_;
+        if (i < n_ || !Dociagnij()) break;
+    }
+    std::string_view wyraz(t_ + p_, dlugosc);
+    p_ += dlugosc;
     return wyraz;
 }
 
 int32_t CzytnikWKR::Calkowita() {
-    long long wiersz = (KoniecPrzedLiczba(), wiersz_);
+    if (KoniecPrzedLiczba()) return 0;
+    const long long wiersz = wiersz_;
     std::string_view w = Wyraz();
-    if (w.empty()) return 0;
     int32_t v;
     if (!ParsujCalkowita(w, v)) throw BladOdczytuWKR(wiersz, std::string(w));
+    PominKoniecWiersza();
     return v;
 }
 
 double CzytnikWKR::Rzeczywista() {
-    long long wiersz = (KoniecPrzedLiczba(), wiersz_);
+    if (KoniecPrzedLiczba()) return 0.0;
+    const long long wiersz = wiersz_;
     std::string_view w = Wyraz();
-    if (w.empty()) return 0.0;
     double v;
     if (!ParsujRzeczywista(w, v)) throw BladOdczytuWKR(wiersz, std::string(w));
+    PominKoniecWiersza();
     return v;
+}
+
+PisarzWKR::PisarzWKR(Ujscie ujscie) : ujscie_(std::move(ujscie)) { s_.reserve(Blok + 4096); }
+
+void PisarzWKR::Oproznij() {
+    if (!ujscie_ || s_.empty()) return;
+    ujscie_(s_);
+    s_.clear();
 }
 
 void PisarzWKR::Tekst(std::string_view s) {
@@ -179,38 +316,48 @@ void PisarzWKR::Tekst(std::string_view s) {
     std::replace_if(s_.begin() + static_cast<std::ptrdiff_t>(start), s_.end(),
                     [](char c) { return c == '\r' || c == '\n'; }, ' ');
     s_.append("\r\n");
+    PoWierszu();
 }
 
 void PisarzWKR::Calkowita(long long v) {
     char b[24];
-    auto r = std::to_chars(b, b + sizeof b, v);
-    s_.append(b, r.ptr);
-    s_.append("\r\n");
+    char* k = std::to_chars(b, b + sizeof b - 2, v).ptr;
+    *k++ = '\r';
+    *k++ = '\n';
+    s_.append(b, k);
+    PoWierszu();
+}
+
+char* ZapiszRzeczywista(char* b, double v) {
+    if (std::isnan(v)) return std::copy_n(" NAN", 4, b);
+    if (std::isinf(v)) return std::copy_n(v < 0 ? "-INF" : " INF", 4, b);
+    *b = std::signbit(v) && v != 0.0 ? '-' : ' ';
+    // to_chars ignores the locale, so a program that set a decimal comma cannot leak it here.
+    char* k = std::to_chars(b + 1, b + NajdluzszaRzeczywista, std::fabs(v), std::chars_format::scientific, 16).ptr;
+    char* e = std::find(b + 1, k, 'e');
+    *e = 'E';
+    // The exponent has three digits: to_chars gives two or three after the sign.
+    char* cyfry = e + 2;
+    const ptrdiff_t ile = k - cyfry;
+    if (ile < 3) {
+        std::memmove(cyfry + (3 - ile), cyfry, static_cast<size_t>(ile));
+        std::fill(cyfry, cyfry + (3 - ile), '0');
+    }
+    return cyfry + 3;
 }
 
 std::string FormatujRzeczywista(double v) {
-    if (std::isnan(v)) return " NAN";
-    if (std::isinf(v)) return v < 0 ? "-INF" : " INF";
-    char b[40];
-    // to_chars ignores the locale, so a program that set a decimal comma cannot leak it here.
-    auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific, 16);
-    std::string_view s(b, static_cast<size_t>(r.ptr - b));
-    size_t e = s.find('e');
-    std::string w;
-    w.reserve(24);
-    w.push_back(std::signbit(v) && v != 0.0 ? '-' : ' ');
-    w.append(s.substr(0, e));
-    w.push_back('E');
-    w.push_back(s[e + 1]);
-    std::string_view cyfry = s.substr(e + 2);
-    w.append(3 - std::min<size_t>(3, cyfry.size()), '0');
-    w.append(cyfry);
-    return w;
+    char b[NajdluzszaRzeczywista];
+    return std::string(b, ZapiszRzeczywista(b, v));
 }
 
 void PisarzWKR::Rzeczywista(double v) {
-    s_.append(FormatujRzeczywista(v));
-    s_.append("\r\n");
+    char b[NajdluzszaRzeczywista + 2];
+    char* k = ZapiszRzeczywista(b, v);
+    *k++ = '\r';
+    *k++ = '\n';
+    s_.append(b, k);
+    PoWierszu();
 }
 
 } // namespace wg

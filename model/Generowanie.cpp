@@ -236,6 +236,9 @@ void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separat
 void Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {
     // Built aside and swapped in whole: the list on screen is never half a drawing.
     GGrafika nowa;
+    // A change of data mostly redraws as many elements as before: room for them at once
+    // spares the list's repeated moves as it grows.
+    nowa.Elementy.reserve(d.GrafikaProfilu.Elementy.size());
     TKontekstGeneracji k(d, nowa, s);
     NarysujLegende(k);
     GenerujRysunek(k);

@@ -1,6 +1,10 @@
 #pragma once
 // Shared by the file tests: fixtures, a scratch folder, lines of a written file.
 
+#include "graphics/StrumienWKR.h"
+
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,5 +66,24 @@ inline std::vector<std::string> Wiersze(const std::string& s) {
     }
     return w;
 }
+
+// Hands a text out in pieces of at most `kawalek` bytes, so that line ends, numbers and
+// texts fall across the pieces of a streaming reader.
+class ZrodloKawalkami : public ZrodloWKR {
+  public:
+    ZrodloKawalkami(std::string_view tresc, size_t kawalek) : t_(tresc), kawalek_(kawalek) {}
+    size_t Czytaj(char* dokad, size_t ile) override {
+        const size_t n = std::min({ile, kawalek_, t_.size() - p_});
+        std::memcpy(dokad, t_.data() + p_, n);
+        p_ += n;
+        return n;
+    }
+    unsigned long long Pozostalo() const override { return t_.size() - p_; }
+
+  private:
+    std::string_view t_;
+    size_t kawalek_;
+    size_t p_ = 0;
+};
 
 } // namespace wg::test

@@ -593,3 +593,151 @@ TEST(Profil, ListsPastSixteenBitsOpenAgain) {
         EXPECT_EQ(z.Odcinki.front().Kolizje.size(), p.kolizje);
     }
 }
+
+namespace {
+
+// What reading gave: the version and the saved text of the document, or the error.
+struct TWynikOdczytu {
+    int wersja = 0;
+    std::string tekst;
+    std::string blad;
+    bool operator==(const TWynikOdczytu&) const = default;
+};
+
+template <typename F> TWynikOdczytu Odczyt(F czytaj) {
+    TWynikOdczytu w;
+    TDokument d = DokumentPelny();
+    try {
+        w.wersja = czytaj(d);
+    } catch (const BladPliku& e) {
+        w.blad = e.PelnyOpis();
+    }
+    w.tekst = TekstProfilu(d);
+    return w;
+}
+
+} // namespace
+
+// The streaming reader gives what reading the whole text gave: the same document, or the
+// same error with the same line number, wherever the pieces of the text are cut.
+TEST(Profil, StreamedReadingMatchesReadingTheWholeText) {
+    const std::string s = Bajty(Dane("profil_21.wgf"));
+    const std::string doRysunku = s.substr(0, s.find("Rysunek"));
+    std::vector<std::pair<std::string, std::string>> przypadki = {
+        {"1.0", Bajty(Dane("profil_10.wgf"))},
+        {"2.0", Bajty(Dane("profil_20.wgf"))},
+        {"2.1", s},
+        {"LF only", Zamien(Zamien(s, "WIERTOGRAF 2.1\r\n", "WIERTOGRAF 2.1\n"), "Odcinki\r\n2\r\n", "Odcinki\n2\n")},
+        {"CR only", Zamien(s, "DATA: 2024\r\n500\r\n", "DATA: 2024\r\r\r   500\r")},
+        {"unknown version", Zamien(s, "WIERTOGRAF 2.1", "WIERTOGRAF 2.2")},
+        {"decimal comma", Zamien(s, " 9.8500000000000000E+001", "98,5")},
+        {"text in a count", Zamien(s, "Odcinki\r\n2", "Odcinki\r\ndwa")},
+        {"bad point in the drawing", Zamien(s, " 1.0040000000000001E+002", "1.004E+")},
+        {"number with a tail", Zamien(s, "Odcinki\r\n2\r\n", "Odcinki\r\n2 i reszta\r\n")},
+        {"huge element count", doRysunku + "Rysunek\r\nElementy\r\n2147483647\r\n12\r\n"},
+        {"huge point count", s.substr(0, s.find("Brak pointów")) + "Pointy\r\n1000000000\r\n1\r\n2\r\n3\r\n"},
+        {"huge segment count", Zamien(s.substr(0, s.find("Gazociąg DN100\r\n") + 16), "Odcinki\r\n2\r\n",
+                                      "Odcinki\r\n2147483647\r\n")},
+        {"invalid UTF-8", Zamien(s, "Punkt wejścia", "Punkt \xFFwej\xC5")},
+    };
+    // Cut short anywhere (between and inside lines).
+    for (size_t n = 0; n < s.size(); n += 97) przypadki.push_back({"cut at " + std::to_string(n), s.substr(0, n)});
+
+    KatalogRoboczy k;
+    for (const auto& [opis, tresc] : przypadki) {
+        SCOPED_TRACE(opis);
+        const TWynikOdczytu wzor = Odczyt([&](TDokument& d) { return CzytajProfil(tresc, d); });
+        for (size_t kawalek : {1, 2, 7, 4096}) {
+            SCOPED_TRACE(kawalek);
+            ZrodloKawalkami zrodlo(tresc, kawalek);
+            EXPECT_EQ(Odczyt([&](TDokument& d) { return CzytajProfil(zrodlo, d); }), wzor);
+        }
+        // From a file the details start with its path.
+        const auto plik = k / "p.wgf";
+        Zapisz(plik, tresc);
+        TWynikOdczytu zPliku = Odczyt([&](TDokument& d) { return ZaladujProfil(plik, d); });
+        if (!wzor.blad.empty()) {
+            const std::string przedrostek = plik.string() + ", ";
+            const size_t p = zPliku.blad.find(przedrostek);
+            ASSERT_NE(p, std::string::npos) << zPliku.blad;
+            zPliku.blad.erase(p, przedrostek.size());
+        }
+        EXPECT_EQ(zPliku, wzor);
+    }
+}
+
+namespace {
+
+// A profile whose file is several times the reader's and the writer's buffers, with a
+// text line and a run of blanks longer than a buffer.
+TDokument DokumentDuzy() {
+    TDokument d = DokumentPelny();
+    std::string dlugi;
+    while (dlugi.size() < 3 * PisarzWKR::Blok) dlugi += "Łąka – zażółć gęślą jaźń 0123456789 ";
+    d.Tabelka.Linie[2] = dlugi;
+    TOdcinek& h = d.Odcinki.front();
+    for (int i = 0; i < 40000; ++i) h.Rzedne.push_back({i * 0.01, 100.0 + i * 1e-7, 100.5 - i * 1e-7});
+    return d;
+}
+
+} // namespace
+
+TEST(Profil, LargeFilesStreamInPiecesAndReadBackTheSame) {
+    const TDokument d = DokumentDuzy();
+    const std::string tekst = TekstProfilu(d);
+    ASSERT_GT(tekst.size(), 4 * PisarzWKR::Blok);
+    KatalogRoboczy k;
+    const auto plik = k / "duzy.wgf";
+    size_t najwiekszy = 0;
+    ZapiszProfil(d, plik, [&](int fd, const char* dane, size_t ile) -> long {
+        najwiekszy = std::max(najwiekszy, ile);
+        return ::write(fd, dane, ile);
+    });
+    EXPECT_EQ(Bajty(plik), tekst);
+    // Written as it was formatted, not as one whole text (a line may overshoot a piece).
+    EXPECT_LT(najwiekszy, PisarzWKR::Blok + d.Tabelka.Linie[2].size() + 64);
+
+    TDokument l;
+    EXPECT_EQ(ZaladujProfil(plik, l), WersjaPliku::W21);
+    EXPECT_TRUE(l == d);
+
+    // Blanks longer than the read buffer before a number.
+    const std::string przed = tekst.substr(0, tekst.find("\r\n") + 2);
+    Zapisz(plik, przed + std::string(PisarzWKR::Blok * 5 / 2, ' ') + tekst.substr(przed.size()));
+    TDokument b;
+    ZaladujProfil(plik, b);
+    EXPECT_TRUE(b == d);
+}
+
+TEST(Profil, SaveFailingPartWayLeavesTheEarlierFile) {
+    KatalogRoboczy k;
+    const auto plik = k / "profil.wgf";
+    ZapiszProfil(DokumentPelny(), plik);
+    const std::string przed = Bajty(plik);
+    const TDokument duzy = DokumentDuzy();
+    for (const auto& [blad, przyczyna] : {std::pair{ENOSPC, "brak miejsca"}, std::pair{EIO, "wejścia-wyjścia"}}) {
+        SCOPED_TRACE(przyczyna);
+        size_t zapisane = 0;
+        // The device fills up after the first piece and a half.
+        const size_t limit = PisarzWKR::Blok * 3 / 2;
+        auto awaria = [&](int fd, const char* dane, size_t ile) -> long {
+            if (zapisane >= limit) {
+                errno = blad;
+                return -1;
+            }
+            const long n = ::write(fd, dane, std::min(ile, limit - zapisane));
+            zapisane += static_cast<size_t>(n);
+            return n;
+        };
+        try {
+            ZapiszProfil(duzy, plik, awaria);
+            ADD_FAILURE() << "saved";
+        } catch (const BladPliku& e) {
+            EXPECT_STREQ(e.what(), "Błąd zapisu do pliku!");
+            EXPECT_NE(e.Szczegoly().find(przyczyna), std::string::npos) << e.Szczegoly();
+        }
+        EXPECT_EQ(zapisane, limit);
+        EXPECT_EQ(Bajty(plik), przed);
+        EXPECT_EQ(k.Pliki(), std::vector<std::string>{"profil.wgf"});
+    }
+}

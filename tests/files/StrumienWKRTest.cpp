@@ -1,10 +1,15 @@
 #include "graphics/StrumienWKR.h"
 
+#include "Pomocnicze.h"
+
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using namespace wg;
 
@@ -71,6 +76,9 @@ TEST(CzytnikWKR, NumberTokens) {
         {".5", true, 0.5},      {"1e-400", true, 0.0},  {"1,5", false, 0},      {"1e400", false, 0},
         {"e5", false, 0},       {"1e", false, 0},       {"0x10", false, 0},     {"1.5.2", false, 0},
         {"--1", false, 0},      {"12abc", false, 0},    {".", false, 0},        {"-1.25E+002", true, -125.0},
+        {"1.e5", true, 1e5},    {"+.5", true, 0.5},     {"-.e1", false, 0},     {"1e+", false, 0},
+        {"infinity", false, 0}, {"-nan", false, 0},     {"+-1", false, 0},      {"1.5e+5x", false, 0},
+        {"-1e-400", true, 0.0}, {"+INF", true, HUGE_VAL},
     };
     for (const auto& p : rzeczywiste) {
         SCOPED_TRACE(p.tekst);
@@ -171,4 +179,159 @@ TEST(PisarzWKR, LinesEndWithCrLfAndTextsNeverBreak) {
     w.Tekst("");
     w.Tekst("z\xFF");
     EXPECT_EQ(w.Tresc(), "a b c  d\r\n-42\r\n1\r\n\r\nz\xEF\xBF\xBD\r\n");
+}
+
+namespace {
+
+// The formatter as it was first written (one string per number): the reference that the
+// formatting into a buffer must match byte for byte.
+std::string FormatWzorcowy(double v) {
+    if (std::isnan(v)) return " NAN";
+    if (std::isinf(v)) return v < 0 ? "-INF" : " INF";
+    char b[40];
+    auto r = std::to_chars(b, b + sizeof b, std::fabs(v), std::chars_format::scientific, 16);
+    std::string_view s(b, static_cast<size_t>(r.ptr - b));
+    size_t e = s.find('e');
+    std::string w;
+    w.push_back(std::signbit(v) && v != 0.0 ? '-' : ' ');
+    w.append(s.substr(0, e));
+    w.push_back('E');
+    w.push_back(s[e + 1]);
+    std::string_view cyfry = s.substr(e + 2);
+    w.append(3 - std::min<size_t>(3, cyfry.size()), '0');
+    w.append(cyfry);
+    return w;
+}
+
+} // namespace
+
+TEST(FormatujRzeczywista, WritesWhatTheFirstFormatterWrote) {
+    std::vector<double> liczby = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -2.5,
+                                  1.5,
+                                  0.125,
+                                  1e300,
+                                  -1e300,
+                                  1e99,
+                                  1e100,
+                                  9.9999999999999999e99,
+                                  1e-99,
+                                  1e-100,
+                                  1e-10,
+                                  123456789012345678.0,
+                                  DBL_MAX,
+                                  -DBL_MAX,
+                                  DBL_MIN,
+                                  DBL_TRUE_MIN,
+                                  -DBL_TRUE_MIN,
+                                  std::nextafter(DBL_MIN, 0.0),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::signaling_NaN()};
+    // And a spread of bit patterns across every exponent.
+    for (uint64_t bity = 0x0000000000000001ull; bity < 0x7FF0000000000000ull; bity += 0x0001234567891011ull)
+        for (double znak : {1.0, -1.0}) liczby.push_back(znak * std::bit_cast<double>(bity));
+    for (double v : liczby) {
+        const std::string wzor = FormatWzorcowy(v);
+        SCOPED_TRACE(wzor);
+        EXPECT_EQ(FormatujRzeczywista(v), wzor);
+        PisarzWKR w;
+        w.Rzeczywista(v);
+        EXPECT_EQ(w.Tresc(), wzor + "\r\n");
+    }
+}
+
+TEST(PisarzWKR, ASinkGetsTheSameTextInPieces) {
+    PisarzWKR pamiec;
+    std::vector<std::string> kawalki;
+    PisarzWKR strumien([&](std::string_view k) { kawalki.emplace_back(k); });
+    for (PisarzWKR* w : {&pamiec, &strumien}) {
+        for (int i = 0; i < 200000; ++i) {
+            w->Calkowita(i - 100000);
+            w->Rzeczywista(i / 7.0);
+            w->Tekst("wiersz\r\nłamany " + std::to_string(i));
+        }
+        w->Oproznij();
+    }
+    ASSERT_GT(pamiec.Tresc().size(), 3 * PisarzWKR::Blok);
+    EXPECT_TRUE(strumien.Tresc().empty());
+    std::string razem;
+    for (size_t i = 0; i < kawalki.size(); ++i) {
+        // Every piece but the last is a whole buffer (the line that fills it included).
+        if (i + 1 < kawalki.size()) {
+            EXPECT_GE(kawalki[i].size(), PisarzWKR::Blok);
+        }
+        EXPECT_LT(kawalki[i].size(), PisarzWKR::Blok + 64);
+        razem += kawalki[i];
+    }
+    EXPECT_GE(kawalki.size(), 4u);
+    EXPECT_TRUE(razem == pamiec.Tresc());
+}
+
+// The streaming reader and the reader of a whole text agree call by call, wherever the
+// pieces are cut: line ends split between pieces, blanks and numbers across them.
+TEST(CzytnikWKR, StreamedPiecesReadLikeTheWholeText) {
+    const std::string tekst =
+        "WIERTOGRAF 2.1\r\n\r\n  \t12 reszta\r\ntekst z ogonkami: żółć\r\r\n-7\r 2.5e2 x\rpo\n\n\n"
+        " 1.0000000000000001E-001\r\n\xFF\xC3\r\n0\r\nPunkty\r\n-2147483648\r\n1,5\r\n";
+    enum Krok { Tekst, Calkowita, Rzeczywista, Rowny, Koniec };
+    const Krok kroki[] = {Tekst, Calkowita, Tekst, Tekst, Calkowita, Rzeczywista, Tekst, Rzeczywista,
+                          Tekst, Koniec,    Calkowita, Rowny, Calkowita, Rzeczywista, Koniec, Tekst};
+    auto przebieg = [&](CzytnikWKR& r) {
+        std::string zapis;
+        for (Krok k : kroki) {
+            try {
+                switch (k) {
+                case Tekst: zapis += "T[" + r.Tekst() + "]"; break;
+                case Calkowita: zapis += "C" + std::to_string(r.Calkowita()); break;
+                case Rzeczywista: zapis += "R" + FormatujRzeczywista(r.Rzeczywista()); break;
+                case Rowny: zapis += r.WierszRowny("Punkty") ? "=" : "!"; break;
+                case Koniec: zapis += r.KoniecPrzedLiczba() ? "K" : "-"; break;
+                }
+            } catch (const BladOdczytuWKR& e) {
+                zapis += "B" + std::to_string(e.Wiersz()) + e.Tekst();
+            }
+            zapis += "@" + std::to_string(r.Wiersz()) + ";";
+        }
+        return zapis;
+    };
+    CzytnikWKR calosc(tekst);
+    const std::string wzor = przebieg(calosc);
+    EXPECT_NE(wzor.find("B161,5@"), std::string::npos) << wzor;
+    for (size_t kawalek = 1; kawalek <= 9; ++kawalek) {
+        SCOPED_TRACE(kawalek);
+        test::ZrodloKawalkami zrodlo(tekst, kawalek);
+        CzytnikWKR r(zrodlo);
+        EXPECT_EQ(r.PierwszyWiersz(4096), "WIERTOGRAF 2.1");
+        EXPECT_EQ(przebieg(r), wzor);
+    }
+}
+
+TEST(CzytnikWKR, FirstLineLooksNoFurtherThanAsked) {
+    struct Przypadek {
+        std::string tresc;
+        size_t najwyzej;
+        const char* oczekiwany;
+        size_t przeczytane;
+    };
+    const Przypadek przypadki[] = {
+        {"abc\r\ndef", 4096, "abc", 4},
+        {"abcdefgh", 4, "abcd", 4},
+        {"abc", 4096, "abc", 3},
+        {"", 4096, "", 0},
+        {"\nx", 4096, "", 1},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc);
+        test::ZrodloKawalkami zrodlo(p.tresc, 1);
+        CzytnikWKR r(zrodlo);
+        EXPECT_EQ(r.PierwszyWiersz(p.najwyzej), p.oczekiwany);
+        EXPECT_EQ(p.tresc.size() - zrodlo.Pozostalo(), p.przeczytane);
+        // Nothing was consumed.
+        EXPECT_EQ(r.Tekst(), std::string(p.tresc.substr(0, p.tresc.find_first_of("\r\n"))));
+    }
 }

@@ -49,15 +49,18 @@ void TFORMA::Eksportuj(bool pdf) {
         listy.push_back(&Dokument.GrafikaTabelki);
     }
     try {
-        std::ostringstream tresc;
         std::string uwaga; // the first text cut to the DXF limit, shown once
-        if (!pdf)
-            ZapiszDokumentDXF(tresc, listy, 0.0, 0.0, [&](const std::string& u) {
-                if (uwaga.empty()) uwaga = u;
-            });
-        else if (!Sprawdzenie || !Sprawdzenie->ZapiszPdfZRaportem(tresc, listy, miernik_.SciezkaCzcionki()))
-            ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki()); // without the check report
-        ZapiszPlik(*plik, tresc.view(), KomunikatBleduZapisu);
+        ZapiszPlikZeStrumienia(
+            *plik,
+            [&](std::ostream& tresc) {
+                if (!pdf)
+                    ZapiszDokumentDXF(tresc, listy, 0.0, 0.0, [&](const std::string& u) {
+                        if (uwaga.empty()) uwaga = u;
+                    });
+                else if (!Sprawdzenie || !Sprawdzenie->ZapiszPdfZRaportem(tresc, listy, miernik_.SciezkaCzcionki()))
+                    ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki()); // without the check report
+            },
+            KomunikatBleduZapisu);
         Status(0, pdf ? StatusEksportPdf : StatusEksportDxf);
         if (!uwaga.empty()) Komunikat(uwaga);
     } catch (const std::exception& b) {

@@ -204,9 +204,9 @@ void TFORMA::MENU_Plik_EksportujArkuszeClick() {
             dane.SzerokoscDodatkowych = SzerokoscStronyRaportu;
             dane.WysokoscDodatkowych = WysokoscStronyRaportu;
         }
-        std::ostringstream tresc;
-        ZapiszArkuszePDF(tresc, listy, uklad, dane, miernik_);
-        ZapiszPlik(*plik, tresc.view(), KomunikatBleduZapisu);
+        ZapiszPlikZeStrumienia(
+            *plik, [&](std::ostream& tresc) { ZapiszArkuszePDF(tresc, listy, uklad, dane, miernik_); },
+            KomunikatBleduZapisu);
         Status(0, TekstKomunikatu(StatusEksportArkuszy, {std::to_string(uklad.Arkusze.size())}));
     } catch (const std::exception& b) {
         // The earlier file stays as it was.

@@ -80,9 +80,12 @@ void RegenerujPrzedEksportem(TDokument& d, const TWywolanie& w) {
 
 void ZapiszDxf(const TDokument& d, const std::string& sciezka, const TWywolanie& w) {
     const TListy listy(d, w);
-    std::ostringstream tresc;
-    ZapiszDokumentDXF(tresc, listy.Listy, 0.0, 0.0, [&](const std::string& u) { w.Bledy << "Uwaga: " << u << '\n'; });
-    ZapiszPlik(sciezka, tresc.view(), KomunikatBleduZapisu);
+    ZapiszPlikZeStrumienia(
+        sciezka,
+        [&](std::ostream& wy) {
+            ZapiszDokumentDXF(wy, listy.Listy, 0.0, 0.0, [&](const std::string& u) { w.Bledy << "Uwaga: " << u << '\n'; });
+        },
+        KomunikatBleduZapisu);
 }
 
 namespace {
@@ -136,26 +139,30 @@ void ZapiszPng(const TDokument& d, const std::string& sciezka, const TWywolanie&
 void ZapiszPdf(const TDokument& d, const std::string& sciezka, const TWywolanie& w) {
     const TListy listy(d, w);
     MiernikTekstu miernik; // the PDF embeds the font the texts were measured with
-    std::ostringstream tresc;
-    if (w.Ma("--sprawdzenie")) {
-        // The drawing's page, then the check report and the rod plan on A4 pages.
-        const TParametrySprawdzenia p = ParametryZOpcji(w);
-        const std::vector<GGrafika> raport =
-            StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), miernik);
-        if (w.Wartosc("--arkusz")) {
-            ZapiszArkusze(d, listy.Listy, w, &raport, miernik, tresc);
-        } else {
-            std::vector<TStronaPdf> strony{{listy.Listy}};
-            for (const GGrafika& g : raport)
-                strony.push_back({{&g}, true, 0.0, 0.0, SzerokoscStronyRaportu, WysokoscStronyRaportu});
-            ZapiszStronyPDF(tresc, strony, miernik.SciezkaCzcionki());
-        }
-    } else if (w.Wartosc("--arkusz")) {
-        ZapiszArkusze(d, listy.Listy, w, nullptr, miernik, tresc);
-    } else {
-        ZapiszDokumentPDF(tresc, listy.Listy, miernik.SciezkaCzcionki());
-    }
-    ZapiszPlik(sciezka, tresc.view(), KomunikatBleduZapisu);
+    ZapiszPlikZeStrumienia(
+        sciezka,
+        [&](std::ostream& tresc) {
+            if (w.Ma("--sprawdzenie")) {
+                // The drawing's page, then the check report and the rod plan on A4 pages.
+                const TParametrySprawdzenia p = ParametryZOpcji(w);
+                const std::vector<GGrafika> raport =
+                    StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), miernik);
+                if (w.Wartosc("--arkusz")) {
+                    ZapiszArkusze(d, listy.Listy, w, &raport, miernik, tresc);
+                } else {
+                    std::vector<TStronaPdf> strony{{listy.Listy}};
+                    for (const GGrafika& g : raport)
+                        strony.push_back(
+                            {{&g}, true, 0.0, 0.0, SzerokoscStronyRaportu, WysokoscStronyRaportu});
+                    ZapiszStronyPDF(tresc, strony, miernik.SciezkaCzcionki());
+                }
+            } else if (w.Wartosc("--arkusz")) {
+                ZapiszArkusze(d, listy.Listy, w, nullptr, miernik, tresc);
+            } else {
+                ZapiszDokumentPDF(tresc, listy.Listy, miernik.SciezkaCzcionki());
+            }
+        },
+        KomunikatBleduZapisu);
 }
 
 } // namespace wg::cli

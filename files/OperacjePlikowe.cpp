@@ -3,6 +3,7 @@
 #include "BladPliku.h"
 #include "graphics/Komunikaty.h"
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -12,6 +13,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ostream>
+#include <streambuf>
 
 namespace wg {
 
@@ -316,6 +320,66 @@ void ZapiszPlikStrumieniowo(const fs::path& sciezka, const FunkcjaTresci& tresc,
     TZapisAtomowy z(sciezka, komunikat, zapis);
     tresc([&](std::string_view kawalek) { z.Dopisz(kawalek); });
     z.Zakoncz();
+}
+
+namespace {
+
+// Hands what is written to it on in pieces of its buffer's size; a long write goes on
+// whole. A failure to hand on is thrown out of the writing stream (its badbit is armed).
+class TBuforDopisywania : public std::streambuf {
+  public:
+    explicit TBuforDopisywania(const std::function<void(std::string_view)>& dopisz) : dopisz_(dopisz) {
+        setp(bufor_.data(), bufor_.data() + bufor_.size());
+    }
+    void Oproznij() {
+        if (pptr() > pbase()) dopisz_({pbase(), static_cast<size_t>(pptr() - pbase())});
+        setp(bufor_.data(), bufor_.data() + bufor_.size());
+    }
+
+  protected:
+    int_type overflow(int_type c) override {
+        Oproznij();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (n <= epptr() - pptr()) {
+            std::char_traits<char>::copy(pptr(), s, static_cast<size_t>(n));
+            pbump(static_cast<int>(n));
+        } else {
+            Oproznij();
+            dopisz_({s, static_cast<size_t>(n)});
+        }
+        return n;
+    }
+    int sync() override {
+        Oproznij();
+        return 0;
+    }
+
+  private:
+    const std::function<void(std::string_view)>& dopisz_;
+    std::array<char, 1 << 16> bufor_;
+};
+
+} // namespace
+
+void ZapiszPlikZeStrumienia(const fs::path& sciezka, const std::function<void(std::ostream&)>& pisz,
+                            const std::string& komunikat, const FunkcjaZapisu& zapis) {
+    ZapiszPlikStrumieniowo(
+        sciezka,
+        [&](const std::function<void(std::string_view)>& dopisz) {
+            TBuforDopisywania bufor(dopisz);
+            std::ostream wy(&bufor);
+            wy.exceptions(std::ios::badbit);
+            pisz(wy);
+            wy.flush();
+            bufor.Oproznij();
+        },
+        komunikat, zapis);
 }
 
 } // namespace wg

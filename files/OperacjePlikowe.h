@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,11 @@ using FunkcjaTresci = std::function<void(const std::function<void(std::string_vi
 // ZapiszPlik for content that is never held whole: each piece goes to the temporary file
 // as it comes. A failure, also one thrown by `tresc`, leaves the target as it was.
 void ZapiszPlikStrumieniowo(const std::filesystem::path& sciezka, const FunkcjaTresci& tresc,
+                            const std::string& komunikat, const FunkcjaZapisu& zapis = {});
+
+// The same for writers that write to a stream: `pisz` gets a stream whose bytes go to the
+// temporary file through a small buffer, so the document is never held whole.
+void ZapiszPlikZeStrumienia(const std::filesystem::path& sciezka, const std::function<void(std::ostream&)>& pisz,
                             const std::string& komunikat, const FunkcjaZapisu& zapis = {});
 
 } // namespace wg

@@ -219,3 +219,51 @@ TEST(OperacjePlikowe, AFirstLineOfAnotherKindStopsTheReadingAtOnce) {
         EXPECT_LT(PrzeczytaneBajty() - przed, 64 << 10);
     }
 }
+
+// Writers that write to a stream save through a small buffer: the bytes are those written,
+// whatever the sizes of the writes, and a failure on the way (of the device or of the
+// writer itself) leaves the earlier file and no temporary one.
+TEST(OperacjePlikowe, SavingFromAStreamKeepsTheBytesAndFailsCleanly) {
+    KatalogRoboczy k;
+    const fs::path plik = k / "rysunek.pdf";
+    std::string oczekiwane;
+    const auto pisz = [&](std::ostream& wy) {
+        oczekiwane.clear();
+        for (int i = 0; i < 3000; ++i) {
+            const std::string kawalek(static_cast<size_t>(i % 7 == 0 ? 70000 : i % 50), static_cast<char>('a' + i % 26));
+            wy << kawalek << i << '\n';
+            oczekiwane += kawalek + std::to_string(i) + '\n';
+        }
+    };
+    ZapiszPlikZeStrumienia(plik, pisz, KomunikatBleduZapisu);
+    ASSERT_GT(oczekiwane.size(), 20u << 20);
+    EXPECT_TRUE(Bajty(plik) == oczekiwane);
+
+    ZapiszPlik(plik, "poprzedni", KomunikatBleduZapisu);
+    size_t zapisane = 0;
+    const auto pelny = [&](int fd, const char* dane, size_t ile) -> long {
+        if (zapisane >= (1u << 20)) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const long n = ::write(fd, dane, std::min(ile, (1u << 20) - zapisane));
+        zapisane += static_cast<size_t>(n);
+        return n;
+    };
+    try {
+        ZapiszPlikZeStrumienia(plik, pisz, KomunikatBleduZapisu, pelny);
+        ADD_FAILURE() << "saved";
+    } catch (const BladPliku& e) {
+        EXPECT_STREQ(e.what(), "Błąd zapisu do pliku!");
+        EXPECT_NE(e.Szczegoly().find("brak miejsca"), std::string::npos) << e.Szczegoly();
+    }
+    EXPECT_EQ(Bajty(plik), "poprzedni");
+
+    const auto przerwany = [](std::ostream& wy) {
+        wy << std::string(200000, 'x');
+        throw std::runtime_error("Rysunek jest za duży");
+    };
+    EXPECT_THROW(ZapiszPlikZeStrumienia(plik, przerwany, KomunikatBleduZapisu), std::runtime_error);
+    EXPECT_EQ(Bajty(plik), "poprzedni");
+    EXPECT_EQ(k.Pliki(), std::vector<std::string>{"rysunek.pdf"});
+}

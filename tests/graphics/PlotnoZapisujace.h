@@ -4,6 +4,7 @@
 
 #include "graphics/Malowanie.h"
 
+#include <ostream>
 #include <vector>
 
 namespace wg::testy {
@@ -16,6 +17,13 @@ struct Zapis {
     GNapis napis;
     bool operator==(const Zapis&) const = default;
 };
+
+// Short enough to read when a comparison of many calls fails.
+inline void PrintTo(const Zapis& z, std::ostream* os) {
+    *os << z.rodzaj << " colour " << (z.rodzaj == 'N' ? z.napis.Kolor : z.pioro.Kolor);
+    for (double v : z.liczby) *os << ' ' << v;
+    if (z.rodzaj == 'N') *os << ' ' << z.napis.X << ' ' << z.napis.Y << " \"" << z.napis.Tekst << '"';
+}
 
 class PlotnoZapisujace : public GPlotno {
   public:

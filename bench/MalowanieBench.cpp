@@ -6,6 +6,13 @@
 // - Napisy: the texts of a view painted through the canvas, against the same texts drawn
 //   with fonts prepared once (the cost of building fonts and shaping).
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
+//
+// Medians of 5 repetitions on a shared, loaded 2-core machine (release, December 2026),
+// wall time, stage / baseline:
+//                       linear scan, font per text      index, cached fonts
+//   PelnyWidok          49.1 ms / 0.171 ms (287)         37-54 ms / 0.19 ms (200-290)
+//   Powiekszenie5000    17.9 ms / 0.99 ms (18)           0.77 ms / 0.81 ms (0.94)
+//   Napisy              4.70 ms / 3.23 ms (1.46)         3.12 ms / 3.14 ms (0.99)
 
 #include "app/PlotnoQt.h"
 #include "bench/DuzeProfile.h"

@@ -3,12 +3,17 @@
 #include "graphics/Zaokraglanie.h"
 #include "model/Dokument.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace wg {
 
@@ -109,20 +114,116 @@ QFont TPlotnoQt::Czcionka(const GNapis& n, double wysokoscKomorki, double szerok
     return f;
 }
 
+namespace {
+
+// What identifies a painted font: the font record, angle included, and the device's
+// resolution, which sets its size in points.
+struct KluczCzcionki {
+    std::string Rodzina;
+    int32_t Wysokosc, Szerokosc, Kat, Waga;
+    bool Kursywa, Podkreslenie, Przekreslenie;
+    int DpiX, DpiY;
+    bool operator==(const KluczCzcionki&) const = default;
+};
+
+struct SkrotKlucza {
+    size_t operator()(const KluczCzcionki& k) const noexcept {
+        size_t h = std::hash<std::string>{}(k.Rodzina);
+        for (int64_t v : {int64_t(k.Wysokosc), int64_t(k.Szerokosc), int64_t(k.Kat), int64_t(k.Waga),
+                          int64_t(k.Kursywa) | int64_t(k.Podkreslenie) << 1 | int64_t(k.Przekreslenie) << 2,
+                          int64_t(k.DpiX) << 32 | uint32_t(k.DpiY)})
+            h = (h ^ std::hash<int64_t>{}(v)) * 0x100000001b3ull;
+        return h;
+    }
+};
+
+// A font ready to paint with: its metrics on the device and the advance of every text
+// measured with it so far, so that a repainted text is shaped only by the drawing.
+struct CzcionkaNaUrzadzeniu {
+    QFont Czcionka;
+    QFontMetricsF Miary;
+    double Wznios;
+    double Komorka; // ascent + descent
+    QHash<QString, qreal> Szerokosci;
+
+    CzcionkaNaUrzadzeniu(const QFont& f, const QPaintDevice& u)
+        : Czcionka(f), Miary(f, &u), Wznios(Miary.ascent()), Komorka(Miary.ascent() + Miary.descent()) {}
+};
+
+// Bounds on what is kept: a drawing uses a handful of fonts, but its texts are many.
+constexpr size_t NajwiecejCzcionek = 512;
+constexpr size_t NajwiecejSzerokosci = 1 << 16;
+
+class PamiecCzcionek {
+  public:
+    // Lives as long as the process; emptied when the application ends, while Qt's own
+    // font machinery still stands.
+    static PamiecCzcionek& Jedyna() {
+        static PamiecCzcionek* p = new PamiecCzcionek;
+        if (!p->zarejestrowana_) {
+            qAddPostRoutine([] { Jedyna().Wyczysc(); });
+            p->zarejestrowana_ = true;
+        }
+        return *p;
+    }
+
+    CzcionkaNaUrzadzeniu& Czcionka(const GNapis& n, const QPaintDevice& u) {
+        KluczCzcionki k{n.Czcionka, n.Wysokosc,     n.Szerokosc,     n.Kat,           n.Waga,
+                        n.Kursywa,  n.Podkreslenie, n.Przekreslenie, u.logicalDpiX(), u.logicalDpiY()};
+        auto it = czcionki_.find(k);
+        if (it != czcionki_.end()) return *it->second;
+        if (czcionki_.size() >= NajwiecejCzcionek) Wyczysc();
+        const QFont f = TPlotnoQt::Czcionka(n, n.Wysokosc / JednostkiNaPiksel,
+                                            n.Szerokosc / JednostkiNaPiksel, u.logicalDpiY());
+        auto wpis = std::make_unique<CzcionkaNaUrzadzeniu>(f, u);
+        return *czcionki_.emplace(std::move(k), std::move(wpis)).first->second;
+    }
+
+    qreal Szerokosc(CzcionkaNaUrzadzeniu& c, const QString& tekst) {
+        auto it = c.Szerokosci.constFind(tekst);
+        if (it != c.Szerokosci.constEnd()) return *it;
+        if (szerokosci_ >= NajwiecejSzerokosci) {
+            for (auto& [klucz, wpis] : czcionki_) wpis->Szerokosci.clear();
+            szerokosci_ = 0;
+        }
+        const qreal w = c.Miary.horizontalAdvance(tekst);
+        c.Szerokosci.insert(tekst, w);
+        ++szerokosci_;
+        return w;
+    }
+
+  private:
+    void Wyczysc() {
+        czcionki_.clear();
+        szerokosci_ = 0;
+        zarejestrowana_ = false;
+    }
+
+    std::unordered_map<KluczCzcionki, std::unique_ptr<CzcionkaNaUrzadzeniu>, SkrotKlucza> czcionki_;
+    size_t szerokosci_ = 0;
+    bool zarejestrowana_ = false;
+};
+
+} // namespace
+
+const QFont& TPlotnoQt::CzcionkaNapisu(const GNapis& n, const QPaintDevice& urzadzenie) {
+    return PamiecCzcionek::Jedyna().Czcionka(n, urzadzenie).Czcionka;
+}
+
 void TPlotnoQt::RysujNapis(const GNapis& n) {
-    const QFont f = Czcionka(n, n.Wysokosc / JednostkiNaPiksel, n.Szerokosc / JednostkiNaPiksel,
-                             malarz_.device()->logicalDpiY());
+    PamiecCzcionek& pamiec = PamiecCzcionek::Jedyna();
+    CzcionkaNaUrzadzeniu& c = pamiec.Czcionka(n, *malarz_.device());
     const QString tekst = QString::fromStdString(n.Tekst);
+    const qreal szerokosc = pamiec.Szerokosc(c, tekst);
     malarz_.save();
-    malarz_.setFont(f);
-    const QFontMetricsF m(f, malarz_.device());
+    malarz_.setFont(c.Czcionka);
     malarz_.translate(Piksel(n.X, n.Y));
     // Counter-clockwise with y upward is counter-clockwise on the screen too.
     malarz_.rotate(-n.Kat / 10.0);
     // The character cells go on white, whatever the element's brush says.
-    malarz_.fillRect(QRectF(0, 0, m.horizontalAdvance(tekst), m.ascent() + m.descent()), Qt::white);
+    malarz_.fillRect(QRectF(0, 0, szerokosc, c.Komorka), Qt::white);
     malarz_.setPen(KolorQt(n.Kolor));
-    malarz_.drawText(QPointF(0, m.ascent()), tekst);
+    malarz_.drawText(QPointF(0, c.Wznios), tekst);
     malarz_.restore();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QImage;
+class QPaintDevice;
 class QPainter;
 
 namespace wg {
@@ -30,6 +31,11 @@ class TPlotnoQt : public GPlotno {
     // The font of a text whose character cell is wysokoscKomorki pixels high, on a
     // device of the given resolution.
     static QFont Czcionka(const GNapis& napis, double wysokoscKomorki, double szerokoscZnaku, int dpi);
+
+    // The font a text is painted with on the device, built once per font record (family,
+    // cell height and width, angle, weight, italic, underline, strike-out) and device
+    // resolution, and kept for the following paints.
+    static const QFont& CzcionkaNapisu(const GNapis& napis, const QPaintDevice& urzadzenie);
 
   private:
     void UstawPioro(const GPioro& pioro);

@@ -67,11 +67,16 @@ void UstawPunkty(GElement& e, std::vector<DPunkt> punkty) {
 void GGrafika::Inicjuj() {
     Elementy.clear();
     Bufor.clear();
+    IndeksGranic.Uniewaznij();
     SzerokoscX = 0;
     SzerokoscY = 0;
 }
 
-GElement& GGrafika::DodajElement() { return Elementy.emplace_back(); }
+GElement& GGrafika::DodajElement() {
+    // The caller sets the element's bounds after this returns, before any repaint.
+    IndeksGranic.Uniewaznij();
+    return Elementy.emplace_back();
+}
 
 void GGrafika::WyliczWielkosc() {
     SzerokoscX = 0;

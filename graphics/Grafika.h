@@ -2,6 +2,8 @@
 // The display list: an ordered list of primitive elements, the single picture of the
 // profile that the screen, the profile file and the exporters work from.
 
+#include "graphics/IndeksGranic.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -124,6 +126,8 @@ struct GGrafika {
     int32_t SzerokoscY = 0;
     std::vector<GElement> Bufor;
     std::vector<GElement> Elementy;
+    // Culling index of Elementy (see IndeksGranic.h for what keeps it up to date).
+    GIndeksGranic IndeksGranic;
 
     void Inicjuj();
     // Appends an all-zero element; the reference is valid until the next append.

@@ -93,9 +93,8 @@ void NarysujWidoczne(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, doubl
     const double prawa = (double(pw) - ox) / s;
     const double dol = -double(oy) / s;
     const double gora = (double(ph) - oy) / s;
-    for (GElement& e : g.Elementy) {
-        if (e.MinX < prawa && e.MinY < gora && e.MaxX > lewa && e.MaxY > dol) NarysujElement(e, plotno, ox, oy, s);
-    }
+    for (uint32_t i : g.IndeksGranic.Nachodzace(g.Elementy, lewa, prawa, dol, gora))
+        NarysujElement(g.Elementy[i], plotno, ox, oy, s);
 }
 
 void NarysujWszystko(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s) {

@@ -65,6 +65,7 @@ void NarysujElement(GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double
 
 // Paints, in list order, every element whose bounds overlap the visible window
 // 0..pw across and 0..ph up (logical units). Touching the edge is not overlapping.
+// The candidates come from the list's culling index, built here when the list changed.
 void NarysujWidoczne(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s, int32_t pw, int32_t ph);
 
 // Paints every element in list order, without culling.

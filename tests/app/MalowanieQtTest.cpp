@@ -3,6 +3,7 @@
 #include "graphics/Malowanie.h"
 #include "model/Dokument.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -88,6 +89,31 @@ QString Wzor(const QImage& obraz, int y, int x0, int x1) {
     QString s;
     for (int x = x0; x <= x1; ++x) s += Ciemny(obraz.pixel(x, y)) ? '#' : '.';
     return s;
+}
+
+// A text painted with a font built on the spot and measured twice, as every text once
+// was: the picture the cached fonts must give, pixel for pixel.
+void NapisBezPamieci(QPainter& malarz, int wysokosc, const GNapis& n) {
+    const QFont f = TPlotnoQt::Czcionka(n, n.Wysokosc / JednostkiNaPiksel, n.Szerokosc / JednostkiNaPiksel,
+                                        malarz.device()->logicalDpiY());
+    const QString tekst = QString::fromStdString(n.Tekst);
+    const QFontMetricsF m(f, malarz.device());
+    malarz.save();
+    malarz.setFont(f);
+    malarz.translate(n.X / JednostkiNaPiksel, wysokosc - n.Y / JednostkiNaPiksel);
+    malarz.rotate(-n.Kat / 10.0);
+    malarz.fillRect(QRectF(0, 0, m.horizontalAdvance(tekst), m.ascent() + m.descent()), Qt::white);
+    malarz.setPen(KolorQt(n.Kolor));
+    malarz.drawText(QPointF(0, m.ascent()), tekst);
+    malarz.restore();
+}
+
+QImage Obraz(QRgb tlo) {
+    QImage obraz(W, H, QImage::Format_RGB32);
+    obraz.setDotsPerMeterX(3780);
+    obraz.setDotsPerMeterY(3780);
+    obraz.fill(tlo);
+    return obraz;
 }
 
 } // namespace
@@ -234,6 +260,73 @@ class MalowanieQtTest : public QObject {
         e.MinX = e.MinY = 50; // bounds as a file may give them
         e.MaxX = e.MaxY = 300;
         QCOMPARE(LiczbaInnych(Maluj({e}, 1.0, 0, 0, Szary), Szary), 0);
+    }
+
+    void czcionkiNapisowRozniaSieWagaIKatem() {
+        const QImage obraz = Obraz(qRgb(255, 255, 255));
+        GNapis zwykly;
+        zwykly.Wysokosc = 60;
+        zwykly.Czcionka = CzcionkaDomyslna;
+        zwykly.Tekst = "WMW";
+        GNapis pogrubiony = zwykly, pionowy = zwykly;
+        pogrubiony.Waga = 700;
+        pionowy.Kat = 900;
+        const QFont& f = TPlotnoQt::CzcionkaNapisu(zwykly, obraz);
+        const QFont& fp = TPlotnoQt::CzcionkaNapisu(pogrubiony, obraz);
+        const QFont& fk = TPlotnoQt::CzcionkaNapisu(pionowy, obraz);
+        QVERIFY(&fp != &f && &fk != &f && &fk != &fp);
+        QCOMPARE(f.weight(), QFont::Normal);
+        QCOMPARE(fp.weight(), QFont::Bold);
+        QCOMPARE(fk.weight(), QFont::Normal);
+        // The same record again is the font already built.
+        QCOMPARE(&TPlotnoQt::CzcionkaNapisu(zwykly, obraz), &f);
+        QCOMPARE(&TPlotnoQt::CzcionkaNapisu(pogrubiony, obraz), &fp);
+    }
+
+    void napisyJakZCzcionkaBudowanaNaNowo() {
+        // Texts that differ in one part of the font record at a time, each painted twice
+        // in turn (the second time from what the first left behind), on grey so that the
+        // white cells count as well.
+        GNapis n;
+        n.X = 20;
+        n.Y = 250;
+        n.Wysokosc = 48;
+        n.Kolor = 0x402010;
+        n.Czcionka = CzcionkaDomyslna;
+        n.Tekst = "Rzędna 12,5 WMW";
+        std::vector<GNapis> napisy;
+        for (int i = 0; i < 10; ++i) {
+            GNapis m = n;
+            switch (i) {
+            case 1: m.Waga = 700; break;
+            case 2: m.Kat = 900, m.X = 300; break;
+            case 3: m.Kat = 450; break;
+            case 4: m.Kursywa = true; break;
+            case 5: m.Podkreslenie = m.Przekreslenie = true; break;
+            case 6: m.Szerokosc = 40; break;
+            case 7: m.Wysokosc = 20, m.Tekst = "iii"; break;
+            case 8: m.Czcionka.clear(); break;
+            case 9: m.Waga = 300, m.Kat = 2700, m.X = 200, m.Y = 300; break;
+            }
+            napisy.push_back(m);
+        }
+        for (int runda = 0; runda < 2; ++runda)
+            for (const GNapis& m : napisy) {
+                QImage wzor = Obraz(Szary), obraz = Obraz(Szary);
+                {
+                    QPainter malarz(&wzor);
+                    malarz.setRenderHint(QPainter::Antialiasing, true);
+                    malarz.setRenderHint(QPainter::TextAntialiasing, true);
+                    NapisBezPamieci(malarz, H, m);
+                }
+                {
+                    QPainter malarz(&obraz);
+                    TPlotnoQt plotno(malarz, H);
+                    plotno.RysujNapis(m);
+                }
+                QVERIFY(LiczbaInnych(wzor, Szary) > 0);
+                QVERIFY2(obraz == wzor, qPrintable(QString("weight %1 angle %2 round %3").arg(m.Waga).arg(m.Kat).arg(runda)));
+            }
     }
 
     void rysunekTrzymaSieLewegoDolnegoRogu() {

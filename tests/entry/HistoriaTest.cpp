@@ -12,6 +12,7 @@
 #include "files/OperacjePlikowe.h"
 #include "files/Profil.h"
 #include "graphics/Komunikaty.h"
+#include "tests/graphics/PlotnoZapisujace.h"
 
 #include <filesystem>
 #include <fstream>
@@ -460,3 +461,52 @@ TEST_F(Historia, ARecoveryCopyOpensAsAChangedProfileWithItsName) {
 }
 
 } // namespace
+
+// A repaint after each kind of change paints the lists as they now are, never through
+// the culling index of the lists before the change: checked on windows tiling the
+// drawing, against testing every element.
+TEST_F(Historia, ARepaintAfterAChangePaintsTheChangedLists) {
+    Profil();
+    const auto malowanie = [&] {
+        std::vector<testy::Zapis> wszystko;
+        for (GGrafika* g : {&d.GrafikaProfilu, &d.GrafikaTabelki})
+            for (int32_t x = -1000; x < 6000; x += 700)
+                for (int32_t y = -500; y < 2500; y += 500) {
+                    const std::vector<testy::Zapis> z = testy::Widoczne(*g, -x, -y, 1.0, 800, 600);
+                    EXPECT_EQ(z, testy::WidoczneBezIndeksu(g->Elementy, -x, -y, 1.0, 800, 600)) << x << "," << y;
+                    wszystko.insert(wszystko.end(), z.begin(), z.end());
+                }
+        return wszystko;
+    };
+    struct Krok {
+        const char* nazwa;
+        std::function<void()> wykonaj;
+    };
+    const auto przesunTabelke = [&](int32_t dx) {
+        Dodajopisprofilu1Click(k);
+        ControlMouseDown_Tabelka(k, 500, 500, false, true);
+        ControlMouseMove_Tabelka(k, 500 + dx, 490, 0, 0, false, true, true);
+        ControlMouseUp_Tabelka(k);
+        But_TrybEdycTabClick(k);
+        WrysujTab(k); // as the exports do
+    };
+    const Krok kroki[] = {
+        {"regeneration", [&] { TOLP_cmbSkaPozChange(k, 1000); }},
+        {"title block drawn", [&] { przesunTabelke(0); }},
+        // The same elements again, moved: the list is refilled in the same buffer.
+        {"title block moved", [&] { przesunTabelke(130); }},
+        {"data changed", [&] { ASSERT_TRUE(DodajOdcinek("25", "", "-5")); }},
+        {"undo", [&] { ASSERT_TRUE(MENU_Edycja_CofnijClick(k)); }},
+        {"redo", [&] { ASSERT_TRUE(MENU_Edycja_PonowClick(k)); }},
+    };
+    std::vector<testy::Zapis> przed = malowanie();
+    for (const Krok& krok : kroki) {
+        SCOPED_TRACE(krok.nazwa);
+        krok.wykonaj();
+        ASSERT_TRUE(u.Komunikaty.empty()) << u.Komunikaty.front();
+        std::vector<testy::Zapis> po = malowanie();
+        EXPECT_TRUE(po != przed); // a change the repaint must show
+
+        przed = std::move(po);
+    }
+}

@@ -1,36 +1,23 @@
+#include "PlotnoZapisujace.h"
+
 #include "graphics/Malowanie.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
 using namespace wg;
+using wg::testy::PlotnoZapisujace;
+using wg::testy::WidoczneBezIndeksu;
+using wg::testy::Zapis;
 
 namespace {
-
-// Records every call, in order, as a kind letter, the pen and the numbers it got.
-struct Zapis {
-    char rodzaj; // L line, E ellipse, P polyline, N text
-    GPioro pioro;
-    std::vector<double> liczby;
-    GNapis napis;
-};
-
-class PlotnoZapisujace : public GPlotno {
-  public:
-    std::vector<Zapis> zapisy;
-    void RysujLinie(const GPioro& p, DPunkt a, DPunkt b) override { zapisy.push_back({'L', p, {a.x, a.y, b.x, b.y}, {}}); }
-    void RysujElipse(const GPioro& p, int32_t l, int32_t d, int32_t s, int32_t w) override {
-        zapisy.push_back({'E', p, {double(l), double(d), double(s), double(w)}, {}});
-    }
-    void RysujLamana(const GPioro& p, const std::vector<TPoint>& pkt) override {
-        Zapis z{'P', p, {}, {}};
-        for (const TPoint& q : pkt) z.liczby.insert(z.liczby.end(), {double(q.x), double(q.y)});
-        zapisy.push_back(z);
-    }
-    void RysujNapis(const GNapis& n) override { zapisy.push_back({'N', {}, {}, n}); }
-};
 
 GElement Element(uint8_t typ, std::vector<DPunkt> p, uint8_t grubosc = 1, int32_t styl = StylPiora::Ciagly) {
     GElement e;
@@ -57,6 +44,100 @@ std::vector<Zapis> Widoczne(GElement e, int32_t ox, int32_t oy, double s, int32_
     PlotnoZapisujace p;
     NarysujWidoczne(g, p, ox, oy, s, pw, ph);
     return p.zapisy;
+}
+
+// A list with what culling must get right: bounds on a 10-unit grid (window edges fall
+// on them), elements of no size, elements without points (bounds as stored), bounds at
+// the ends of the 32-bit range, bounds a damaged file gives (minimum above maximum) and
+// lines across the whole drawing. Each element's colour is its place in the list.
+GGrafika ListaDoKadrowania(uint32_t ziarno = 16) {
+    std::mt19937 los(ziarno);
+    constexpr double Max = 2147483647.0, Min = -2147483648.0;
+    GGrafika g;
+    for (int i = 0; i < 3000; ++i) {
+        const double x = double(los() % 400) * 10, y = double(los() % 200) * 10;
+        const double dx = double(los() % 30) * 10, dy = double(los() % 20) * 10;
+        switch (i % 8) {
+        case 0:
+            g.Elementy.push_back(Element(TypElementu::Lamana, {{x, y}, {x + dx, y}, {x + dx, y + dy}}, 2));
+            break;
+        case 1:
+            g.Elementy.push_back(Tekst({{x, y}, {x, y + 36}, {x + dx, y + 36}, {x + dx, y}}, 36));
+            break;
+        case 2:
+            g.Elementy.push_back(Element(TypElementu::Elipsa, {{x, y}, {x + dx, y + dy}}));
+            break;
+        default:
+            g.Elementy.push_back(Element(TypElementu::Linia, {{x, y}, {x + dx, y + dy}}, 1, int32_t(i % 3)));
+        }
+    }
+    GElement bezPunktow = Element(TypElementu::Linia, {});
+    GElement nieswiezy = bezPunktow;
+    nieswiezy.MinX = 100, nieswiezy.MinY = 100, nieswiezy.MaxX = 3000, nieswiezy.MaxY = 1500;
+    GElement odwrocony = Element(TypElementu::Linia, {{100, 100}, {3000, 1500}});
+    std::swap(odwrocony.MinX, odwrocony.MaxX);
+    const GElement szczegolne[] = {
+        bezPunktow,
+        nieswiezy,
+        odwrocony,
+        Element(TypElementu::Linia, {{Min, 500}, {Max, 500}}),
+        Element(TypElementu::Linia, {{0, Min}, {0, Max}}),
+        Element(TypElementu::Linia, {{Max - 100, 20}, {Max, 400}}),
+        Element(TypElementu::Lamana, {{Min, Min}, {Min + 300, Min + 300}}),
+        Element(TypElementu::Linia, {{-50, 1000}, {4500, 1000}}),
+    };
+    for (size_t i = 0; i < std::size(szczegolne); ++i)
+        g.Elementy.insert(g.Elementy.begin() + ptrdiff_t(7 + i * 397), szczegolne[i]);
+    for (size_t i = 0; i < g.Elementy.size(); ++i) g.Elementy[i].Kolor = int32_t(i);
+    return g;
+}
+
+struct Widok {
+    int32_t ox, oy;
+    double s;
+    int32_t pw, ph;
+};
+
+// Views over that list: window edges on the grid at 100 % and at half units, deep zooms,
+// a view so far out that the size test drops nearly everything, empty windows, the ends
+// of the coordinate range, and a zoom of 0 (the window becomes infinite or NaN).
+const Widok WidokiKadrowania[] = {
+    {0, 0, 1.0, 1000, 800},
+    {-1000, -500, 1.0, 1000, 1000},
+    {-3, -7, 2.0, 997, 1001},
+    {-20000, -10000, 10.0, 4515, 2540},
+    {-200000, -50000, 50.0, 4515, 2540},
+    {10, 0, 0.05, 4515, 2540},
+    {10, 0, 0.002, 4515, 2540},
+    {10, 0, 1.0, 0, 0},
+    {-2147483000, 0, 1.0, 4515, 2540},
+    {2147483000, 2147483000, 1.0, 4515, 2540},
+    {10, 10, 0.0, 100, 100},
+    {0, 0, 0.0, 100, 100},
+};
+
+std::vector<uint32_t> NachodzaceBezIndeksu(const GGrafika& g, const Widok& w) {
+    const double lewa = -double(w.ox) / w.s, prawa = (double(w.pw) - w.ox) / w.s;
+    const double dol = -double(w.oy) / w.s, gora = (double(w.ph) - w.oy) / w.s;
+    std::vector<uint32_t> wynik;
+    for (size_t i = 0; i < g.Elementy.size(); ++i) {
+        const GElement& e = g.Elementy[i];
+        if (e.MinX < prawa && e.MinY < gora && e.MaxX > lewa && e.MaxY > dol) wynik.push_back(uint32_t(i));
+    }
+    return wynik;
+}
+
+// The index finds the same elements as testing each one, and painting through it makes
+// the same calls, in the same order.
+void PorownajZeSkanem(GGrafika& g, const Widok& w) {
+    SCOPED_TRACE(::testing::Message() << "ox " << w.ox << " oy " << w.oy << " s " << w.s << " " << w.pw << "x"
+                                      << w.ph);
+    const double lewa = -double(w.ox) / w.s, prawa = (double(w.pw) - w.ox) / w.s;
+    const double dol = -double(w.oy) / w.s, gora = (double(w.ph) - w.oy) / w.s;
+    const std::vector<uint32_t> oczekiwane = NachodzaceBezIndeksu(g, w);
+    EXPECT_EQ(g.IndeksGranic.Nachodzace(g.Elementy, lewa, prawa, dol, gora), oczekiwane);
+    const std::vector<Zapis> wzor = WidoczneBezIndeksu(g.Elementy, w.ox, w.oy, w.s, w.pw, w.ph);
+    EXPECT_EQ(testy::Widoczne(g, w.ox, w.oy, w.s, w.pw, w.ph), wzor);
 }
 
 } // namespace
@@ -250,4 +331,68 @@ TEST(NarysujElement, FarPointsSaturateAtTheCoordinateRange) {
     NarysujElement(napis, p, 5, 0, 1.0);
     ASSERT_EQ(p.zapisy.size(), 1u);
     EXPECT_EQ(p.zapisy[0].napis.X, 2147483647);
+}
+
+TEST(NarysujWidoczne, TheIndexPaintsWhatTestingEveryElementPaints) {
+    GGrafika g = ListaDoKadrowania();
+    size_t lacznie = 0;
+    for (const Widok& w : WidokiKadrowania) {
+        PorownajZeSkanem(g, w);
+        lacznie += NachodzaceBezIndeksu(g, w).size();
+    }
+    // The views between them see some of the list and miss some of it.
+    EXPECT_GT(lacznie, 0u);
+    EXPECT_LT(lacznie, std::size(WidokiKadrowania) * g.Elementy.size());
+    // Lists of no, one and a few elements.
+    for (size_t n : {0, 1, 2, 17}) {
+        GGrafika maly;
+        maly.Elementy.assign(g.Elementy.begin(), g.Elementy.begin() + ptrdiff_t(n));
+        for (const Widok& w : WidokiKadrowania) PorownajZeSkanem(maly, w);
+    }
+}
+
+TEST(NarysujWidoczne, TheIndexFollowsEveryChangeOfTheList) {
+    const GGrafika inna = ListaDoKadrowania(61);
+    struct Zmiana {
+        const char* nazwa;
+        std::function<void(GGrafika&)> zmien;
+    };
+    const Zmiana zmiany[] = {
+        // Filled again in the same buffer, as a generator does: same size, same storage.
+        {"Inicjuj and DodajElement",
+         [&](GGrafika& g) {
+             g.Inicjuj();
+             for (const GElement& e : inna.Elementy) g.DodajElement() = e;
+         }},
+        {"a whole list assigned", [&](GGrafika& g) { g = inna; }},
+        {"a whole list moved in", [&](GGrafika& g) { g = GGrafika(inna); }},
+        {"bounds changed in place, then Uniewaznij",
+         [&](GGrafika& g) {
+             for (GElement& e : g.Elementy) e.MinX -= 1000, e.MaxX -= 1000;
+             g.IndeksGranic.Uniewaznij();
+         }},
+        {"an element appended", [&](GGrafika& g) { g.Elementy.push_back(inna.Elementy[3]); }},
+        {"elements removed", [&](GGrafika& g) { g.Elementy.erase(g.Elementy.begin(), g.Elementy.begin() + 500); }},
+        {"emptied", [&](GGrafika& g) { g.Elementy.clear(); }},
+    };
+    for (const Zmiana& z : zmiany) {
+        SCOPED_TRACE(z.nazwa);
+        GGrafika g = ListaDoKadrowania();
+        for (const Widok& w : WidokiKadrowania) PorownajZeSkanem(g, w); // builds the index
+        z.zmien(g);
+        for (const Widok& w : WidokiKadrowania) PorownajZeSkanem(g, w);
+    }
+}
+
+TEST(NarysujWidoczne, ACopiedListIsIndexedOnItsOwn) {
+    // A snapshot (undo keeps copies) paints its own elements, not the original's.
+    GGrafika g = ListaDoKadrowania();
+    for (const Widok& w : WidokiKadrowania) PorownajZeSkanem(g, w);
+    GGrafika kopia = g;
+    EXPECT_TRUE(kopia == g); // the index is no part of the value
+    g.Inicjuj();
+    for (const Widok& w : WidokiKadrowania) {
+        PorownajZeSkanem(kopia, w);
+        EXPECT_TRUE(testy::Widoczne(g, w.ox, w.oy, w.s, w.pw, w.ph).empty());
+    }
 }

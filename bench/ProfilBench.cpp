@@ -8,7 +8,8 @@
 //   the file.
 //
 // `bench_profil --zapisz-duzy PATH` only writes that profile to PATH and ends, so that a
-// script can time whole commands on it (e.g. `wiertograf-cli eksportuj PATH OUT.wgf`).
+// script can time whole commands on it (e.g. `wiertograf-cli eksportuj PATH OUT.wgf`); it
+// prints the display list's bytes as a program that opens the file holds them.
 //
 // Figures on a shared, busy 2-core machine (release build, December 2026; medians of 3;
 // wall time there was noisy); the file is 508 MB, the display list 391 MB:
@@ -29,6 +30,7 @@
 #include <benchmark/benchmark.h>
 
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -192,6 +194,10 @@ BENCHMARK(ZapisOdczytPliku_Pamiec)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--zapisz-duzy") == 0) {
         ZapiszDuzyProfil(argv[2]);
+        // What a program that opens the file holds: the display list as read back.
+        TDokument d;
+        ZaladujProfil(argv[2], d);
+        std::printf("lista_bajty=%zu\n", BajtyGrafiki(d.GrafikaProfilu));
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -280,6 +280,25 @@ std::string_view CzytnikWKR::Wyraz() {
 }
 
 int32_t CzytnikWKR::Calkowita() {
+    // The usual line, whole in the buffer: an optional minus, one to nine digits, CR LF.
+    // It reads as the general path below reads it, without its three passes.
+    if (n_ - p_ >= 12) {
+        const bool minus = t_[p_] == '-';
+        const size_t pierwsza = p_ + minus;
+        size_t i = pierwsza;
+        int32_t w = 0;
+        for (; i < pierwsza + 9; ++i) {
+            const unsigned c = static_cast<unsigned char>(t_[i]) - unsigned{'0'};
+            if (c > 9) break;
+            w = w * 10 + static_cast<int32_t>(c);
+        }
+        if (i > pierwsza && t_[i] == '\r' && t_[i + 1] == '\n') {
+            ++wiersz_;
+            kotwica_ = i + 1;
+            p_ = i + 2;
+            return minus ? -w : w;
+        }
+    }
     if (KoniecPrzedLiczba()) return 0;
     const long long wiersz = wiersz_;
     std::string_view w = Wyraz();
@@ -290,6 +309,20 @@ int32_t CzytnikWKR::Calkowita() {
 }
 
 double CzytnikWKR::Rzeczywista() {
+    // The usual line, whole in the buffer: a blank or none, a number, CR LF.
+    if (n_ - p_ >= 48) {
+        const size_t poczatek = p_ + (t_[p_] == ' ');
+        size_t i = poczatek;
+        while (i < poczatek + 40 && !Separator(t_[i])) ++i;
+        double v;
+        if (i > poczatek && t_[i] == '\r' && t_[i + 1] == '\n' &&
+            ParsujRzeczywista({t_ + poczatek, i - poczatek}, v)) {
+            ++wiersz_;
+            kotwica_ = i + 1;
+            p_ = i + 2;
+            return v;
+        }
+    }
     if (KoniecPrzedLiczba()) return 0.0;
     const long long wiersz = wiersz_;
     std::string_view w = Wyraz();

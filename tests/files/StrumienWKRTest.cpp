@@ -80,27 +80,40 @@ TEST(CzytnikWKR, NumberTokens) {
         {"infinity", false, 0}, {"-nan", false, 0},     {"+-1", false, 0},      {"1.5e+5x", false, 0},
         {"-1e-400", true, 0.0}, {"+INF", true, HUGE_VAL},
     };
-    for (const auto& p : rzeczywiste) {
-        SCOPED_TRACE(p.tekst);
-        CzytnikWKR r(p.tekst);
-        if (p.dobry)
-            EXPECT_EQ(r.Rzeczywista(), p.wartosc);
-        else
-            EXPECT_THROW(r.Rzeczywista(), BladOdczytuWKR);
-    }
+    // Alone, and as a whole line with more of the file after it (the reader's quick path).
+    const auto wiersze = [](const char* t) {
+        return std::vector<std::string>{t, std::string(t) + "\r\n" + std::string(60, ' '),
+                                        " " + std::string(t) + "\r\n0\r\n" + std::string(60, '7')};
+    };
+    for (const auto& p : rzeczywiste)
+        for (const std::string& t : wiersze(p.tekst)) {
+            SCOPED_TRACE(t);
+            CzytnikWKR r(t);
+            if (p.dobry) {
+                EXPECT_EQ(r.Rzeczywista(), p.wartosc);
+                EXPECT_EQ(r.Wiersz(), t.find('\n') == std::string::npos ? 1 : 2);
+            } else {
+                EXPECT_THROW(r.Rzeczywista(), BladOdczytuWKR);
+            }
+        }
     const Przypadek calkowite[] = {
         {"0", true, 0},          {"+17", true, 17},         {"-2147483648", true, -2147483648.0},
         {"00012", true, 12},     {"2147483648", false, 0},  {"1.0", false, 0},
         {"1e3", false, 0},       {"-", false, 0},           {"99999999999999999999", false, 0},
+        {"123456789", true, 123456789}, {"-999999999", true, -999999999}, {"1234567890", true, 1234567890},
+        {"12\t", true, 12},     {"-0", true, 0},
     };
-    for (const auto& p : calkowite) {
-        SCOPED_TRACE(p.tekst);
-        CzytnikWKR r(p.tekst);
-        if (p.dobry)
-            EXPECT_EQ(r.Calkowita(), static_cast<int32_t>(p.wartosc));
-        else
-            EXPECT_THROW(r.Calkowita(), BladOdczytuWKR);
-    }
+    for (const auto& p : calkowite)
+        for (const std::string& t : wiersze(p.tekst)) {
+            SCOPED_TRACE(t);
+            CzytnikWKR r(t);
+            if (p.dobry) {
+                EXPECT_EQ(r.Calkowita(), static_cast<int32_t>(p.wartosc));
+                EXPECT_EQ(r.Wiersz(), t.find('\n') == std::string::npos ? 1 : 2);
+            } else {
+                EXPECT_THROW(r.Calkowita(), BladOdczytuWKR);
+            }
+        }
 }
 
 TEST(CzytnikWKR, NonFiniteFormsOfTheWriterComeBack) {

@@ -368,7 +368,9 @@ TEST(NarysujWidoczne, TheIndexFollowsEveryChangeOfTheList) {
         {"a whole list moved in", [&](GGrafika& g) { g = GGrafika(inna); }},
         {"bounds changed in place, then Uniewaznij",
          [&](GGrafika& g) {
-             for (GElement& e : g.Elementy) e.MinX -= 1000, e.MaxX -= 1000;
+             // (Bounds at the bottom of the 32-bit range stay where they are.)
+             const auto przesun = [](int32_t& v) { v = v >= INT32_MIN + 1000 ? v - 1000 : v; };
+             for (GElement& e : g.Elementy) przesun(e.MinX), przesun(e.MaxX);
              g.IndeksGranic.Uniewaznij();
          }},
         {"an element appended", [&](GGrafika& g) { g.Elementy.push_back(inna.Elementy[3]); }},

@@ -11,9 +11,6 @@ namespace {
 // NaN read from a damaged file must not make every operation look like a change.
 bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || a == b; }
 
-template <class T> size_t Pojemnosc(const std::vector<T>& v) { return v.capacity() * sizeof(T); }
-size_t Pojemnosc(const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; }
-
 } // namespace
 
 bool TakiSamDokument(const TDokument& a, const TDokument& b) {

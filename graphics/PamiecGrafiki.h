@@ -5,8 +5,15 @@
 #include "graphics/Grafika.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace wg {
+
+// The heap a vector holds, and a string (a short one lives inside the object; a longer one
+// holds its capacity and the terminator).
+template <class T> size_t Pojemnosc(const std::vector<T>& v) { return v.capacity() * sizeof(T); }
+inline size_t Pojemnosc(const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; }
 
 // The element arrays' capacity and every element's own vectors and (not inline) strings.
 size_t BajtyGrafiki(const GGrafika& g);

@@ -1,5 +1,6 @@
 #include "StrumienWKR.h"
 
+#include "BuforZapisu.h"
 #include "Utf8.h"
 #include "graphics/Komunikaty.h"
 
@@ -364,19 +365,8 @@ void PisarzWKR::Calkowita(long long v) {
 char* ZapiszRzeczywista(char* b, double v) {
     if (std::isnan(v)) return std::copy_n(" NAN", 4, b);
     if (std::isinf(v)) return std::copy_n(v < 0 ? "-INF" : " INF", 4, b);
-    *b = std::signbit(v) && v != 0.0 ? '-' : ' ';
-    // to_chars ignores the locale, so a program that set a decimal comma cannot leak it here.
-    char* k = std::to_chars(b + 1, b + NajdluzszaRzeczywista, std::fabs(v), std::chars_format::scientific, 16).ptr;
-    char* e = std::find(b + 1, k, 'e');
-    *e = 'E';
-    // The exponent has three digits: to_chars gives two or three after the sign.
-    char* cyfry = e + 2;
-    const ptrdiff_t ile = k - cyfry;
-    if (ile < 3) {
-        std::memmove(cyfry + (3 - ile), cyfry, static_cast<size_t>(ile));
-        std::fill(cyfry, cyfry + (3 - ile), '0');
-    }
-    return cyfry + 3;
+    // The exports' scientific form with 17 significant digits and a three-digit exponent.
+    return ZapiszLiczbeNaukowa(b, v, 16, 3);
 }
 
 std::string FormatujRzeczywista(double v) {

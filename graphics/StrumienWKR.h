@@ -173,8 +173,9 @@ class PisarzWKR {
     Ujscie ujscie_;
 };
 
-// The longest form a real takes, and the form written into `b`; returns its end.
-inline constexpr size_t NajdluzszaRzeczywista = 32;
+// The room the form of a real may need in `b` (it takes 24 characters), and the form
+// written into `b`; returns its end.
+inline constexpr size_t NajdluzszaRzeczywista = 72;
 char* ZapiszRzeczywista(char* b, double v);
 
 // The 24-character form of a real, without the line end.

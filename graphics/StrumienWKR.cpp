@@ -310,18 +310,23 @@ int32_t CzytnikWKR::Calkowita() {
 }
 
 double CzytnikWKR::Rzeczywista() {
-    // The usual line, whole in the buffer: a blank or none, a number, CR LF.
+    // The usual line, whole in the buffer: a blank or a minus, a digit, a number that
+    // from_chars takes up to CR LF. From a digit on from_chars accepts exactly the
+    // decimal forms of the general path (no sign, infinity or NaN), and a number that
+    // ends right before CR LF is the whole word there, so both read it alike.
     if (n_ - p_ >= 48) {
-        const size_t poczatek = p_ + (t_[p_] == ' ');
-        size_t i = poczatek;
-        while (i < poczatek + 40 && !Separator(t_[i])) ++i;
-        double v;
-        if (i > poczatek && t_[i] == '\r' && t_[i + 1] == '\n' &&
-            ParsujRzeczywista({t_ + poczatek, i - poczatek}, v)) {
-            ++wiersz_;
-            kotwica_ = i + 1;
-            p_ = i + 2;
-            return v;
+        const bool minus = t_[p_] == '-';
+        const size_t poczatek = p_ + (minus || t_[p_] == ' ');
+        if (Cyfra(t_[poczatek])) {
+            double w;
+            const auto [k, ec] = std::from_chars(t_ + poczatek, t_ + n_ - 2, w);
+            if (ec == std::errc() && k[0] == '\r' && k[1] == '\n' && std::isfinite(w)) {
+                const size_t i = static_cast<size_t>(k - t_);
+                ++wiersz_;
+                kotwica_ = i + 1;
+                p_ = i + 2;
+                return minus ? -w : w;
+            }
         }
     }
     if (KoniecPrzedLiczba()) return 0.0;
@@ -333,32 +338,41 @@ double CzytnikWKR::Rzeczywista() {
     return v;
 }
 
-PisarzWKR::PisarzWKR(Ujscie ujscie) : ujscie_(std::move(ujscie)) { s_.reserve(Blok + 4096); }
+PisarzWKR::PisarzWKR(Ujscie ujscie) : ujscie_(std::move(ujscie)) { s_.resize(Blok + 4096); }
 
 void PisarzWKR::Oproznij() {
-    if (!ujscie_ || s_.empty()) return;
-    ujscie_(s_);
-    s_.clear();
+    if (!ujscie_ || n_ == 0) return;
+    ujscie_({s_.data(), n_});
+    n_ = 0;
+}
+
+void PisarzWKR::Zrob(size_t ile) {
+    if (ujscie_) {
+        Oproznij();
+        if (s_.size() >= ile) return;
+    }
+    // Without a sink the text grows by doubling (a sink's buffer only for a line longer
+    // than it).
+    s_.resize(std::max(2 * s_.size(), n_ + ile) + 64);
 }
 
 void PisarzWKR::Tekst(std::string_view s) {
-    size_t start = s_.size();
-    if (PoprawnyUtf8(s))
-        s_.append(s);
-    else
-        s_.append(NaprawUtf8(s));
-    std::replace_if(s_.begin() + static_cast<std::ptrdiff_t>(start), s_.end(),
-                    [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    s_.append("\r\n");
+    std::string naprawiony;
+    if (!PoprawnyUtf8(s)) s = naprawiony = NaprawUtf8(s);
+    char* p = Miejsce(s.size() + 2);
+    for (char c : s) *p++ = c == '\r' || c == '\n' ? ' ' : c;
+    *p++ = '\r';
+    *p++ = '\n';
+    Przesun(p);
     PoWierszu();
 }
 
 void PisarzWKR::Calkowita(long long v) {
-    char b[24];
-    char* k = std::to_chars(b, b + sizeof b - 2, v).ptr;
-    *k++ = '\r';
-    *k++ = '\n';
-    s_.append(b, k);
+    char* p = Miejsce(24);
+    p = std::to_chars(p, p + 22, v).ptr;
+    *p++ = '\r';
+    *p++ = '\n';
+    Przesun(p);
     PoWierszu();
 }
 
@@ -375,11 +389,10 @@ std::string FormatujRzeczywista(double v) {
 }
 
 void PisarzWKR::Rzeczywista(double v) {
-    char b[NajdluzszaRzeczywista + 2];
-    char* k = ZapiszRzeczywista(b, v);
-    *k++ = '\r';
-    *k++ = '\n';
-    s_.append(b, k);
+    char* p = ZapiszRzeczywista(Miejsce(NajdluzszaRzeczywista + 2), v);
+    *p++ = '\r';
+    *p++ = '\n';
+    Przesun(p);
     PoWierszu();
 }
 

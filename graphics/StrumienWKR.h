@@ -161,15 +161,28 @@ class PisarzWKR {
     void Oproznij();
 
     // What is held (without a sink: the whole text).
-    const std::string& Tresc() const { return s_; }
-    std::string Zabierz() { return std::move(s_); }
+    std::string_view Tresc() const { return {s_.data(), n_}; }
+    std::string Zabierz() {
+        s_.resize(n_);
+        n_ = 0;
+        return std::move(s_);
+    }
 
   private:
+    // Room for `ile` more bytes at the returned place; Przesun then marks what was
+    // written. The string is only storage: its first n_ bytes are the text.
+    char* Miejsce(size_t ile) {
+        if (s_.size() - n_ < ile) Zrob(ile);
+        return s_.data() + n_;
+    }
+    void Przesun(const char* koniec) { n_ = static_cast<size_t>(koniec - s_.data()); }
+    void Zrob(size_t ile);
     void PoWierszu() {
-        if (ujscie_ && s_.size() >= Blok) Oproznij();
+        if (ujscie_ && n_ >= Blok) Oproznij();
     }
 
     std::string s_;
+    size_t n_ = 0;
     Ujscie ujscie_;
 };
 

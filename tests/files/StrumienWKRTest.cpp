@@ -79,6 +79,8 @@ TEST(CzytnikWKR, NumberTokens) {
         {"1.e5", true, 1e5},    {"+.5", true, 0.5},     {"-.e1", false, 0},     {"1e+", false, 0},
         {"infinity", false, 0}, {"-nan", false, 0},     {"+-1", false, 0},      {"1.5e+5x", false, 0},
         {"-1e-400", true, 0.0}, {"+INF", true, HUGE_VAL},
+        {"1234567890123456789012345678901234567890123.5", true, 1234567890123456789012345678901234567890123.5},
+        {"1.5\v", true, 1.5},  {"1.5\x01", true, 1.5}, {"1.5\t", true, 1.5},  {"- 1", false, 0},
     };
     // Alone, and as a whole line with more of the file after it (the reader's quick path).
     const auto wiersze = [](const char* t) {

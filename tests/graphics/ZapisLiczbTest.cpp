@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,6 +128,41 @@ TEST(ZapisLiczb, ScientificFormsAsTheOldFormatter) {
             b.Naukowa(x, cyfry, wykladnik);
             EXPECT_EQ(b.Tresc(), oczekiwane) << x;
         }
+}
+
+// The digits are worked out in integers for most values and by to_chars for the rest:
+// both give the exact value rounded to nearest, ties to even, at every precision.
+TEST(ZapisLiczb, ScientificDigitsAsToCharsAcrossTheRange) {
+    std::vector<double> w;
+    std::mt19937_64 los(20261214);
+    for (int i = 0; i < 4000; ++i) {
+        w.push_back(std::bit_cast<double>(los())); // every exponent, subnormals, NaN
+        w.push_back(std::pow(10.0, std::uniform_real_distribution<double>(-25.0, 40.0)(los)));
+        // Short decimals, as typed, and the sums they make.
+        w.push_back(static_cast<double>(static_cast<int64_t>(los() % 2000000001) - 1000000000) /
+                    std::pow(10.0, static_cast<int>(los() % 9)));
+    }
+    // Exact halves between two 17-digit forms (2^-25 has 18 significant digits ending in
+    // 5), odd multiples of powers of two, the neighbours of powers of ten and of the
+    // values that round up to the next power.
+    for (int k = 0; k < 80; ++k)
+        for (double m : {1.0, 3.0, 5.0, 7.0, 1001.0, 9007199254740991.0}) {
+            w.push_back(std::ldexp(m, -k));
+            w.push_back(std::ldexp(m, k));
+        }
+    for (int k = -30; k <= 40; ++k)
+        for (double x : {std::pow(10.0, k), 9.99999999999999995 * std::pow(10.0, k), 0.95 * std::pow(10.0, k)})
+            for (double y = x, z = x, i = 0; i < 4; ++i, y = std::nextafter(y, 0.0), z = std::nextafter(z, HUGE_VAL)) {
+                w.push_back(y);
+                w.push_back(z);
+            }
+    size_t i = 0;
+    for (double x : w) {
+        // The files' form always; the other precisions and exponent widths by turns.
+        const int cyfry = static_cast<int>(i % 17), wykladnik = static_cast<int>(i++ % 5);
+        ASSERT_EQ(LiczbaNaukowa(x, 16, 3), StaraLiczbaNaukowa(x, 16, 3)) << x;
+        ASSERT_EQ(LiczbaNaukowa(-x, cyfry, wykladnik), StaraLiczbaNaukowa(-x, cyfry, wykladnik)) << x << " " << cyfry;
+    }
 }
 
 TEST(ZapisLiczb, FixedFormsAsTheOldFormatter) {

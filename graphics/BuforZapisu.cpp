@@ -147,6 +147,7 @@ char* ZapiszLiczbeNaukowa(char* p, double x, int cyfry, int cyfryWykladnika) {
             const uint64_t reszta = d % 10000000000000000;
             OsiemCyfr(b + 1, static_cast<uint32_t>(reszta / 100000000));
             OsiemCyfr(b + 9, static_cast<uint32_t>(reszta % 100000000));
+            std::memset(b + 17, '0', 16); // what the copy below takes past the digits
             const char* cyfryD = b + 16 - cyfry;
             *p++ = cyfryD[0];
             if (cyfry > 0) {

@@ -86,9 +86,18 @@ std::ostringstream StrumienLiczb() {
     return w;
 }
 
-std::string Strumien(std::string slownik, std::string_view dane) {
-    return "<< " + slownik + " /Length " + std::to_string(dane.size()) + " >>" + KONIEC + "stream" + KONIEC +
-           std::string(dane) + KONIEC + "endstream";
+// A stream object around data that outlives it: the data is not copied.
+CzcionkaPdf::Obiekt Strumien(const std::string& slownik, std::string_view dane) {
+    return {"<< " + slownik + " /Length " + std::to_string(dane.size()) + " >>" + KONIEC + "stream" + KONIEC, dane,
+            std::string(KONIEC) + "endstream"};
+}
+
+// The same object whole, for data of its own.
+CzcionkaPdf::Obiekt StrumienCaly(const std::string& slownik, std::string_view dane) {
+    CzcionkaPdf::Obiekt o = Strumien(slownik, dane);
+    o.Tekst.append(o.Dane);
+    o.Tekst += o.Koniec;
+    return {std::move(o.Tekst), {}, {}};
 }
 
 } // namespace
@@ -141,6 +150,13 @@ std::map<std::string, uint16_t> PrzydzielCid(const std::set<std::string>& kody) 
 
 namespace {
 
+// The parts of the font's objects that depend on the set of codes used.
+struct TCzesciKodow {
+    std::string Szerokosci; // the /W array
+    std::string Mapa;       // the CIDToGIDMap, compressed
+    std::string CMapKodowania, CMapUnicode;
+};
+
 // What an export takes from a font file that does not depend on the drawing: the file
 // compressed for embedding (the costly part), the metrics, the ASCII glyphs. Made once
 // per file per process; the face answers the other characters under its own lock.
@@ -156,8 +172,8 @@ struct TDaneCzcionki {
 
     std::mutex blokada; // guards the face and the maps below
     std::unordered_map<char32_t, std::pair<FT_UInt, int>> glify;
-    // The compressed CIDToGIDMap of the last sets of codes used, newest last.
-    std::vector<std::pair<std::string, std::string>> mapy;
+    // What the last sets of codes used made, newest last.
+    std::vector<std::pair<std::string, std::shared_ptr<const TCzesciKodow>>> czesci;
 
     TDaneCzcionki() = default;
     TDaneCzcionki(const TDaneCzcionki&) = delete;
@@ -309,67 +325,81 @@ std::string CzcionkaPdf::CMapUnicode() const {
     return w.str();
 }
 
-std::vector<std::string> CzcionkaPdf::Obiekty(int pierwszy) const {
+std::vector<CzcionkaPdf::Obiekt> CzcionkaPdf::Obiekty(int pierwszy) const {
     TDaneCzcionki& f = *d_->czcionka;
     const auto ref = [pierwszy](int i) { return std::to_string(pierwszy + i) + " 0 R"; };
 
-    // CID -> (glyph, width) for ASCII and every code used.
-    std::map<uint32_t, std::pair<FT_UInt, int>> glify;
-    for (char32_t c = 0; c < 0x80; ++c) glify[c] = f.ascii[c];
-    std::string kluczMapy; // the codes used, in order: the map depends on nothing else
+    // The widths, the glyph map and both CMaps depend only on the codes used: an export
+    // of the same texts again finds them made.
+    std::string klucz;
+    for (const std::string& kod : d_->kody) {
+        klucz += kod;
+        klucz += '\0';
+    }
+    std::shared_ptr<const TCzesciKodow> czesci;
     {
         std::lock_guard<std::mutex> zamek(f.blokada);
-        for (const auto& [kod, cid] : PrzydzielCid(d_->kody)) {
-            const char32_t c = ZnakKodu(kod);
-            auto it = f.glify.find(c);
-            if (it == f.glify.end()) it = f.glify.emplace(c, f.Glif(c)).first;
-            glify[cid] = it->second;
-            kluczMapy += kod;
-            kluczMapy += '\0';
-        }
-    }
-    std::string mapa(2 * (glify.rbegin()->first + 1), '\0');
-    std::ostringstream w = StrumienLiczb();
-    w << "[";
-    for (const auto& [cid, gs] : glify) {
-        mapa[2 * cid] = static_cast<char>((gs.first >> 8) & 0xFF);
-        mapa[2 * cid + 1] = static_cast<char>(gs.first & 0xFF);
-        if (cid >= 0x20) w << " " << cid << " [" << gs.second << "]";
-    }
-    w << " ]";
-    std::string mapaSkompresowana;
-    {
-        std::lock_guard<std::mutex> zamek(f.blokada);
-        for (auto it = f.mapy.begin(); it != f.mapy.end(); ++it)
-            if (it->first == kluczMapy) {
-                mapaSkompresowana = it->second;
-                std::rotate(it, it + 1, f.mapy.end());
+        for (auto it = f.czesci.begin(); it != f.czesci.end(); ++it)
+            if (it->first == klucz) {
+                czesci = it->second;
+                std::rotate(it, it + 1, f.czesci.end());
                 break;
             }
     }
-    if (mapaSkompresowana.empty()) {
-        mapaSkompresowana = KompresujFlate(mapa);
+    if (!czesci) {
+        auto nowe = std::make_shared<TCzesciKodow>();
+        // CID -> (glyph, width) for ASCII and every code used.
+        std::map<uint32_t, std::pair<FT_UInt, int>> glify;
+        for (char32_t c = 0; c < 0x80; ++c) glify[c] = f.ascii[c];
+        {
+            std::lock_guard<std::mutex> zamek(f.blokada);
+            for (const auto& [kod, cid] : PrzydzielCid(d_->kody)) {
+                const char32_t c = ZnakKodu(kod);
+                auto it = f.glify.find(c);
+                if (it == f.glify.end()) it = f.glify.emplace(c, f.Glif(c)).first;
+                glify[cid] = it->second;
+            }
+        }
+        std::ostringstream w = StrumienLiczb();
+        w << "[";
+        for (const auto& [cid, gs] : glify)
+            if (cid >= 0x20) w << " " << cid << " [" << gs.second << "]";
+        w << " ]";
+        nowe->Szerokosci = w.str();
+        // Two bytes per CID up to the highest used (CIDs of multi-byte codes run to about
+        // 60 000).
+        std::string mapa(2 * (glify.rbegin()->first + 1), '\0');
+        for (const auto& [cid, gs] : glify) {
+            mapa[2 * cid] = static_cast<char>((gs.first >> 8) & 0xFF);
+            mapa[2 * cid + 1] = static_cast<char>(gs.first & 0xFF);
+        }
+        nowe->Mapa = KompresujFlate(mapa);
+        nowe->CMapKodowania = CMapKodowania();
+        nowe->CMapUnicode = CMapUnicode();
+        czesci = nowe;
         std::lock_guard<std::mutex> zamek(f.blokada);
-        constexpr size_t NajwiecejMap = 8;
-        if (f.mapy.size() >= NajwiecejMap) f.mapy.erase(f.mapy.begin());
-        f.mapy.emplace_back(kluczMapy, mapaSkompresowana);
+        constexpr size_t NajwiecejZbiorow = 8;
+        if (f.czesci.size() >= NajwiecejZbiorow) f.czesci.erase(f.czesci.begin());
+        f.czesci.emplace_back(std::move(klucz), czesci);
     }
 
-    std::vector<std::string> o(7);
+    std::vector<Obiekt> o(7);
     // 0 Type0, 1 CIDFontType2, 2 descriptor, 3 font file, 4 encoding CMap, 5 ToUnicode, 6 CIDToGIDMap
-    o[0] = "<< /Type /Font /Subtype /Type0 /BaseFont " + f.nazwa + " /Encoding " + ref(4) + " /DescendantFonts [" +
-           ref(1) + "] /ToUnicode " + ref(5) + " >>";
-    o[1] = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + f.nazwa + " /CIDSystemInfo " + SYSTEM_CID +
-           " /FontDescriptor " + ref(2) + " /DW 1000 /W " + w.str() + " /CIDToGIDMap " + ref(6) + " >>";
-    o[2] = "<< /Type /FontDescriptor /FontName " + f.nazwa + " /Flags 32 /FontBBox " + f.ramka + " /ItalicAngle 0" +
-           " /Ascent " + std::to_string(f.ascent) + " /Descent " + std::to_string(f.descent) + " /CapHeight " +
-           std::to_string(f.capHeight) + " /StemV 80 /FontFile2 " + ref(3) + " >>";
+    o[0].Tekst = "<< /Type /Font /Subtype /Type0 /BaseFont " + f.nazwa + " /Encoding " + ref(4) +
+                 " /DescendantFonts [" + ref(1) + "] /ToUnicode " + ref(5) + " >>";
+    o[1].Tekst = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + f.nazwa + " /CIDSystemInfo " +
+                 SYSTEM_CID + " /FontDescriptor " + ref(2) + " /DW 1000 /W " + czesci->Szerokosci +
+                 " /CIDToGIDMap " + ref(6) + " >>";
+    o[2].Tekst = "<< /Type /FontDescriptor /FontName " + f.nazwa + " /Flags 32 /FontBBox " + f.ramka +
+                 " /ItalicAngle 0" + " /Ascent " + std::to_string(f.ascent) + " /Descent " +
+                 std::to_string(f.descent) + " /CapHeight " + std::to_string(f.capHeight) +
+                 " /StemV 80 /FontFile2 " + ref(3) + " >>";
     o[3] = Strumien("/Filter /FlateDecode /Length1 " + std::to_string(f.plik.size()), f.skompresowany);
-    o[4] = Strumien(std::string("/Type /CMap /CMapName /") + NAZWA_CMAP + " /CIDSystemInfo " + SYSTEM_CID +
-                        " /WMode 0",
-                    CMapKodowania());
-    o[5] = Strumien("", CMapUnicode());
-    o[6] = Strumien("/Filter /FlateDecode", mapaSkompresowana);
+    o[4] = StrumienCaly(std::string("/Type /CMap /CMapName /") + NAZWA_CMAP + " /CIDSystemInfo " +
+                            SYSTEM_CID + " /WMode 0",
+                        czesci->CMapKodowania);
+    o[5] = StrumienCaly("", czesci->CMapUnicode);
+    o[6] = StrumienCaly("/Filter /FlateDecode", czesci->Mapa);
     return o;
 }
 

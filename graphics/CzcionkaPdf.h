@@ -37,9 +37,17 @@ class CzcionkaPdf {
     // Registers the characters of a valid UTF-8 text.
     void Dodaj(std::string_view poprawnyUtf8);
 
+    // The body of one object: Tekst, then Dane, then Koniec. Dane is the embedded font
+    // file as this font holds it (not copied for every export), valid while the font
+    // lives; the other objects are whole in Tekst.
+    struct Obiekt {
+        std::string Tekst;
+        std::string_view Dane;
+        std::string Koniec;
+    };
     // The bodies of the font's objects, to be numbered pierwszy, pierwszy + 1, ...;
     // the first is the Type0 font to name as F8.
-    std::vector<std::string> Obiekty(int pierwszy) const;
+    std::vector<Obiekt> Obiekty(int pierwszy) const;
 
     // Exposed for checks: the encoding CMap and the ToUnicode CMap as written.
     std::string CMapKodowania() const;

@@ -484,9 +484,11 @@ void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, co
     b.Dopisz("<< /Producer (WIERTOGRAF 2.1) /Title (Profil przewiertu) >>");
     koniecObiektu();
     int numer = pierwszaCzcionka;
-    for (const std::string& o : czcionka.Obiekty(pierwszaCzcionka)) {
+    for (const CzcionkaPdf::Obiekt& o : czcionka.Obiekty(pierwszaCzcionka)) {
         obiekt(numer++);
-        b.Dopisz(o);
+        b.Dopisz(o.Tekst);
+        b.Dopisz(o.Dane);
+        b.Dopisz(o.Koniec);
         koniecObiektu();
     }
 

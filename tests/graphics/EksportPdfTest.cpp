@@ -202,10 +202,10 @@ TEST_F(CzcionkaPdfPlik, CMapsMapTheCodesUsed) {
     EXPECT_NE(unicode.find("<F09F9880> <D83DDE00>"), std::string::npos);
     const auto obiekty = f.Obiekty(10);
     ASSERT_EQ(obiekty.size(), 7u);
-    EXPECT_NE(obiekty[0].find("/Subtype /Type0"), std::string::npos);
-    EXPECT_NE(obiekty[0].find("/Encoding 14 0 R"), std::string::npos);
-    EXPECT_NE(obiekty[1].find("/CIDToGIDMap 16 0 R"), std::string::npos);
-    EXPECT_NE(obiekty[2].find("/FontFile2 13 0 R"), std::string::npos);
+    EXPECT_NE(obiekty[0].Tekst.find("/Subtype /Type0"), std::string::npos);
+    EXPECT_NE(obiekty[0].Tekst.find("/Encoding 14 0 R"), std::string::npos);
+    EXPECT_NE(obiekty[1].Tekst.find("/CIDToGIDMap 16 0 R"), std::string::npos);
+    EXPECT_NE(obiekty[2].Tekst.find("/FontFile2 13 0 R"), std::string::npos);
 }
 
 TEST_F(CzcionkaPdfPlik, ManyTextsKeepCMapBlocksWithinTheLimit) {
@@ -233,13 +233,13 @@ TEST_F(CzcionkaPdfPlik, NumbersInTheFontIgnoreTheProgramsLocale) {
     CzcionkaPdf f(Miernik().SciezkaCzcionki());
     f.Dodaj("RZĘDNA — 5‰");
     const std::string kodowanie = f.CMapKodowania();
-    const std::vector<std::string> obiekty = f.Obiekty(10);
+    const std::vector<CzcionkaPdf::Obiekt> obiekty = f.Obiekty(10);
     std::locale::global(dawny);
     EXPECT_NE(kodowanie.find("<C498> 50328\r\n"), std::string::npos);
     EXPECT_NE(kodowanie.find("<E28094> 49792\r\n"), std::string::npos);
     ASSERT_EQ(obiekty.size(), 7u);
-    EXPECT_NE(obiekty[1].find(" 50328 ["), std::string::npos);
-    EXPECT_EQ(obiekty[1].find("50 328"), std::string::npos);
+    EXPECT_NE(obiekty[1].Tekst.find(" 50328 ["), std::string::npos);
+    EXPECT_EQ(obiekty[1].Tekst.find("50 328"), std::string::npos);
 }
 
 TEST(CzcionkaPdf, RefusesFilesThatAreNotTrueType) {
@@ -525,6 +525,30 @@ TEST_F(CzcionkaPdfPlik, AFontFileChangedInPlaceIsEmbeddedAnew) {
     fs::remove(kopia);
     // A font that is gone is reported, not taken from memory.
     EXPECT_THROW(pdf(), BladCzcionki);
+}
+
+TEST_F(CzcionkaPdfPlik, FontObjectsOfEachSetOfCodesComeBackTheSame) {
+    // The widths, the glyph map and the CMaps are kept for the last sets of codes used:
+    // ten sets, then the same again newest first (kept ones and ones made anew), give the
+    // same objects; each carries its own CMaps.
+    const std::string teksty[] = {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Rzędna — 5‰"};
+    const auto obiekty = [&](const std::string& t, std::string* kodowanie, std::string* unicode) {
+        CzcionkaPdf f(Miernik().SciezkaCzcionki());
+        f.Dodaj(t);
+        if (kodowanie) *kodowanie = f.CMapKodowania(), *unicode = f.CMapUnicode();
+        std::vector<std::string> w;
+        for (const CzcionkaPdf::Obiekt& o : f.Obiekty(10)) w.push_back(o.Tekst + std::string(o.Dane) + o.Koniec);
+        return w;
+    };
+    std::vector<std::vector<std::string>> pierwsze;
+    for (const std::string& t : teksty) {
+        std::string kodowanie, unicode;
+        pierwsze.push_back(obiekty(t, &kodowanie, &unicode));
+        EXPECT_NE(pierwsze.back()[4].find(kodowanie), std::string::npos) << t;
+        EXPECT_NE(pierwsze.back()[5].find(unicode), std::string::npos) << t;
+    }
+    for (size_t i = std::size(teksty); i-- > 0;) EXPECT_EQ(obiekty(teksty[i], nullptr, nullptr), pierwsze[i]) << teksty[i];
+    for (size_t i = 1; i < std::size(teksty); ++i) EXPECT_NE(pierwsze[i][5], pierwsze[0][5]);
 }
 
 TEST_F(CzcionkaPdfPlik, ExportsOnSeveralThreadsShareTheFont) {

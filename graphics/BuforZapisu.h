@@ -39,6 +39,7 @@ class BuforZapisu {
     void Przesun(char* koniec) { rozmiar_ = static_cast<size_t>(koniec - dane_.get()); }
 
     void Dopisz(std::string_view s) {
+        if (s.empty()) return; // an empty view may have no data at all
         if (pojemnosc_ - rozmiar_ < s.size()) {
             // A long piece goes past the buffer of a stream, not through it.
             if (wy_ && s.size() >= pojemnosc_) {

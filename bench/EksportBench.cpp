@@ -7,14 +7,16 @@
 // Both writers write into a stream whose buffer is emptied when full: what is measured is
 // the writer, not a growing string nor the disk.
 //
-// Medians of 9 repetitions (wall time) on a shared, loaded 2-core machine, release build,
-// December 2026; before: a string per number, the content copied about five times, the
-// font read and compressed at every export:
-//   Dxf                  before 53.1 ms vs 13.1 ms floor (4.05 x)   now 9.8 ms vs 7.4 ms (1.32 x)
-//   Pdf                  before 76.8 ms vs  5.9 ms floor (13.0 x)   now 2.4 ms vs 2.0 ms (1.18 x)
-//   PdfJednegoOdcinka    before 13.5 ms vs 0.42 ms DXF   (32 x)     now 67 us vs 58 us   (1.16 x)
-// (The floors move with the machine's load, compare the ratios; the PDF floor also fell
-// because rounding to an integer no longer calls floor.)
+// Medians of 5 interleaved repetitions (wall time) on a shared, loaded 2-core machine,
+// release build, December 2026; before: a string per number, the content copied about
+// five times, the font read and compressed at every export:
+//   Dxf                  before 53.1 ms vs 13.1 ms floor (4.05 x)   now 3.4 ms vs 5.0 ms (0.68 x)
+//   Pdf                  before 76.8 ms vs  5.9 ms floor (13.0 x)   now 1.4 ms vs 1.3 ms (1.06 x)
+//   PdfJednegoOdcinka    before 13.5 ms vs 0.42 ms DXF   (32 x)     now 22 us vs 22 us   (1.03 x)
+// (The floors move with the machine's load, compare the ratios. The DXF export beats its
+// floor: its reals get their digits in integers, the floor calls to_chars. The one-segment
+// PDF writes the embedded font from the kept compression and finds its widths, glyph map
+// and CMaps made for the same texts.)
 
 #include "bench/DuzeProfile.h"
 #include "graphics/EksportDxf.h"

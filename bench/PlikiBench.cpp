@@ -4,12 +4,15 @@
 // - the refusal of a huge file (a 2 GiB sparse file) whose first line is no version
 //   line: time, and the bytes actually read.
 //
-// Figures on a shared 2-core machine (release build, December 2026):
-//   PdfDlugiegoTekstu/20   1.1 s, peak 70.8 MB for a 20 MB text: 3.5 bytes per byte
-//                          (one string per character took about 57 bytes per byte, 1.15 GB)
-//   PdfDlugiegoTekstu/1    22 ms, 4.4 bytes per byte (the font's share weighs more)
-//   OdmowaDuzegoPliku      51 us, 4 209 bytes read, 10 kB of heap for a 2 GiB file
-//                          (reading it whole first took 12 s and 4 GB)
+// Figures on a shared 2-core machine (release build, December 2026; the first figures
+// in brackets):
+//   PdfDlugiegoTekstu/20   0.3-0.44 s (1.1 s), peak 80 MB for a 20 MB text: 4.0 bytes per
+//                          byte (70.8 MB, 3.5; one string per character took about 57
+//                          bytes per byte, 1.15 GB)
+//   PdfDlugiegoTekstu/1    15-18 ms (22 ms), 5.1 bytes per byte (4.4; the font's share
+//                          weighs more)
+//   OdmowaDuzegoPliku      64-71 us, 4 214 bytes read, 1 MB of heap (the read buffer) for
+//                          a 2 GiB file (reading it whole first took 12 s and 4 GB)
 
 #include "files/BladPliku.h"
 #include "files/Profil.h"

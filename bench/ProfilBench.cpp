@@ -11,14 +11,15 @@
 // script can time whole commands on it (e.g. `wiertograf-cli eksportuj PATH OUT.wgf`); it
 // prints the display list's bytes as a program that opens the file holds them.
 //
-// Figures on a shared, busy 2-core machine (release build, December 2026; medians of 3;
-// wall time there was noisy); the file is 508 MB, the display list 391 MB:
-//   ZapisOdczyt_Etap      3.8 s wall, 2.55 s CPU, against the floor's 2.2 s and 1.31 s:
-//                         1.7 x wall, 1.9 x CPU; the rest is mostly building the list
-//                         (fresh pages, one allocation per point list)
-//                         (whole-file strings: 31.4 s and 14.9 s against 3.0 s and
-//                         1.84 s, 10 x and 8 x)
-//   ZapisOdczyt_Pamiec    peak 425 MB: 1.09 x the display list, 0.84 x the file
+// Figures on a shared, busy 2-core machine (release build, December 2026; medians of 5,
+// interleaved; wall time there is noisy, compare the ratios); the file is 508 MB, the
+// display list 336 MB:
+//   ZapisOdczyt_Etap      1.61 s against the floor's 1.27 s: 1.27 x (10 x with whole-file
+//                         strings and a string per number); the rest is mostly building
+//                         the list (fresh pages, one allocation per point list), which the
+//                         floor never does, while the reals are formatted for less than
+//                         the floor's to_chars
+//   ZapisOdczyt_Pamiec    peak 345 MiB: 1.08 x the display list, 0.71 x the file
 //                         (whole-file strings: 1.38 GB, 3.5 x and 2.7 x)
 
 #include "bench/DuzeProfile.h"

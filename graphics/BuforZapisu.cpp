@@ -48,8 +48,8 @@ void OsiemCyfr(char* p, uint32_t v) {
 // 10^s is a quotient of two integers that fit for every value from about 1e-20 to 1e38;
 // outside that (and for subnormals) false, and the general routine formats the number.
 // For the usual coordinates (about 1e-3 to 1e15 at 17 digits) the divisor is a power of
-// two: one multiplication and a shift, where to_chars with a precision costs several
-// times more.
+// two: one multiplication and a shift; to_chars with a precision takes about twice the
+// time.
 bool CyfryZnaczace(double x, int n, uint64_t& d, int& wykladnik10) {
     const uint64_t bity = std::bit_cast<uint64_t>(x);
     const int wykladnik2 = static_cast<int>(bity >> 52 & 0x7FF);

@@ -158,31 +158,16 @@ char* ZapiszLiczbeNaukowa(char* p, double x, int cyfry, int cyfryWykladnika) {
             return ZapiszWykladnik(p, w10, cyfryWykladnika);
         }
     }
-    // The digits go where they stay; only the exponent is rewritten.
+    // The digits go where they stay; only the exponent is written anew. to_chars ends
+    // with 'e', a sign and two or three digits.
     const auto [koniec, blad] = std::to_chars(p, p + 64, std::fabs(x), std::chars_format::scientific, cyfry);
-    char* e = blad == std::errc() ? koniec : p;
-    char znakWykladnika = '+';
-    char cyfryW[8];
-    int ile = 0;
-    if (blad == std::errc()) {
-        // to_chars ends with 'e', a sign and two or three digits.
-        while (e > p && e[-1] != 'e') --e;
-        if (e > p) {
-            const char* w = e;
-            --e;
-            if (*w == '+' || *w == '-') znakWykladnika = *w++;
-            while (w < koniec && *w == '0' && koniec - w > 1) ++w; // no leading zeros, as an integer
-            while (w < koniec && ile < 8) cyfryW[ile++] = *w++;
-        } else {
-            e = koniec;
-        }
-    }
-    if (ile == 0) cyfryW[ile++] = '0';
-    *e++ = 'E';
-    *e++ = znakWykladnika == '-' ? '-' : '+';
-    for (int i = ile; i < cyfryWykladnika; ++i) *e++ = '0';
-    std::memcpy(e, cyfryW, static_cast<size_t>(ile));
-    return e + ile;
+    if (blad != std::errc()) return ZapiszWykladnik(p, 0, cyfryWykladnika);
+    char* e = koniec;
+    while (e > p && e[-1] != 'e') --e;
+    if (e == p) return ZapiszWykladnik(koniec, 0, cyfryWykladnika);
+    int w = 0;
+    std::from_chars(e + (*e == '+'), koniec, w);
+    return ZapiszWykladnik(e - 1, w, cyfryWykladnika);
 }
 
 char* ZapiszLiczbeStala(char* p, double x, int miejsca) {

@@ -1,6 +1,6 @@
 #pragma once
-// The output buffer of the DXF and PDF writers: numbers are formatted with to_chars
-// straight into it (no string per number), and it goes to its stream a block at a time.
+// The output buffer of the DXF and PDF writers: numbers are formatted straight into it
+// (no string per number), and it goes to its stream a block at a time.
 // Without a stream it only grows: the PDF content stream is collected so, its length
 // then known before it is written.
 

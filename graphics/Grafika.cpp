@@ -1,14 +1,12 @@
 #include "Grafika.h"
 
-#include "Zaokraglanie.h"
-
 #include <algorithm>
 
 namespace wg {
 
 TPoint GElement::Point(size_t i) const {
     if (MaOdrebnePointy) return PointyOdrebne[i];
-    return {rnd(Punkty[i].x), rnd(Punkty[i].y)};
+    return Zaokraglony(Punkty[i]);
 }
 
 std::vector<TPoint> GElement::Pointy() const {
@@ -21,7 +19,7 @@ std::vector<TPoint> GElement::Pointy() const {
 void GElement::UstawPointy(std::vector<TPoint> pointy) {
     bool zaokraglone = pointy.size() == Punkty.size();
     for (size_t i = 0; zaokraglone && i < pointy.size(); ++i)
-        zaokraglone = pointy[i] == TPoint{rnd(Punkty[i].x), rnd(Punkty[i].y)};
+        zaokraglone = pointy[i] == Zaokraglony(Punkty[i]);
     MaOdrebnePointy = !zaokraglone;
     if (zaokraglone) pointy = {};
     PointyOdrebne = std::move(pointy);

@@ -3,6 +3,7 @@
 // profile that the screen, the profile file and the exporters work from.
 
 #include "graphics/IndeksGranic.h"
+#include "graphics/Zaokraglanie.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,9 @@ struct TPoint {
     int32_t y = 0;
     bool operator==(const TPoint&) const = default;
 };
+
+// The integer point of a real one: both coordinates rounded.
+inline TPoint Zaokraglony(const DPunkt& p) { return {rnd(p.x), rnd(p.y)}; }
 
 // Element kinds (GElement::Typ).
 namespace TypElementu {

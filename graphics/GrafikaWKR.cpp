@@ -1,7 +1,5 @@
 #include "GrafikaWKR.h"
 
-#include "Zaokraglanie.h"
-
 #include <cstdint>
 #include <sys/mman.h>
 
@@ -158,21 +156,20 @@ void OdpiszElement(GElement& e, CzytnikWKR& r) {
     size_t n = 0;
     bool zaokraglone = true;
     std::vector<TPoint> odrebne;
-    const auto zaokraglony = [&](size_t i) { return TPoint{rnd(e.Punkty[i].x), rnd(e.Punkty[i].y)}; };
     if (r.WierszRowny(ZnacznikPointy)) {
         const long long k = r.Calkowita();
         CzytajRekordy(r, k, [&] {
             TPoint p;
             p.x = r.Calkowita();
             p.y = r.Calkowita();
-            if (zaokraglone && n < e.Punkty.size() && p == zaokraglony(n)) {
+            if (zaokraglone && n < e.Punkty.size() && p == Zaokraglony(e.Punkty[n])) {
                 ++n;
                 return;
             }
             if (zaokraglone) {
                 zaokraglone = false;
                 odrebne.reserve(IleRekordowMiesci(r, k, BajtyPunktu) + n);
-                for (size_t i = 0; i < n; ++i) odrebne.push_back(zaokraglony(i));
+                for (size_t i = 0; i < n; ++i) odrebne.push_back(Zaokraglony(e.Punkty[i]));
             }
             odrebne.push_back(p);
             ++n;
@@ -185,7 +182,7 @@ void OdpiszElement(GElement& e, CzytnikWKR& r) {
     }
     // Fewer integer points than real ones (none, too): those read are kept.
     if (zaokraglone)
-        for (size_t i = 0; i < n; ++i) odrebne.push_back(zaokraglony(i));
+        for (size_t i = 0; i < n; ++i) odrebne.push_back(Zaokraglony(e.Punkty[i]));
     e.MaOdrebnePointy = true;
     e.PointyOdrebne = std::move(odrebne);
 }

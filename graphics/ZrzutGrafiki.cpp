@@ -1,7 +1,5 @@
 #include "ZrzutGrafiki.h"
 
-#include "Zaokraglanie.h"
-
 #include <charconv>
 #include <cstdio>
 
@@ -83,7 +81,7 @@ std::string ZrzutElementu(const GElement& e) {
     bool zgodne = pointy.size() == e.Punkty.size();
     for (size_t i = 0; i < e.Punkty.size(); ++i) {
         p += "(" + Liczba(e.Punkty[i].x) + "," + Liczba(e.Punkty[i].y) + ")";
-        if (zgodne && !(pointy[i] == TPoint{rnd(e.Punkty[i].x), rnd(e.Punkty[i].y)})) zgodne = false;
+        if (zgodne && !(pointy[i] == Zaokraglony(e.Punkty[i]))) zgodne = false;
     }
     if (!p.empty()) pole("p", p);
     if (!zgodne) {

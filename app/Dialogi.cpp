@@ -74,6 +74,19 @@ TOdpowiedzZapisu TDialogiQt::PytanieOZapis(const std::string& tekst) {
     return TOdpowiedzZapisu::Anuluj;
 }
 
+TOdpowiedz TDialogiQt::PytanieTakNieAnuluj(const std::string& tekst) {
+    QMessageBox pytanie(QMessageBox::Question, Tytul, QString::fromStdString(tekst), QMessageBox::NoButton, okno_);
+    QPushButton* tak = pytanie.addButton("Tak", QMessageBox::YesRole);
+    QPushButton* nie = pytanie.addButton("Nie", QMessageBox::NoRole);
+    QPushButton* anuluj = pytanie.addButton("Anuluj", QMessageBox::RejectRole);
+    pytanie.setDefaultButton(tak);
+    pytanie.setEscapeButton(anuluj);
+    pytanie.exec();
+    if (pytanie.clickedButton() == tak) return TOdpowiedz::Tak;
+    if (pytanie.clickedButton() == nie) return TOdpowiedz::Nie;
+    return TOdpowiedz::Anuluj;
+}
+
 std::optional<std::string> TDialogiQt::WybierzPlik(const TOknoPliku& okno) {
     TOknoPliku& pamiec = okno.Zapis ? zapis_ : otwieranie_;
     Uzupelnij(pamiec, okno);

@@ -23,6 +23,8 @@ class TDialogi {
     virtual bool Pytanie(const std::string& tekst) = 0;
     // "Zapisz", "Nie zapisuj", "Anuluj" ("Anuluj" on Escape).
     virtual TOdpowiedzZapisu PytanieOZapis(const std::string&) { return TOdpowiedzZapisu::Anuluj; }
+    // "Tak" (the default), "Nie", "Anuluj" (also on Escape).
+    virtual TOdpowiedz PytanieTakNieAnuluj(const std::string&) { return TOdpowiedz::Anuluj; }
     virtual std::optional<std::string> WybierzPlik(const TOknoPliku& okno) = 0;
     // Asks the desktop to open a document with its handler; false when nothing took it.
     virtual bool OtworzDokument(const std::string& sciezka) = 0;
@@ -51,6 +53,7 @@ class TDialogiQt : public TDialogi {
     void Komunikat(const std::string& tekst) override;
     bool Pytanie(const std::string& tekst) override;
     TOdpowiedzZapisu PytanieOZapis(const std::string& tekst) override;
+    TOdpowiedz PytanieTakNieAnuluj(const std::string& tekst) override;
     std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override;
     bool OtworzDokument(const std::string& sciezka) override;
     bool UstawArkusze(const std::string& tytul, TUstawieniaArkuszy& u) override;

@@ -255,14 +255,20 @@ void TEdytorWartosci::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
 bool TEdytorWartosci::eventFilter(QObject* obiekt, QEvent* e) {
     // Entering the cell, by mouse or keyboard, selects its text: typing replaces it. The
-    // click that brought the focus places the cursor first, so the selection comes after.
+    // click that brought the focus places the cursor after this, so for a click the
+    // selection is made again once the click is done, unless a key came first (a key
+    // handed on from the selector or the grid arrives right after the focus).
     if (obiekt == pole_ && e->type() == QEvent::FocusIn) {
         const Qt::FocusReason powod = static_cast<QFocusEvent*>(e)->reason();
-        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason)
-            QTimer::singleShot(0, pole_, [p = pole_] {
-                if (p->hasFocus()) p->selectAll();
-            });
+        if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) {
+            pole_->selectAll();
+            if (powod == Qt::MouseFocusReason)
+                QTimer::singleShot(0, pole_, [this, klawisze = klawisze_] {
+                    if (pole_->hasFocus() && klawisze == klawisze_) pole_->selectAll();
+                });
+        }
     }
+    if (obiekt == pole_ && e->type() == QEvent::KeyPress) ++klawisze_;
     // The X11 selection would be pasted by the middle button past the key filter.
     if (obiekt == pole_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) &&
         static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
@@ -281,8 +287,11 @@ bool TEdytorWartosci::eventFilter(QObject* obiekt, QEvent* e) {
     return QTableWidget::eventFilter(obiekt, e);
 }
 
-TSelektorQt::TSelektorQt(const QString& nazwa, QWidget* rodzic) : QWidget(rodzic) {
+TSelektorQt::TSelektorQt(const QString& nazwa, const QString& opis, const QString& poprzedni,
+                         const QString& nastepny, QWidget* rodzic)
+    : QWidget(rodzic) {
     setObjectName(nazwa);
+    setAccessibleName(opis);
     setFocusPolicy(Qt::TabFocus);
     auto* uklad = new QHBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 0);
@@ -291,6 +300,8 @@ TSelektorQt::TSelektorQt(const QString& nazwa, QWidget* rodzic) : QWidget(rodzic
         auto* b = new QToolButton(this);
         b->setObjectName(nazwa + (krok < 0 ? "_wLewo" : "_wPrawo"));
         b->setArrowType(krok < 0 ? Qt::LeftArrow : Qt::RightArrow);
+        b->setAccessibleName(krok < 0 ? poprzedni : nastepny);
+        b->setToolTip(krok < 0 ? poprzedni : nastepny);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(18, 23);
         connect(b, &QToolButton::clicked, this, [this, krok] {

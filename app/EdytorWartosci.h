@@ -70,13 +70,16 @@ class TEdytorWartosci : public QTableWidget {
     bool pokazywanie_ = false;
     bool przeladuj_ = false;
     bool przekazywanie_ = false; // a key is being passed on to the field
+    unsigned klawisze_ = 0;      // keys that reached the field
     int szerokoscKluczy_ = 0; // of the widest key text
 };
 
 // Horizontal up-down selector with minimum 1: two arrows, the number is shown elsewhere.
 class TSelektorQt : public QWidget {
   public:
-    explicit TSelektorQt(const QString& nazwa, QWidget* rodzic);
+    // opis names the selector, poprzedni and nastepny its arrows, for screen readers.
+    TSelektorQt(const QString& nazwa, const QString& opis, const QString& poprzedni, const QString& nastepny,
+                QWidget* rodzic);
     void Pokaz(const TSelektor& selektor);
     int Maksimum() const { return stan_.Maksimum; }
     int Pozycja() const { return stan_.Pozycja; }

@@ -6,6 +6,7 @@
 #include "app/Zasoby.h"
 #include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
+#include "entry/Niewprowadzone.h"
 #include "entry/PanelDanych.h"
 #include "entry/PasekSkali.h"
 #include "files/PlikiProgramu.h"
@@ -625,9 +626,13 @@ bool TFORMA::FormCloseQuery() {
         ZakonczKrok(k, NazwaKrokuTabelki);
         RozpocznijKrok(k);
     }
-    // A changed profile is offered for saving; an unchanged one gets the usual question.
+    // Values typed in the panel but not entered are asked about first; then a changed
+    // profile is offered for saving, an unchanged one gets the usual question.
+    const bool wprowadzone = WprowadzNiewprowadzone(k);
+    PokazStan();
+    if (!wprowadzone) return false;
     if (ProfilZmieniony(k)) {
-        const bool dalej = ZapytajOZapis(k);
+        const bool dalej = ZapytajOZapisZmian(k);
         PokazStan();
         return dalej;
     }

@@ -119,6 +119,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void Komunikat(const std::string& tekst) override;
     bool Pytanie(const std::string& tekst) override;
     TOdpowiedzZapisu PytanieOZapis(const std::string& tekst) override;
+    TOdpowiedz PytanieTakNieAnuluj(const std::string& tekst) override;
     void Status(int panel, const std::string& tekst) override;
     std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override;
     void Tytul(const std::string& tekst) override;

@@ -65,6 +65,8 @@ void TFORMA::MENU_Edycja_PonowClick() {
 
 TOdpowiedzZapisu TFORMA::PytanieOZapis(const std::string& tekst) { return dialogi_.PytanieOZapis(tekst); }
 
+TOdpowiedz TFORMA::PytanieTakNieAnuluj(const std::string& tekst) { return dialogi_.PytanieTakNieAnuluj(tekst); }
+
 void TFORMA::ZapiszOdzyskiwanie() {
     TKontekst k = Kontekst();
     if (!ProfilZmieniony(k)) return;

@@ -28,12 +28,12 @@ struct TOpisPrzycisku {
 };
 
 struct TOpisZakladki {
-    const char* Tekst;
     const char* Strona;
     const char* Edytor;
     TEdytorId Id;
     TKontrolka Selektor; // Brak: a tab with a single "Zmień"
     const char* NazwaSelektora;
+    std::array<const char*, 3> OpisySelektora; // the selector, its left and right arrow
     std::array<TOpisPrzycisku, 3> Przyciski;
 };
 
@@ -41,23 +41,26 @@ using K = TKontrolka;
 
 // In page order.
 const TOpisZakladki Zakladki[7] = {
-    {"Rura", "DANE_tbsRura", "DANE_vleRura", TEdytorId::Rura, K::Brak, "",
+    {"DANE_tbsRura", "DANE_vleRura", TEdytorId::Rura, K::Brak, "", {},
      {{{K::btnRuraZmien, "DANE_btnRuraZmien", "Zmień", ""}, {}, {}}}},
-    {"Wejście", "DANE_tbsPoczatek", "DANE_vlePoczatek", TEdytorId::Poczatek, K::Brak, "",
+    {"DANE_tbsPoczatek", "DANE_vlePoczatek", TEdytorId::Poczatek, K::Brak, "", {},
      {{{K::btnWejscieZmien, "DANE_btnWejscieZmien", "Zmień", ""}, {}, {}}}},
-    {"Wyjście", "DANE_tbsKoniec", "DANE_vleKoniec", TEdytorId::Koniec, K::Brak, "",
+    {"DANE_tbsKoniec", "DANE_vleKoniec", TEdytorId::Koniec, K::Brak, "", {},
      {{{K::btnWyjscieZmien, "DANE_btnWyjscieZmien", "Zmień", ""}, {}, {}}}},
-    {"Teren", "DANE_tbsRzedna", "DANE_vleRzedna", TEdytorId::Rzedna, K::updRzedNumer, "DANE_updRzedNumer",
+    {"DANE_tbsRzedna", "DANE_vleRzedna", TEdytorId::Rzedna, K::updRzedNumer, "DANE_updRzedNumer",
+     {"Numer rzędnej", "Poprzednia rzędna", "Następna rzędna"},
      {{{K::btnRzedWprowadz, "DANE_btnRzedWprowadz", "Wprowadź", "Wprowadza dodatkową rzędną do projektu."},
        {K::btnRzedZmien, "DANE_btnRzedZmien", "Zmień", "Zmień dane"},
        {K::btnRzedUsun, "DANE_btnRzedUsun", "Usuń", ""}}}},
-    {"Woda", "DANE_tbsWoda", "DANE_vleWoda", TEdytorId::Woda, K::Brak, "",
+    {"DANE_tbsWoda", "DANE_vleWoda", TEdytorId::Woda, K::Brak, "", {},
      {{{K::btnWodaZmien, "DANE_btnWodaZmien", "Zmień", ""}, {}, {}}}},
-    {"Kolizje", "DANE_tbsKolizja", "DANE_vleKolizja", TEdytorId::Kolizja, K::updKolNumer, "DANE_updKolNumer",
+    {"DANE_tbsKolizja", "DANE_vleKolizja", TEdytorId::Kolizja, K::updKolNumer, "DANE_updKolNumer",
+     {"Numer kolizji", "Poprzednia kolizja", "Następna kolizja"},
      {{{K::btnKolWprowadz, "DANE_btnKolWprowadz", "Wprowadź", "Wprowadza kolizję do projektu."},
        {K::btnKolZmien, "DANE_btnKolZmien", "Zmień", ""},
        {K::btnKolUsun, "DANE_btnKolUsun", "Usuń", ""}}}},
-    {"Odcinki", "DANE_tbsOdcinek", "DANE_vleOdcinek", TEdytorId::Odcinek, K::updOdcNumer, "DANE_updOdcNumer",
+    {"DANE_tbsOdcinek", "DANE_vleOdcinek", TEdytorId::Odcinek, K::updOdcNumer, "DANE_updOdcNumer",
+     {"Numer odcinka", "Poprzedni odcinek", "Następny odcinek"},
      {{{K::btnOdcWprowadz, "DANE_btnOdcWprowadz", "Wprowadź", ""},
        {K::btnOdcZmien, "DANE_btnOdcZmien", "Zmień", ""},
        {K::btnOdcUsun, "DANE_btnOdcUsun", "Usuń", ""}}}},
@@ -116,7 +119,9 @@ void TFORMA::UtworzPanelDanych() {
         auto* poziomy = new QHBoxLayout;
         poziomy->setSpacing(4);
         if (z.Selektor != K::Brak) {
-            auto* selektor = new TSelektorQt(z.NazwaSelektora, strona);
+            auto* selektor = new TSelektorQt(z.NazwaSelektora, QString::fromUtf8(z.OpisySelektora[0]),
+                                             QString::fromUtf8(z.OpisySelektora[1]),
+                                             QString::fromUtf8(z.OpisySelektora[2]), strona);
             const TKontrolka s = z.Selektor;
             selektor->NaKlik = [this, s](int krok) { DANE_Selektor(s, krok); };
             DANE_Selektory[static_cast<size_t>(Indeks(s) - Indeks(K::updRzedNumer)) / 4] = selektor;
@@ -137,7 +142,7 @@ void TFORMA::UtworzPanelDanych() {
             poziomy->addWidget(b);
         }
         pionowy->addLayout(poziomy);
-        DANE_pgcDane->addTab(strona, QString::fromUtf8(z.Tekst));
+        DANE_pgcDane->addTab(strona, QString::fromUtf8(NazwaZakladki(ZakladkaEdytora(z.Id))));
     }
     // The terrain tab also takes its ordinates from a survey file.
     if (auto* strona = DANE_pgcDane->findChild<QWidget*>("DANE_tbsRzedna")) {
@@ -257,6 +262,11 @@ bool TFORMA::DANE_Klawisz(TEdytorId id, QKeyEvent* e) {
         return true;
     }
     PoOperacjiPanelu();
+    if (r.Powtorz && w->Wiersz() == r.DoWiersza && w->Fokus() != w) {
+        // Typed on the item's number: the key goes into the row now shown, over its text.
+        QKeyEvent kopia(e->type(), e->key(), e->modifiers(), e->text(), e->isAutoRepeat(), e->count());
+        QCoreApplication::sendEvent(w->Fokus(), &kopia);
+    }
     return true;
 }
 

@@ -127,11 +127,13 @@ void TFORMA::OtworzPlik(const QString& sciezka) {
 void TFORMA::MENU_Plik_ZapiszClick() {
     TKontekst k = Kontekst();
     wg::MENU_Plik_ZapiszClick(k);
+    PokazStan(); // values typed in the panel may have been entered first
 }
 
 void TFORMA::MENU_Plik_ZapiszJakoClick() {
     TKontekst k = Kontekst();
     wg::MENU_Plik_ZapiszJakoClick(k);
+    PokazStan();
 }
 
 void TFORMA::MENU_Plik_ImportujClick() {

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <utility>
@@ -46,6 +47,11 @@ bool TFORMA::SkrotOkna(QObject* obiekt, QKeyEvent* e) {
     const QKeySequence klawisz(e->keyCombination());
     for (QAction* a : skroty_)
         if (a->isEnabled() && a->shortcuts().contains(klawisz)) return true;
+    // Undo and redo belong to a field only once something was typed into it since it
+    // showed its value; before that they undo the document's last step.
+    if (auto* pole = qobject_cast<QLineEdit*>(w); pole && !pole->isModified())
+        for (QAction* a : {MENU_Edycja_Cofnij, MENU_Edycja_Ponow})
+            if (a->shortcuts().contains(klawisz)) return true;
     return false;
 }
 

@@ -1,5 +1,10 @@
 #include "DaneOgolne.h"
 
+#include "graphics/Komunikaty.h"
+
+#include <string>
+#include <vector>
+
 namespace wg {
 
 namespace {
@@ -44,6 +49,42 @@ void ZapiszWezel(const TWezel& z, TWezel& w, bool zOsia) {
     w.OpisKomory = z.OpisKomory;
 }
 
+// Numbers of the items (1-based) lying past `x`, as "3, 5–9".
+template <class T> std::string NumeryZa(const std::vector<T>& lista, double x) {
+    std::string s;
+    for (size_t i = 0; i < lista.size();) {
+        if (!(lista[i].Odleglosc > x)) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j + 1 < lista.size() && lista[j + 1].Odleglosc > x) ++j;
+        if (!s.empty()) s += ", ";
+        s += std::to_string(i + 1);
+        if (j > i) s += (j == i + 1 ? ", " : "–") + std::to_string(j + 1);
+        i = j + 1;
+    }
+    return s;
+}
+
+// A shorter profile leaves the path, ordinates or collisions past its exit: the user is
+// asked first, naming them. Declining refuses the change with the distance selected.
+void SprawdzSkrocenie(TKontekst& k, const TOdcinki& odc, double dlugosc) {
+    if (odc.empty()) return;
+    const double x = dlugosc + TolerancjaOdleglosci;
+    double koniec = 0.0;
+    for (size_t i = 1; i < odc.size(); ++i) koniec += odc[i].Dlugosc;
+    std::string lista;
+    auto dodaj = [&](const std::string& czesc) { lista += (lista.empty() ? "" : ", ") + czesc; };
+    if (koniec > x) dodaj(TekstKomunikatu(TekstPozaWyjsciemPrzewiert, {Formatuj(k, koniec, 1)}));
+    const TOdcinek& h = odc.front();
+    if (const std::string r = NumeryZa(h.Rzedne, x); !r.empty()) dodaj(TekstKomunikatu(TekstPozaWyjsciemRzedne, {r}));
+    if (const std::string c = NumeryZa(h.Kolizje, x); !c.empty()) dodaj(TekstKomunikatu(TekstPozaWyjsciemKolizje, {c}));
+    if (lista.empty()) return;
+    if (!k.Uzytkownik.Pytanie(TekstKomunikatu(PytanieSkroceniaProfilu, {Formatuj(k, dlugosc, 1), lista})))
+        throw BladPola{TEdytorId::Koniec, 2, {}};
+}
+
 // The common body of the entry and exit "Zmień": everything is read before the header
 // is created or touched.
 void AktualizujNaglowek(TKontekst& k, bool utworzNaglowek) {
@@ -52,6 +93,7 @@ void AktualizujNaglowek(TKontekst& k, bool utworzNaglowek) {
         const TDaneRury rura = CzytajRure(k);
         const TDaneWezla wejscie = CzytajWezel(k, TEdytorId::Poczatek);
         const TDaneWezla wyjscie = CzytajWezel(k, TEdytorId::Koniec);
+        if (odc.empty() || wyjscie.Dlugosc != odc.front().Dlugosc) SprawdzSkrocenie(k, odc, wyjscie.Dlugosc);
         TOdcinek& h = ZapewnijNaglowek(odc);
         ZapiszRure(rura, h);
         ZapiszWezel(wejscie.Wezel, h.WezelPoczatkowy, true);

@@ -1,6 +1,7 @@
 #include "Edycja.h"
 
 #include "entry/KomendyPlikow.h"
+#include "entry/Niewprowadzone.h"
 #include "graphics/Komunikaty.h"
 #include "model/WrysujTab.h"
 
@@ -29,7 +30,9 @@ void WyczyscHistorie(TKontekst& k) {
     OdswiezTytul(k);
 }
 
-bool ZapytajOZapis(TKontekst& k) {
+bool ZapytajOZapis(TKontekst& k) { return WprowadzNiewprowadzone(k) && ZapytajOZapisZmian(k); }
+
+bool ZapytajOZapisZmian(TKontekst& k) {
     // An open title-block stay counts with what it changed so far, and goes on after.
     if (k.Tabelka.TrybEdycji && k.Historia.WToku()) {
         ZakonczKrok(k, NazwaKrokuTabelki);
@@ -37,7 +40,7 @@ bool ZapytajOZapis(TKontekst& k) {
     }
     if (!ProfilZmieniony(k)) return true;
     switch (k.Uzytkownik.PytanieOZapis(KomunikatPytanieOZapis)) {
-    case TOdpowiedzZapisu::Zapisz: return MENU_Plik_ZapiszClick(k);
+    case TOdpowiedzZapisu::Zapisz: return ZapiszBiezacyProfil(k);
     case TOdpowiedzZapisu::NieZapisuj: return true;
     case TOdpowiedzZapisu::Anuluj: break;
     }

@@ -52,9 +52,12 @@ void OdswiezTytul(TKontekst& k);
 // The history starts again from the document as it is (opened, saved or new).
 void WyczyscHistorie(TKontekst& k);
 
-// Before a command that replaces the profile: a changed one gets the question; "Zapisz"
-// saves (through "Zapisz jako ..." without a name). False when the command must not go on.
+// Before a command that replaces the profile: values typed but not entered are asked
+// about first, then a changed profile gets the question; "Zapisz" saves (through
+// "Zapisz jako ..." without a name). False when the command must not go on.
 bool ZapytajOZapis(TKontekst& k);
+// The second half alone: the save question for a changed profile.
+bool ZapytajOZapisZmian(TKontekst& k);
 
 // Menu texts: "Cofnij: <step>" / "Ponów: <step>", or the bare command without a step.
 std::string TekstCofnij(const TKontekst& k);

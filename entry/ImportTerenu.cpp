@@ -2,6 +2,7 @@
 
 #include "entry/Edycja.h"
 
+#include "entry/Niewprowadzone.h"
 #include "entry/RzedneKolizje.h"
 #include "files/BladPliku.h"
 #include "model/Liczby.h"
@@ -146,6 +147,8 @@ bool MENU_Plik_ImportujTerenClick(TKontekst& k, const FunkcjaDialoguTerenu& dial
         k.Uzytkownik.Komunikat(BrakNaglowkaRzednych);
         return false;
     }
+    // The panel shows the imported list afterwards: what was typed there goes in first.
+    if (!WprowadzNiewprowadzone(k)) return false;
     const std::optional<std::string> plik = k.Uzytkownik.WybierzPlik(OknoPlikuTerenu());
     if (!plik) return false;
     TDaneTerenu dane;

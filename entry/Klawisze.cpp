@@ -90,6 +90,16 @@ const TPrzyciski* Przyciski(const TPanelDanych& p, TEdytorId id) {
     }
 }
 
+// The next row after w that takes input: a read-only row (the start angle of a later
+// segment) is passed over, so that what is typed next is not lost on it.
+int NastepnyWiersz(const TEdytor& e, const TOpis& opis, int w) {
+    for (int i = w + 1; i < e.LiczbaWierszy() && i < static_cast<int>(opis.size()); ++i) {
+        const TRodzaj r = opis[static_cast<size_t>(i)].Rodzaj;
+        if (!e.Wiersze[static_cast<size_t>(i)].TylkoDoOdczytu && r != TRodzaj::Brak && r != TRodzaj::Numer) return i;
+    }
+    return w + 1;
+}
+
 TReakcjaKlawisza Przyjmij() {
     TReakcjaKlawisza r;
     r.Akcja = TAkcjaKlawisza::Przyjmij;
@@ -127,8 +137,10 @@ TReakcjaKlawisza FiltrujKlawisz(const TPanelDanych& panel, TEdytorId id, std::st
 
     if (o.Rodzaj == TRodzaj::Brak) return Odrzuc();
     if (o.Rodzaj == TRodzaj::Numer) {
+        // Whatever is typed here was meant for the item's first value.
         TReakcjaKlawisza r;
         r.DoWiersza = 1;
+        r.Powtorz = klawisz != KlawiszEnter;
         return r;
     }
     if (o.Rodzaj == TRodzaj::Wybor) {
@@ -143,7 +155,7 @@ TReakcjaKlawisza FiltrujKlawisz(const TPanelDanych& panel, TEdytorId id, std::st
             r.KopiujDo = w + 1;
         }
         switch (o.Enter) {
-        case TEnter::Nastepny: r.DoWiersza = w + 1; break;
+        case TEnter::Nastepny: r.DoWiersza = NastepnyWiersz(e, opis, w); break;
         case TEnter::Przycisk: r.Fokus = PrzyciskZmien(id); break;
         case TEnter::WprowadzLubZmien: {
             const TPrzyciski* b = Przyciski(panel, id);

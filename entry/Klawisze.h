@@ -23,12 +23,15 @@ struct TReakcjaKlawisza {
     TKontrolka Fokus = TKontrolka::Brak;  // the focus moves to this button
     int KopiujZ = -1;                     // the text of this row goes into the next
     int KopiujDo = -1;                    //   row when that row's value is zero
+    bool Powtorz = false;                 // the key is typed again in the row moved to
 
     bool operator==(const TReakcjaKlawisza&) const = default;
 };
 
 // What the key does in the editor's current row; the panel gives the row and the
-// buttons' enabled states. Changes nothing.
+// buttons' enabled states. Changes nothing. A key typed on an item's number moves to
+// the first data row and is typed there, over the cell's text; Enter moves to the next
+// row that takes input.
 TReakcjaKlawisza FiltrujKlawisz(const TPanelDanych& panel, TEdytorId edytor, std::string_view tekst,
                                 char32_t klawisz, char separator);
 

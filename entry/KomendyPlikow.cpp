@@ -1,6 +1,7 @@
 #include "KomendyPlikow.h"
 
 #include "entry/Edycja.h"
+#include "entry/Niewprowadzone.h"
 #include "entry/RzedneKolizje.h"
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/BladPliku.h"
@@ -232,14 +233,18 @@ bool OtworzOdzyskany(TKontekst& k, const std::string& kopia, const std::string& 
     return true;
 }
 
-bool MENU_Plik_ZapiszClick(TKontekst& k) {
+bool MENU_Plik_ZapiszClick(TKontekst& k) { return WprowadzNiewprowadzone(k) && ZapiszBiezacyProfil(k); }
+
+bool MENU_Plik_ZapiszJakoClick(TKontekst& k) { return WprowadzNiewprowadzone(k) && ZapiszProfilJako(k); }
+
+bool ZapiszBiezacyProfil(TKontekst& k) {
     if (k.Dokument.Odcinki.empty()) return false;
     // Whether to ask for a name depends on the profile having one, not on a folder used before.
-    if (!k.Pliki.Nazwany) return MENU_Plik_ZapiszJakoClick(k);
+    if (!k.Pliki.Nazwany) return ZapiszProfilJako(k);
     return Zapisz(k, k.Pliki.NazwaPliku);
 }
 
-bool MENU_Plik_ZapiszJakoClick(TKontekst& k) {
+bool ZapiszProfilJako(TKontekst& k) {
     if (k.Dokument.Odcinki.empty()) {
         k.Uzytkownik.Komunikat(KomunikatBrakProfilu);
         return false;

@@ -26,8 +26,12 @@ bool OtworzProfil(TKontekst& k, const std::string& plik);
 // question first, then OtworzProfil.
 bool OtworzWskazanyPlik(TKontekst& k, const std::string& plik);
 // True when the profile was saved. A profile without a name is saved as "Zapisz jako ...".
+// Values typed but not entered in the data panel are asked about first.
 bool MENU_Plik_ZapiszClick(TKontekst& k);
 bool MENU_Plik_ZapiszJakoClick(TKontekst& k);
+// The same without that question (asked already by the command that saves).
+bool ZapiszBiezacyProfil(TKontekst& k);
+bool ZapiszProfilJako(TKontekst& k);
 
 // A recovery copy opened as a changed profile that belongs to nazwaPliku (empty: a new
 // profile without a name). False, with the read error shown, when it cannot be read.

@@ -55,7 +55,20 @@ void ZaznaczWiersz(TKontekst& k, TEdytorId edytor, int wiersz) {
 
 void PokazBlad(TKontekst& k, const BladPola& blad) {
     ZaznaczWiersz(k, blad.Edytor, blad.Wiersz);
-    k.Uzytkownik.Komunikat(blad.Komunikat);
+    if (!blad.Komunikat.empty()) k.Uzytkownik.Komunikat(blad.Komunikat);
+}
+
+bool Wpisano(const std::string& tekst, const std::string& wzor, char separator) {
+    return tekst.find_first_not_of(" \t") != std::string::npos && !TeSameWartosci(tekst, wzor, separator);
+}
+
+bool TeSameWartosci(const std::string& a, const std::string& b, char separator) {
+    if (a == b) return true;
+    try {
+        return TekstNaLiczbe(a, separator) == TekstNaLiczbe(b, separator);
+    } catch (const BladKonwersji&) {
+        return false;
+    }
 }
 
 void RegenerujPoZmianie(TKontekst& k, bool pokazPoziom) {

@@ -46,8 +46,19 @@ long long Calkowita(const TKontekst& k, TEdytorId edytor, int wiersz);
 // A number written back into a cell or the scale bar, with the system separator.
 std::string Formatuj(const TKontekst& k, double wartosc, int miejsca);
 
-// Shows the message and brings the cell to the front, selected and focused.
+// Shows the message (none when it is empty: the user was asked already) and brings the
+// cell to the front, selected and focused.
 void PokazBlad(TKontekst& k, const BladPola& blad);
+
+// Two cell texts that mean the same: equal numbers when both convert, else equal texts.
+bool TeSameWartosci(const std::string& a, const std::string& b, char separator);
+// A cell holds something typed over what the item shows (`wzor`); an emptied cell holds
+// nothing to enter.
+bool Wpisano(const std::string& tekst, const std::string& wzor, char separator);
+
+// Distances along the profile are typed to 0.1 m and held in binary: what equals the exit's
+// distance as a decimal must not count as lying past it.
+inline constexpr double TolerancjaOdleglosci = 1e-6;
 
 // The handler boundary: runs the operation; a refused cell is reported, not thrown.
 // Returns false when the operation was refused.

@@ -72,6 +72,19 @@ TZakladka ZakladkaEdytora(TEdytorId id) {
     throw std::invalid_argument("TEdytorId");
 }
 
+const char* NazwaZakladki(TZakladka z) {
+    switch (z) {
+    case TZakladka::Rura: return "Rura";
+    case TZakladka::Wejscie: return "Wejście";
+    case TZakladka::Wyjscie: return "Wyjście";
+    case TZakladka::Teren: return "Teren";
+    case TZakladka::Woda: return "Woda";
+    case TZakladka::Kolizje: return "Kolizje";
+    case TZakladka::Odcinki: break;
+    }
+    return "Odcinki";
+}
+
 TEdytorId EdytorZakladki(TZakladka z) {
     switch (z) {
     case TZakladka::Rura: return TEdytorId::Rura;

@@ -44,6 +44,8 @@ struct TPanelDanych {
 };
 
 TZakladka ZakladkaEdytora(TEdytorId id);
+// The tab's caption.
+const char* NazwaZakladki(TZakladka z);
 TEdytorId EdytorZakladki(TZakladka z);
 TKontrolka KontrolkaEdytora(TEdytorId id);
 

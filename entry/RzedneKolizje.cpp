@@ -4,7 +4,9 @@
 #include "graphics/Komunikaty.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace wg {
 
@@ -13,11 +15,16 @@ namespace {
 struct ListaRzednych {
     using T = TRzedna;
     static constexpr TEdytorId Id = TEdytorId::Rzedna;
+    static constexpr int WierszOdleglosci = 3;
+    // Two levels at one distance would be a vertical step of the terrain.
+    static constexpr bool JednaNaOdleglosc = true;
     static constexpr TKontrolka FokusPoUsunieciu = TKontrolka::updRzedNumer;
     static constexpr const char* BrakNaglowka = KomunikatBrakNaglowka;
 
     static std::vector<T>& Lista(TOdcinek& h) { return h.Rzedne; }
+    static const std::vector<T>& Lista(const TOdcinek& h) { return h.Rzedne; }
     static TSelektor& Selektor(TPanelDanych& p) { return p.RzedNumer; }
+    static const TSelektor& Selektor(const TPanelDanych& p) { return p.RzedNumer; }
     static TPrzyciski& Przyciski(TPanelDanych& p) { return p.PrzyciskiRzednych; }
 
     static T Czytaj(const TKontekst& k) {
@@ -42,11 +49,16 @@ struct ListaRzednych {
 struct ListaKolizji {
     using T = TKolizja;
     static constexpr TEdytorId Id = TEdytorId::Kolizja;
+    static constexpr int WierszOdleglosci = 4;
+    // Utilities crossed at one distance (one above the other) are usual.
+    static constexpr bool JednaNaOdleglosc = false;
     static constexpr TKontrolka FokusPoUsunieciu = TKontrolka::vleKolizja;
     static constexpr const char* BrakNaglowka = KomunikatBrakNaglowkaKolizji;
 
     static std::vector<T>& Lista(TOdcinek& h) { return h.Kolizje; }
+    static const std::vector<T>& Lista(const TOdcinek& h) { return h.Kolizje; }
     static TSelektor& Selektor(TPanelDanych& p) { return p.KolNumer; }
+    static const TSelektor& Selektor(const TPanelDanych& p) { return p.KolNumer; }
     static TPrzyciski& Przyciski(TPanelDanych& p) { return p.PrzyciskiKolizji; }
 
     static T Czytaj(const TKontekst& k) {
@@ -92,18 +104,60 @@ template <class L> void PokazNumer(TKontekst& k) {
     k.Panel.Edytor(L::Id)[0] = std::to_string(L::Selektor(k.Panel).Pozycja);
 }
 
+// Ordinates closer than this stand at one distance.
+constexpr double TaSamaOdleglosc = 0.005;
+
+// The editor's values, refused before anything changes when their distance puts the item
+// outside the profile.
+template <class L> typename L::T CzytajWProfilu(const TKontekst& k) {
+    typename L::T nowy = L::Czytaj(k);
+    const double wyjscie = k.Dokument.Odcinki.front().Dlugosc;
+    if (!(nowy.Odleglosc >= 0.0 && nowy.Odleglosc <= wyjscie + TolerancjaOdleglosci))
+        throw BladPola{L::Id, L::WierszOdleglosci,
+                       TekstKomunikatu(KomunikatOdlegloscPozaProfilem, {Formatuj(k, wyjscie, 1)})};
+    return nowy;
+}
+
+// Another ordinate at the distance of `nowy` (skipping index `pomin`), which the user agreed
+// to replace; the list's end when there is none. Declining refuses the operation with the
+// distance selected and nothing changed.
+template <class L, class Lista>
+typename Lista::iterator InnaWTejOdleglosci(TKontekst& k, Lista& lista, const typename L::T& nowy, size_t pomin) {
+    if constexpr (!L::JednaNaOdleglosc) {
+        return lista.end();
+    } else {
+        for (auto it = lista.begin(); it != lista.end(); ++it) {
+            if (static_cast<size_t>(it - lista.begin()) == pomin) continue;
+            if (!(std::abs(it->Odleglosc - nowy.Odleglosc) < TaSamaOdleglosc)) continue;
+            const std::string nr = std::to_string(it - lista.begin() + 1);
+            if (k.Uzytkownik.Pytanie(
+                    TekstKomunikatu(PytanieZastapieniaRzednej, {nr, Formatuj(k, it->Odleglosc, 1)})))
+                return it;
+            throw BladPola{L::Id, L::WierszOdleglosci, {}};
+        }
+        return lista.end();
+    }
+}
+
 template <class L> void Wprowadz(TKontekst& k) {
     TOdcinki& odc = k.Dokument.Odcinki;
     if (odc.empty()) {
         k.Uzytkownik.Komunikat(L::BrakNaglowka);
         return;
     }
-    const typename L::T nowy = L::Czytaj(k);
+    const typename L::T nowy = CzytajWProfilu<L>(k);
     auto& lista = L::Lista(odc.front());
-    // After the items of the same distance.
-    auto miejsce = std::find_if(lista.begin(), lista.end(),
-                                [&](const typename L::T& x) { return x.Odleglosc > nowy.Odleglosc; });
-    lista.insert(miejsce, nowy);
+    const auto zastap = InnaWTejOdleglosci<L>(k, lista, nowy, lista.size());
+    if (zastap != lista.end()) {
+        // The item at that distance takes the new values; its place stays.
+        *zastap = nowy;
+        PrzestawPoZmianie(lista, static_cast<size_t>(zastap - lista.begin()), KluczOdleglosci);
+    } else {
+        // After the items of the same distance.
+        auto miejsce = std::find_if(lista.begin(), lista.end(),
+                                    [&](const typename L::T& x) { return x.Odleglosc > nowy.Odleglosc; });
+        lista.insert(miejsce, nowy);
+    }
     TEdytor& e = k.Panel.Edytor(L::Id);
     L::Wyczysc(e);
     const int c = static_cast<int>(lista.size()) - 1;
@@ -119,11 +173,23 @@ template <class L> void Zmien(TKontekst& k) {
     auto& lista = L::Lista(odc.front());
     const int p = L::Selektor(k.Panel).Pozycja;
     if (p < 1 || p > static_cast<int>(lista.size())) return;
-    const typename L::T nowy = L::Czytaj(k);
+    const typename L::T nowy = CzytajWProfilu<L>(k);
     size_t i = static_cast<size_t>(p - 1);
     const double d0 = lista[i].Odleglosc;
+    const auto zastap = InnaWTejOdleglosci<L>(k, lista, nowy, i);
+    bool przestaw = nowy.Odleglosc != d0 && lista.size() >= 2;
+    if (zastap != lista.end()) {
+        // The item at the new distance gives way to the changed one.
+        const size_t j = static_cast<size_t>(zastap - lista.begin());
+        lista.erase(zastap);
+        if (j < i) --i;
+        TSelektor& s = L::Selektor(k.Panel);
+        s.Ustaw(s.Maksimum - 1, static_cast<int>(i) + 1);
+        PokazNumer<L>(k);
+        przestaw = lista.size() >= 2;
+    }
     lista[i] = nowy;
-    if (nowy.Odleglosc != d0 && lista.size() >= 2) {
+    if (przestaw) {
         // The changed item is followed so that its new number is shown.
         i = PrzestawPoZmianie(lista, i, KluczOdleglosci);
         L::Selektor(k.Panel).Pozycja = static_cast<int>(i) + 1;
@@ -149,6 +215,23 @@ template <class L> void Kliknij(TKontekst& k) {
         b = TPrzyciski{false, true, true};
     }
     e.Wiersz = 1;
+}
+
+// The editor holds values typed but not entered: compared with what the selector shows
+// at its position (the item, or the empty new item).
+template <class L> bool Niewprowadzona(const TKontekst& k) {
+    if (k.Dokument.Odcinki.empty()) return false;
+    const TEdytor& e = k.Panel.Edytor(L::Id);
+    const auto& lista = L::Lista(std::as_const(k.Dokument.Odcinki.front()));
+    const int p = L::Selektor(k.Panel).Pozycja;
+    TEdytor wzor = e;
+    if (p < 1 || p > static_cast<int>(lista.size()))
+        L::Wyczysc(wzor);
+    else
+        L::Pokaz(k, wzor, lista[static_cast<size_t>(p - 1)]);
+    for (int w = 1; w <= L::WierszOdleglosci; ++w)
+        if (Wpisano(e[w], wzor[w], k.Separator)) return true;
+    return false;
 }
 
 template <class L> void Usun(TKontekst& k) {
@@ -201,6 +284,9 @@ bool DANE_btnKolWprowadzClick(TKontekst& k) { return Chron(k, [&] { Wprowadz<Lis
 bool DANE_btnKolZmienClick(TKontekst& k) { return Chron(k, [&] { Zmien<ListaKolizji>(k); }); }
 void DANE_btnKolUsunClick(TKontekst& k) { Usun<ListaKolizji>(k); }
 void DANE_updKolNumerClick(TKontekst& k) { Kliknij<ListaKolizji>(k); }
+
+bool RzednaNiewprowadzona(const TKontekst& k) { return Niewprowadzona<ListaRzednych>(k); }
+bool KolizjaNiewprowadzona(const TKontekst& k) { return Niewprowadzona<ListaKolizji>(k); }
 
 bool DANE_btnKolWprowadzEnter(TKontekst& k) {
     return Sprawdz(k, TEdytorId::Kolizja,

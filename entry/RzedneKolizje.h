@@ -23,4 +23,9 @@ void DANE_btnKolUsunClick(TKontekst& k);
 void DANE_updKolNumerClick(TKontekst& k);
 bool DANE_btnKolWprowadzEnter(TKontekst& k);
 
+// The editor holds values typed but not entered: a new item filled in, or the item shown
+// with other values than it has.
+bool RzednaNiewprowadzona(const TKontekst& k);
+bool KolizjaNiewprowadzona(const TKontekst& k);
+
 } // namespace wg

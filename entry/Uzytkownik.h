@@ -25,6 +25,8 @@ struct TOknoPliku {
 
 // Answers to "the profile was changed, save it?".
 enum class TOdpowiedzZapisu { Zapisz, NieZapisuj, Anuluj };
+// Answers to a question with "Tak", "Nie" and "Anuluj".
+enum class TOdpowiedz { Tak, Nie, Anuluj };
 
 class IUzytkownik {
   public:
@@ -37,6 +39,9 @@ class IUzytkownik {
     // "Zapisz", "Nie zapisuj", "Anuluj" (the default, also on Escape). Without anyone to
     // ask nothing is thrown away.
     virtual TOdpowiedzZapisu PytanieOZapis(const std::string&) { return TOdpowiedzZapisu::Anuluj; }
+    // "Tak" (the default), "Nie", "Anuluj" (also on Escape). Without anyone to ask the
+    // command stops.
+    virtual TOdpowiedz PytanieTakNieAnuluj(const std::string&) { return TOdpowiedz::Anuluj; }
     virtual void Status(int panel, const std::string& tekst) = 0;
     // The chosen file, or nothing when the user cancels.
     virtual std::optional<std::string> WybierzPlik(const TOknoPliku& okno) = 0;

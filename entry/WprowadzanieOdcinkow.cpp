@@ -21,6 +21,20 @@ constexpr double Tolerancja = 1e-9;
 
 int LiczbaOdcinkow(const TOdcinki& odc) { return odc.empty() ? 0 : static_cast<int>(odc.size()) - 1; }
 
+// An inclination of the editor; a vertical or overturned axis is refused in its row.
+double Kat(const TKontekst& k, int wiersz) {
+    const double a = Liczba(k, E, wiersz);
+    if (!(a > -90.0 && a < 90.0)) throw BladPola{E, wiersz, KomunikatKatPozaZakresem};
+    return a;
+}
+
+// The length of row 1; zero is refused with the cursor back on it.
+double Dlugosc(const TKontekst& k) {
+    const double dlugosc = Liczba(k, E, 1);
+    if (dlugosc == 0.0) throw BladPola{E, 1, KomunikatDlugoscZero};
+    return dlugosc;
+}
+
 // The values of the segment editor, checked and cut, before anything is changed.
 struct TNowyOdcinek {
     double Dlugosc = 0.0;
@@ -77,24 +91,22 @@ void UstawOdcinek(TOdcinek& o, const TNowyOdcinek& n) {
 
 void Wprowadz(TKontekst& k) {
     TOdcinki& odc = k.Dokument.Odcinki;
-    const double dlugosc = Liczba(k, E, 1);
-    if (dlugosc == 0.0) {
-        k.Uzytkownik.Komunikat(KomunikatDlugoscZero);
-        return;
-    }
+    const double dlugosc = Dlugosc(k);
     if (odc.empty()) {
         k.Uzytkownik.Komunikat(KomunikatBrakNaglowka);
         PokazZakladke(k, TZakladka::Wejscie);
         return;
     }
     const int n = static_cast<int>(odc.size());
-    const double a1 = Liczba(k, E, 2);
-    const double a2 = Liczba(k, E, 3);
+    const double a1 = Kat(k, 2);
+    const double a2 = Kat(k, 3);
     const double start = n == 1 ? Liczba(k, TEdytorId::Poczatek, 4) : odc.back().WezelKoncowy.OsRury;
     const TDaneRury rura = CzytajRure(k);
     double suma = 0.0;
     for (int i = 1; i < n; ++i) suma += odc[static_cast<size_t>(i)].Dlugosc;
     const TNowyOdcinek nowy = Przygotuj(k, dlugosc, a1, a2, suma);
+    // Cut to nothing: the path already ends at the exit, a segment of 0 m is no segment.
+    if (nowy.Dlugosc == 0.0) throw BladPola{E, 1, KomunikatPrzewiertDochodzi};
 
     PokazPrzygotowany(k, nowy, KomunikatPrzyciecieWprowadz);
     TOdcinek o;
@@ -132,17 +144,14 @@ void Zmien(TKontekst& k) {
     const int n = LiczbaOdcinkow(odc);
     const int s = k.Panel.OdcNumer.Pozycja;
     if (s < 1 || s > n) return;
-    const double dlugosc = Liczba(k, E, 1);
-    if (dlugosc == 0.0) {
-        k.Uzytkownik.Komunikat(KomunikatDlugoscZero);
-        return;
-    }
-    const double a1 = Liczba(k, E, 2);
-    const double a2 = Liczba(k, E, 3);
+    const double dlugosc = Dlugosc(k);
+    const double a1 = Kat(k, 2);
+    const double a2 = Kat(k, 3);
     double suma = 0.0;
     for (int i = 1; i <= n; ++i)
         if (i != s) suma += odc[static_cast<size_t>(i)].Dlugosc;
     const TNowyOdcinek nowy = Przygotuj(k, dlugosc, a1, a2, suma);
+    if (nowy.Dlugosc == 0.0) throw BladPola{E, 1, KomunikatOdcinekZerowy};
 
     PokazPrzygotowany(k, nowy, KomunikatPrzyciecieZmien);
     TOdcinek& o = odc[static_cast<size_t>(s)];
@@ -183,15 +192,13 @@ void DANE_btnOdcUsunClick(TKontekst& k) {
     if (odc.size() == 1) k.Panel.Odcinek.Wiersze[2].TylkoDoOdczytu = false;
 }
 
-void DANE_updOdcNumerClick(TKontekst& k) {
-    k.Panel.Fokus = TKontrolka::Brak;
-    TEdytor& e = k.Panel.Odcinek;
+namespace {
+
+// Rows 0..4 as the selector shows segment p (past the last one: the next new segment).
+void PokazOdcinek(const TKontekst& k, TEdytor& e, int p) {
     const TOdcinki& odc = k.Dokument.Odcinki;
-    const int n = LiczbaOdcinkow(odc);
-    const int p = k.Panel.OdcNumer.Pozycja;
-    e.Wiersze[2].TylkoDoOdczytu = p != 1;
     e[0] = std::to_string(p);
-    if (p > n) {
+    if (p > LiczbaOdcinkow(odc)) {
         // Without a header, or past its end, the new segment starts level.
         const size_t poprzedni = static_cast<size_t>(p - 1);
         const std::string kat = poprzedni < odc.size() ? Formatuj(k, odc[poprzedni].KatKonca, 1) : "0,0";
@@ -199,22 +206,42 @@ void DANE_updOdcNumerClick(TKontekst& k) {
         e[2] = kat;
         e[3] = kat;
         e[4] = TekstOdcinekProsty;
-        k.Panel.PrzyciskiOdcinkow = TPrzyciski{true, false, false};
     } else {
         const TOdcinek& o = odc[static_cast<size_t>(p)];
         e[1] = Formatuj(k, o.Dlugosc, 1);
         e[2] = Formatuj(k, o.KatPoczatku, 1);
         e[3] = Formatuj(k, o.KatKonca, 1);
         e[4] = o.Promien > 0.0 ? Formatuj(k, o.Promien, 1) : TekstOdcinekProsty;
-        k.Panel.PrzyciskiOdcinkow = TPrzyciski{false, true, p == n};
     }
+}
+
+} // namespace
+
+void DANE_updOdcNumerClick(TKontekst& k) {
+    k.Panel.Fokus = TKontrolka::Brak;
+    TEdytor& e = k.Panel.Odcinek;
+    const int n = LiczbaOdcinkow(k.Dokument.Odcinki);
+    const int p = k.Panel.OdcNumer.Pozycja;
+    e.Wiersze[2].TylkoDoOdczytu = p != 1;
+    PokazOdcinek(k, e, p);
+    k.Panel.PrzyciskiOdcinkow = p > n ? TPrzyciski{true, false, false} : TPrzyciski{false, true, p == n};
+}
+
+bool OdcinekNiewprowadzony(const TKontekst& k) {
+    if (k.Dokument.Odcinki.empty()) return false;
+    const TEdytor& e = k.Panel.Odcinek;
+    TEdytor wzor = e;
+    PokazOdcinek(k, wzor, k.Panel.OdcNumer.Pozycja);
+    for (int w = 1; w <= 3; ++w)
+        if (Wpisano(e[w], wzor[w], k.Separator)) return true;
+    return false;
 }
 
 bool DANE_vleOdcinekValidateEntry(TKontekst& k) {
     return Chron(k, [&] {
         const double l = Liczba(k, E, 1);
-        const double a1 = Liczba(k, E, 2);
-        const double a2 = Liczba(k, E, 3);
+        const double a1 = Kat(k, 2);
+        const double a2 = Kat(k, 3);
         TEdytor& e = k.Panel.Odcinek;
         e[1] = Formatuj(k, l, 1);
         e[2] = Formatuj(k, a1, 1);

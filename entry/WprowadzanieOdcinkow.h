@@ -16,5 +16,8 @@ void DANE_btnOdcUsunClick(TKontekst& k);
 void DANE_updOdcNumerClick(TKontekst& k);
 // An edited cell was confirmed: lengths and angles rounded to 0.1, radius row updated.
 bool DANE_vleOdcinekValidateEntry(TKontekst& k);
+// The editor holds values typed but not entered: a new segment filled in, or the segment
+// shown with other values than it has.
+bool OdcinekNiewprowadzony(const TKontekst& k);
 
 } // namespace wg

@@ -133,6 +133,24 @@ inline constexpr const char* KomunikatPrzyciecieWprowadz =
 inline constexpr const char* KomunikatPrzyciecieZmien =
     "Długość wszystkich odcinków przekracza punkt wyjścia! Długość odcinka zostanie odpowiednio zmniejszona.";
 inline constexpr const char* KomunikatBrakPromienia = "Nie można wyznaczyć promienia krzywizny odcinka!";
+inline constexpr const char* KomunikatOdlegloscPozaProfilem =
+    "Odległość od punktu wejścia musi wynosić od 0,0 m do … m (punkt wyjścia)!";
+inline constexpr const char* KomunikatKatPozaZakresem = "Kąt nachylenia musi być większy od -90° i mniejszy od 90°!";
+inline constexpr const char* KomunikatPrzewiertDochodzi =
+    "Przewiert dochodzi już do punktu wyjścia – nie można dodać odcinka.";
+inline constexpr const char* KomunikatOdcinekZerowy =
+    "Pozostałe odcinki dochodzą już do punktu wyjścia – zmieniony odcinek miałby długość 0,0 m.";
+inline constexpr const char* PytanieZastapieniaRzednej =
+    "Rzędna terenu nr … leży już w odległości … m od punktu wejścia. Czy zastąpić ją nowymi wartościami?";
+// The new exit distance, then the list of what lies past it (the parts below, joined by commas).
+inline constexpr const char* PytanieSkroceniaProfilu =
+    "Za punktem wyjścia (… m) znajdą się: …. Nie będą one rysowane. Czy mimo to zmienić odległość punktu wyjścia?";
+inline constexpr const char* TekstPozaWyjsciemPrzewiert = "koniec przewiertu (… m)";
+inline constexpr const char* TekstPozaWyjsciemRzedne = "rzędne terenu nr …";
+inline constexpr const char* TekstPozaWyjsciemKolizje = "kolizje nr …";
+// The tab's name.
+inline constexpr const char* PytanieNiewprowadzone =
+    "Dane na zakładce „…” nie zostały wprowadzone. Wprowadzić je przed zapisem?";
 inline constexpr const char* KomunikatBrakCieku = "Nie znaleziono cieku lub zbiornika!";
 inline constexpr const char* KomunikatBrakLewegoBrzegu =
     "Nie znaleziono lewego brzegu cieku lub zbiornika dla podanej rzędnej lustra wody";
@@ -309,6 +327,30 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatPrzyciecieWprowadz, "Nowy odcinek sięgałby za punkt wyjścia; program skraca go tak, by kończył się w punkcie wyjścia."},
     {KomunikatPrzyciecieZmien, "Po zmianie odcinki sięgałyby za punkt wyjścia; program skraca zmieniany odcinek."},
     {KomunikatBrakPromienia, "Z podanej długości i kątów nie da się wyznaczyć promienia łuku; zmień długość lub kąty."},
+    {KomunikatOdlegloscPozaProfilem, "Rzędna terenu i kolizja muszą leżeć między punktem wejścia a punktem wyjścia; "
+                                     "popraw odległość albo najpierw zmień odległość punktu wyjścia na karcie "
+                                     "„Wyjście”. Nic nie zostało zmienione."},
+    {KomunikatKatPozaZakresem, "Kąt nachylenia odcinka (w stopniach, dodatni, gdy oś opada od wejścia ku wyjściu) "
+                               "musi leżeć między -90° a 90°; kursor wraca do tego wiersza."},
+    {KomunikatPrzewiertDochodzi, "Dotychczasowe odcinki kończą się już w punkcie wyjścia, więc nowy miałby długość "
+                                 "0,0 m. Aby wydłużyć przewiert, zmień odległość punktu wyjścia albo skróć któryś "
+                                 "odcinek."},
+    {KomunikatOdcinekZerowy, "Pozostałe odcinki zajmują już całą odległość do punktu wyjścia; skróć najpierw inny "
+                             "odcinek albo zmień odległość punktu wyjścia. Nic nie zostało zmienione."},
+    {PytanieZastapieniaRzednej, "Dwie rzędne w tej samej odległości dałyby pionowy uskok terenu. „Tak” zastępuje "
+                                "istniejącą rzędną wpisanymi wartościami, „Nie” (domyślnie) pozostawia profil bez "
+                                "zmian."},
+    {PytanieSkroceniaProfilu, "Nowa odległość punktu wyjścia jest mniejsza niż zasięg przewiertu, rzędnych terenu lub "
+                              "kolizji. „Tak” zmienia ją mimo to: to, co leży za punktem wyjścia, nie jest rysowane, "
+                              "a sprawdzenie projektu to zgłasza. „Nie” (domyślnie) pozostawia profil bez zmian."},
+    {TekstPozaWyjsciemPrzewiert, "Część pytania o zmianę odległości punktu wyjścia: gdzie kończy się przewiert."},
+    {TekstPozaWyjsciemRzedne, "Część pytania o zmianę odległości punktu wyjścia: numery rzędnych terenu za punktem "
+                              "wyjścia."},
+    {TekstPozaWyjsciemKolizje, "Część pytania o zmianę odległości punktu wyjścia: numery kolizji za punktem wyjścia."},
+    {PytanieNiewprowadzone, "Na podanej zakładce wpisano rzędną, kolizję lub odcinek, ale nie naciśnięto "
+                            "„Wprowadź” ani „Zmień”. „Tak” (domyślnie) wprowadza te dane i wykonuje polecenie (gdy "
+                            "dane zostaną odrzucone, polecenie jest przerywane), „Nie” wykonuje polecenie bez nich, "
+                            "„Anuluj” przerywa polecenie."},
     {KomunikatBrakCieku, "Na profilu nie ma zagłębienia terenu poniżej podanej rzędnej lustra wody; sprawdź rzędną lustra wody na karcie „Woda” i rzędne terenu."},
     {KomunikatBrakLewegoBrzegu, "Teren na lewo od cieku nie wznosi się ponad lustro wody; dodaj rzędną terenu lub obniż lustro wody."},
     {KomunikatBrakPrawegoBrzegu, "Teren na prawo od cieku nie wznosi się ponad lustro wody; dodaj rzędną terenu lub obniż lustro wody."},

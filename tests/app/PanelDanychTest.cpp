@@ -11,7 +11,9 @@
 #include "graphics/MiernikTekstu.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <deque>
 #include <memory>
 
 using namespace wg;
@@ -29,9 +32,30 @@ namespace {
 class DialogiTestowe : public TDialogi {
   public:
     QStringList komunikaty;
+    QStringList pytania;
+    std::deque<bool> odpowiedzi; // none left: "Tak"
+    std::deque<TOdpowiedz> odpowiedziTrzy; // none left: "Anuluj"
+    std::optional<std::string> plik;
     void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string&) override { return true; }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return std::nullopt; }
+    bool Pytanie(const std::string& t) override {
+        pytania << QString::fromStdString(t);
+        if (odpowiedzi.empty()) return true;
+        const bool o = odpowiedzi.front();
+        odpowiedzi.pop_front();
+        return o;
+    }
+    TOdpowiedz PytanieTakNieAnuluj(const std::string& t) override {
+        pytania << QString::fromStdString(t);
+        if (odpowiedziTrzy.empty()) return TOdpowiedz::Anuluj;
+        const TOdpowiedz o = odpowiedziTrzy.front();
+        odpowiedziTrzy.pop_front();
+        return o;
+    }
+    TOdpowiedzZapisu PytanieOZapis(const std::string& t) override {
+        pytania << QString::fromStdString(t);
+        return TOdpowiedzZapisu::NieZapisuj;
+    }
+    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
     bool OtworzDokument(const std::string&) override { return true; }
 };
 
@@ -75,6 +99,24 @@ class PanelDanychTest : public QObject {
     void Enter(TEdytorWartosci* e) { QTest::keyClick(e->Fokus(), Qt::Key_Return); }
     void Kliknij(const char* przycisk) { QTest::mouseClick(Szukaj<QPushButton>(przycisk), Qt::LeftButton); }
     static QString Komorka(TEdytorWartosci* e, int wiersz) { return e->item(wiersz, 1)->text(); }
+
+    // Keys as a user types them: each to whatever has the focus then, with the window's
+    // events handled in between. "\n" is Enter.
+    static void Klawisze(const QString& tekst) {
+        for (QChar z : tekst) {
+            QWidget* w = QApplication::focusWidget();
+            QVERIFY(w);
+            if (z == '\n')
+                QTest::keyClick(w, Qt::Key_Return);
+            else
+                QTest::keyClick(w, z.toLatin1());
+            QCoreApplication::processEvents();
+        }
+    }
+    void Strzalka(const char* selektor, int krok) {
+        QTest::mouseClick(Szukaj<TSelektorQt>(selektor)->Strzalka(krok), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
 
     // The exit tab with distance `odleglosc`, confirmed with its "Zmień".
     void Naglowek(const QString& odleglosc) {
@@ -138,6 +180,10 @@ class PanelDanychTest : public QObject {
         QCOMPARE(odcinek->Wiersz(), 1);
         QCOMPARE(Komorka(odcinek, 0), QString("1"));
         QVERIFY(odcinek->Pole()->hasFocus());
+        // ... and is typed there, over the cell's text, as if the row had been chosen first.
+        QCOMPARE(odcinek->Pole()->text(), QString("7"));
+        QTest::keyClick(odcinek->Pole(), Qt::Key_5);
+        QCOMPARE(odcinek->Pole()->text(), QString("75"));
     }
 
     void pisanieRuryWejsciaIWyjsciaTworzyNaglowek() {
@@ -271,13 +317,11 @@ class PanelDanychTest : public QObject {
         QCOMPARE(e->Wiersz(), 1);
         QVERIFY(e->Pole()->hasFocus());
 
-        // Segment 2 is an arc; its start angle row is read-only, Enter passes it.
+        // Segment 2 is an arc; its start angle row is read-only, Enter passes over it.
         Pisz(e, "50");
         Enter(e);
-        QCOMPARE(e->Wiersz(), 2);
-        QVERIFY(!e->Pole()->isVisible());
-        QTest::keyClick(e, Qt::Key_Return);
         QCOMPARE(e->Wiersz(), 3);
+        QVERIFY(e->Pole()->hasFocus());
         Pisz(e, "0");
         Enter(e);
         QCOMPARE(Komorka(e, 4), liczba("287,939"));
@@ -384,6 +428,207 @@ class PanelDanychTest : public QObject {
         Pisz(e, "103");
         Kliknij("DANE_btnRzedZmien");
         QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].TerenProjektowany, 103.0);
+    }
+
+    // Typing right after the selector's arrows: nothing of it is lost, whatever row the
+    // editor was on; the arrows are named for screen readers.
+    void pisaniePoStrzalkachSelektora() {
+        Naglowek("180");
+        Zakladka(3);
+        TEdytorWartosci* e = Edytor("DANE_vleRzedna");
+        Klawisze("104\n\n10\n");
+        Kliknij("DANE_btnRzedWprowadz");
+        Strzalka("DANE_updRzedNumer", -1);
+        Klawisze("112,30\n");
+        QCOMPARE(Komorka(e, 1), QString("112,30"));
+        // From the number row too: the key goes into the first value, over its text.
+        KliknijWiersz(e, 0);
+        Klawisze("7");
+        QCOMPARE(e->Wiersz(), 1);
+        QCOMPARE(e->Pole()->text(), QString("7"));
+        Kliknij("DANE_btnRzedZmien");
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].TerenIstniejacy, 7.0);
+
+        Zakladka(5);
+        TEdytorWartosci* kolizja = Edytor("DANE_vleKolizja");
+        Klawisze("Gazociag\n100\n98\n20\n");
+        Kliknij("DANE_btnKolWprowadz");
+        Strzalka("DANE_updKolNumer", -1);
+        Strzalka("DANE_updKolNumer", 1);
+        Klawisze("Kanalizacja deszczowa DN 300\n300\n97,5\n40\n");
+        QVERIFY(Szukaj<QPushButton>("DANE_btnKolWprowadz")->hasFocus());
+        Kliknij("DANE_btnKolWprowadz");
+        QCOMPARE(F().Dokument.Odcinki[0].Kolizje.size(), 2u);
+        QCOMPARE(F().Dokument.Odcinki[0].Kolizje[1].Opis, std::string("Kanalizacja deszczowa DN 300"));
+        QCOMPARE(Komorka(kolizja, 0), QString("3"));
+        QVERIFY(dialogi.komunikaty.isEmpty());
+
+        const std::pair<const char*, QStringList> nazwy[] = {
+            {"DANE_updRzedNumer", {"Numer rzędnej", "Poprzednia rzędna", "Następna rzędna"}},
+            {"DANE_updKolNumer", {"Numer kolizji", "Poprzednia kolizja", "Następna kolizja"}},
+            {"DANE_updOdcNumer", {"Numer odcinka", "Poprzedni odcinek", "Następny odcinek"}},
+        };
+        for (const auto& [nazwa, teksty] : nazwy) {
+            TSelektorQt* s = Szukaj<TSelektorQt>(nazwa);
+            QCOMPARE(QStringList({s->accessibleName(), s->Strzalka(-1)->accessibleName(),
+                                  s->Strzalka(1)->accessibleName()}),
+                     teksty);
+        }
+    }
+
+    // "45 Enter 0 Enter Enter" on segment 2 makes an arc from the previous end angle to 0°:
+    // Enter passes over the read-only start angle. A zero length brings the cursor back.
+    void enterOmijaKatPoczatku() {
+        Naglowek("180");
+        Zakladka(6);
+        TEdytorWartosci* e = Edytor("DANE_vleOdcinek");
+        Klawisze("20\n10\n10\n\n");
+        QCOMPARE(F().Dokument.Odcinki.size(), 2u);
+        Klawisze("45\n0\n\n");
+        QCOMPARE(F().Dokument.Odcinki.size(), 3u);
+        const TOdcinek& o = F().Dokument.Odcinki[2];
+        QCOMPARE(o.Dlugosc, 45.0);
+        QCOMPARE(o.KatPoczatku, 10.0);
+        QCOMPARE(o.KatKonca, 0.0);
+        QCOMPARE(o.Rodzaj, std::string("Krzywy"));
+        QVERIFY(dialogi.komunikaty.isEmpty());
+        // Enter on "Wprowadź" with the length left at 0.
+        Klawisze("\n\n\n");
+        QCOMPARE(dialogi.komunikaty, QStringList({"Długość w poziomie odcinka musi być większa od zera!"}));
+        QCOMPARE(F().Dokument.Odcinki.size(), 3u);
+        QCOMPARE(e->Wiersz(), 1);
+        QVERIFY(e->Pole()->hasFocus());
+    }
+
+    // What cannot be on a crossing is refused with the limit named and nothing changed.
+    void niemozliweDaneOdrzucone() {
+        Naglowek("180");
+        Zakladka(3);
+        TEdytorWartosci* rzedna = Edytor("DANE_vleRzedna");
+        const TOdcinki pusty = F().Dokument.Odcinki;
+        Klawisze("104\n\n200\n");
+        Kliknij("DANE_btnRzedWprowadz");
+        QCOMPARE(dialogi.komunikaty,
+                 QStringList({"Odległość od punktu wejścia musi wynosić od 0,0 m do 180,0 m (punkt wyjścia)!"}));
+        QVERIFY(F().Dokument.Odcinki == pusty);
+        QCOMPARE(rzedna->Wiersz(), 3);
+        Klawisze("60\n");
+        Kliknij("DANE_btnRzedWprowadz");
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne.size(), 1u);
+        // A second ordinate at 60 m asks to replace the first; "Nie" leaves it.
+        dialogi.odpowiedzi = {false};
+        Klawisze("103\n\n60\n");
+        Kliknij("DANE_btnRzedWprowadz");
+        QCOMPARE(dialogi.pytania.size(), 1);
+        QVERIFY(dialogi.pytania[0].startsWith("Rzędna terenu nr 1 leży już w odległości 60,0 m"));
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne.size(), 1u);
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].TerenIstniejacy, 104.0);
+
+        Zakladka(5);
+        dialogi.komunikaty.clear();
+        Klawisze("Kabel\n50\n99\n181\n");
+        Kliknij("DANE_btnKolWprowadz");
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+        QVERIFY(F().Dokument.Odcinki[0].Kolizje.empty());
+
+        // An end angle of 95° is refused in its cell.
+        Zakladka(6);
+        TEdytorWartosci* e = Edytor("DANE_vleOdcinek");
+        dialogi.komunikaty.clear();
+        Klawisze("100\n10\n95\n");
+        QCOMPARE(dialogi.komunikaty, QStringList({"Kąt nachylenia musi być większy od -90° i mniejszy od 90°!"}));
+        QCOMPARE(e->Wiersz(), 3);
+        Kliknij("DANE_btnOdcWprowadz");
+        QCOMPARE(F().Dokument.Odcinki.size(), 1u);
+        // Up to the exit, then no further segment.
+        dialogi.komunikaty.clear();
+        Klawisze("10\n");
+        Kliknij("DANE_btnOdcWprowadz");
+        Klawisze("80\n10\n\n");
+        QCOMPARE(F().Dokument.Odcinki.size(), 3u);
+        Klawisze("5\n10\n\n");
+        QCOMPARE(dialogi.komunikaty,
+                 QStringList({"Przewiert dochodzi już do punktu wyjścia – nie można dodać odcinka."}));
+        QCOMPARE(F().Dokument.Odcinki.size(), 3u);
+
+        // A shorter exit that would leave the path and the ordinate past it asks first.
+        const TOdcinki przed = F().Dokument.Odcinki;
+        dialogi.odpowiedzi = {false};
+        dialogi.pytania.clear();
+        Zakladka(2);
+        TEdytorWartosci* koniec = Edytor("DANE_vleKoniec");
+        KliknijWiersz(koniec, 2);
+        Klawisze("50");
+        Kliknij("DANE_btnWyjscieZmien");
+        QCOMPARE(dialogi.pytania,
+                 QStringList({"Za punktem wyjścia (50,0 m) znajdą się: koniec przewiertu (180,0 m), rzędne terenu "
+                              "nr 1. Nie będą one rysowane. Czy mimo to zmienić odległość punktu wyjścia?"}));
+        QVERIFY(F().Dokument.Odcinki == przed);
+        QCOMPARE(koniec->Wiersz(), 2);
+        dialogi.odpowiedzi = {true};
+        Kliknij("DANE_btnWyjscieZmien");
+        QCOMPARE(F().Dokument.Odcinki[0].Dlugosc, 50.0);
+    }
+
+    // Filled in but never entered: saving, closing, a new profile ask about it by its tab.
+    void niewprowadzoneDanePrzedZapisem() {
+        Naglowek("180");
+        Zakladka(5);
+        Klawisze("Kanalizacja\n300\n97,5\n40");
+        const QString pytanie = "Dane na zakładce „Kolizje” nie zostały wprowadzone. Wprowadzić je przed zapisem?";
+        dialogi.plik = katalog.filePath("niewprowadzone.wgf").toStdString();
+        // "Anuluj": nothing saved, the values stay.
+        dialogi.odpowiedziTrzy = {TOdpowiedz::Anuluj};
+        F().MENU_Plik_Zapisz->trigger();
+        QCOMPARE(dialogi.pytania, QStringList({pytanie}));
+        QVERIFY(!QFile::exists(katalog.filePath("niewprowadzone.wgf")));
+        QCOMPARE(Komorka(Edytor("DANE_vleKolizja"), 4), QString("40"));
+        // "Tak": entered, then saved.
+        dialogi.pytania.clear();
+        dialogi.odpowiedziTrzy = {TOdpowiedz::Tak};
+        F().MENU_Plik_Zapisz->trigger();
+        QCOMPARE(dialogi.pytania, QStringList({pytanie}));
+        QCOMPARE(F().Dokument.Odcinki[0].Kolizje.size(), 1u);
+        QVERIFY(QFile::exists(katalog.filePath("niewprowadzone.wgf")));
+        // A segment typed, then closing: asked again, by the segment tab's name.
+        Zakladka(6);
+        Klawisze("30\n");
+        dialogi.pytania.clear();
+        dialogi.odpowiedziTrzy = {TOdpowiedz::Anuluj};
+        QVERIFY(!F().close());
+        QCOMPARE(dialogi.pytania,
+                 QStringList({"Dane na zakładce „Odcinki” nie zostały wprowadzone. Wprowadzić je przed zapisem?"}));
+        // "Nie": the command goes on without them.
+        dialogi.pytania.clear();
+        dialogi.odpowiedziTrzy = {TOdpowiedz::Nie};
+        F().MENU_Plik_Nowy->trigger();
+        QVERIFY(F().Dokument.Odcinki.empty());
+    }
+
+    // Right after "Wprowadź" or "Zmień" the undo keys undo the step, not the untouched cell.
+    void cofanieZarazPoWprowadzeniu() {
+        Naglowek("180");
+        Zakladka(3);
+        Klawisze("104\n\n60\n\n"); // the last Enter presses "Wprowadź"
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne.size(), 1u);
+        TEdytorWartosci* e = Edytor("DANE_vleRzedna");
+        QVERIFY(e->Pole()->hasFocus());
+        QTest::keyClick(e->Pole(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(F().Dokument.Odcinki[0].Rzedne.empty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne.size(), 1u);
+        // Once typed into, the cell's own undo takes the key.
+        QWidget* pole = QApplication::focusWidget();
+        QTest::keyClicks(pole, "12");
+        QTest::keyClick(pole, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne.size(), 1u);
+        // After "Zmień" too.
+        Strzalka("DANE_updRzedNumer", -1);
+        Klawisze("105\n");
+        Kliknij("DANE_btnRzedZmien");
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].TerenIstniejacy, 105.0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(F().Dokument.Odcinki[0].Rzedne[0].TerenIstniejacy, 104.0);
     }
 
     void zrzutOkna() {

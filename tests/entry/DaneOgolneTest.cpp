@@ -1,6 +1,7 @@
 #include "Rejestrator.h"
 
 #include "entry/DaneOgolne.h"
+#include "graphics/Komunikaty.h"
 #include "model/Liczby.h"
 
 using namespace wg;
@@ -194,3 +195,47 @@ TEST_F(PanelTest, ABadCellChangesNothing) {
 }
 
 } // namespace
+
+// A shorter exit distance that leaves the path, ordinates or collisions past the exit is
+// asked about first, naming them; "Nie" changes nothing.
+TEST_F(PanelTest, ShorterExitAsksNamingWhatLiesPastIt) {
+    UtworzNaglowek("200");
+    d.Odcinki[0].Rzedne = {{10, 1, 1}, {60, 1, 1}, {70, 1, 1}, {80, 1, 1}, {90, 1, 1}};
+    d.Odcinki[0].Kolizje = {{100, 65, 1, "A"}, {100, 95, 1, "B"}};
+    Wpisz(TEdytorId::Odcinek, 1, "75", false);
+    ASSERT_TRUE(Kliknij(TKontrolka::btnOdcWprowadz));
+    struct Przypadek {
+        const char* odleglosc;
+        std::string lista; // empty: no question
+    };
+    for (const Przypadek& p : {
+             Przypadek{"85", "rzędne terenu nr 5, kolizje nr 2"},
+             Przypadek{"75", "rzędne terenu nr 4, 5, kolizje nr 2"},
+             Przypadek{"50", "koniec przewiertu (75,0 m), rzędne terenu nr 2–5, kolizje nr 1, 2"},
+             Przypadek{"95", ""},
+             Przypadek{"250", ""},
+         }) {
+        SCOPED_TRACE(p.odleglosc);
+        const TOdcinki przed = d.Odcinki;
+        u.Pytania.clear();
+        Wpisz(TEdytorId::Koniec, 2, p.odleglosc, false);
+        const bool zmieniono = Kliknij(TKontrolka::btnWyjscieZmien);
+        if (p.lista.empty()) {
+            EXPECT_TRUE(zmieniono);
+            EXPECT_TRUE(u.Pytania.empty());
+            continue;
+        }
+        EXPECT_FALSE(zmieniono);
+        EXPECT_EQ(u.Pytania, std::vector<std::string>{TekstKomunikatu(
+                                 PytanieSkroceniaProfilu, {FormatujLiczbe(std::stod(p.odleglosc), 1, ','), p.lista})});
+        EXPECT_TRUE(d.Odcinki == przed);
+        EXPECT_EQ(s.Panel.Zakladka, TZakladka::Wyjscie);
+        EXPECT_EQ(E(TEdytorId::Koniec).Wiersz, 2);
+    }
+    // Agreed to: the exit moves, the rest stays as it was.
+    u.Odpowiedzi = {true};
+    Wpisz(TEdytorId::Koniec, 2, "50", false);
+    EXPECT_TRUE(Kliknij(TKontrolka::btnWyjscieZmien));
+    EXPECT_EQ(d.Odcinki[0].Dlugosc, 50.0);
+    EXPECT_EQ(d.Odcinki[0].Rzedne.size(), 5u);
+}

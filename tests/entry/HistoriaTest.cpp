@@ -395,7 +395,10 @@ TEST_F(Historia, UndoAndRedoOfALongSequenceGiveTheSameBytes) {
         ASSERT_TRUE(Kliknij(K::btnWejscieZmien));
         Wpisz(Id::Koniec, 2, runda ? "155" : "145", false);
         s.Panel.Zakladka = TZakladka::Wyjscie;
+        // The shorter exit leaves the path's end past it: asked, and agreed to.
+        if (runda == 0) u.Odpowiedzi.push_back(true);
         ASSERT_TRUE(ZmienZakladke(k, TZakladka::Teren));
+        ASSERT_TRUE(u.Odpowiedzi.empty());
         KliknijSelektor(k, K::updRzedNumer, 999);
         E(Id::Rzedna)[1] = E(Id::Rzedna)[2] = "103";
         E(Id::Rzedna)[3] = runda ? "33" : "77";

@@ -96,11 +96,31 @@ TEST(FiltrKlawiszy, EnterInTheLastRowFollowsTheButtons) {
         panel.Edytor(id).Wiersz = wiersz;
         EXPECT_EQ(FiltrujKlawisz(panel, id, "1", KlawiszEnter, ',').Fokus, zmien);
     }
-    // A read-only start angle takes no typing, Enter still moves on.
+    // A read-only start angle takes no typing, Enter still moves on; Enter in the length
+    // passes over it, so that the end angle typed next is not lost on it.
     panel.Odcinek.Wiersze[2].TylkoDoOdczytu = true;
     panel.Odcinek.Wiersz = 2;
     EXPECT_EQ(FiltrujKlawisz(panel, Id::Odcinek, "1", U'5', ',').Akcja, A::Odrzuc);
     EXPECT_EQ(FiltrujKlawisz(panel, Id::Odcinek, "1", KlawiszEnter, ',').DoWiersza, 3);
+    panel.Odcinek.Wiersz = 1;
+    EXPECT_EQ(FiltrujKlawisz(panel, Id::Odcinek, "45", KlawiszEnter, ',').DoWiersza, 3);
+    panel.Odcinek.Wiersze[2].TylkoDoOdczytu = false;
+    EXPECT_EQ(FiltrujKlawisz(panel, Id::Odcinek, "45", KlawiszEnter, ',').DoWiersza, 2);
+}
+
+// A key typed on an item's number moves to the first value and is typed there again;
+// Enter only moves.
+TEST(FiltrKlawiszy, KeyOnTheNumberIsTypedIntoTheFirstValue) {
+    TPanelDanych panel;
+    for (Id id : {Id::Rzedna, Id::Kolizja, Id::Odcinek}) {
+        panel.Edytor(id).Wiersz = 0;
+        const TReakcjaKlawisza r = FiltrujKlawisz(panel, id, "1", U'7', ',');
+        EXPECT_EQ(r.DoWiersza, 1);
+        EXPECT_TRUE(r.Powtorz);
+        EXPECT_FALSE(FiltrujKlawisz(panel, id, "1", KlawiszEnter, ',').Powtorz);
+    }
+    panel.Rura.Wiersz = 3; // a pick list moves on and drops the key, as before
+    EXPECT_FALSE(FiltrujKlawisz(panel, Id::Rura, "Nie", U'T', ',').Powtorz);
 }
 
 TEST_F(PanelTest, TypingThroughTheFilter) {

@@ -49,6 +49,15 @@ class TRejestrator : public IUzytkownik {
         OdpowiedziZapisu.pop_front();
         return o;
     }
+    std::vector<std::string> PytaniaTrzy;
+    std::deque<TOdpowiedz> OdpowiedziTrzy; // none left: "Anuluj"
+    TOdpowiedz PytanieTakNieAnuluj(const std::string& t) override {
+        PytaniaTrzy.push_back(t);
+        if (OdpowiedziTrzy.empty()) return TOdpowiedz::Anuluj;
+        const TOdpowiedz o = OdpowiedziTrzy.front();
+        OdpowiedziTrzy.pop_front();
+        return o;
+    }
     void Status(int panel, const std::string& t) override { Status_[panel] = t; }
     std::optional<std::string> WybierzPlik(const TOknoPliku& okno) override {
         Okna.push_back(okno);

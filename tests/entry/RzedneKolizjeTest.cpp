@@ -47,20 +47,39 @@ TEST_F(Listy, InsertKeepsDistanceOrder) {
     EXPECT_EQ(s.Panel.Fokus, K::vleRzedna);
     EXPECT_EQ(u.Poziom, FormatujLiczbe(d.PoziomPorownawczy, 2, ','));
 
-    // The same distance goes after the existing one.
-    DodajRzedna("30", "102");
-    EXPECT_EQ(Odleglosci(), (std::vector<double>{10, 30, 30, 50}));
-    EXPECT_EQ(d.Odcinki[0].Rzedne[1].TerenIstniejacy, 101.0);
-    EXPECT_EQ(d.Odcinki[0].Rzedne[2].TerenIstniejacy, 102.0);
+    // The same distance would be a vertical step: the user is asked whether the ordinate
+    // there is to be replaced. "Nie" changes nothing and leaves the distance selected.
+    const TOdcinki przed = d.Odcinki;
+    Wpisz(Id::Rzedna, 1, "102", false);
+    Wpisz(Id::Rzedna, 2, "102", false);
+    Wpisz(Id::Rzedna, 3, "30");
+    EXPECT_FALSE(Kliknij(K::btnRzedWprowadz));
+    EXPECT_EQ(u.Pytania, std::vector<std::string>{TekstKomunikatu(PytanieZastapieniaRzednej, {"2", "30,0"})});
+    EXPECT_TRUE(d.Odcinki == przed);
+    EXPECT_EQ(E(Id::Rzedna).Wiersz, 3);
+    EXPECT_EQ(E(Id::Rzedna)[1], "102");
+    // "Tak" puts the new values in its place.
+    u.Odpowiedzi.push_back(true);
+    ASSERT_TRUE(Kliknij(K::btnRzedWprowadz));
+    EXPECT_EQ(Odleglosci(), (std::vector<double>{10, 30, 50}));
+    EXPECT_EQ(d.Odcinki[0].Rzedne[1].TerenIstniejacy, 102.0);
+    EXPECT_EQ(s.Panel.RzedNumer, (TSelektor{4, 4}));
+    EXPECT_EQ(E(Id::Rzedna)[1], "0,00");
+    // Collisions at one distance (one above the other) need no question.
+    DodajKolizja("30", "A");
+    DodajKolizja("30", "B");
+    EXPECT_EQ(d.Odcinki[0].Kolizje.size(), 2u);
+    EXPECT_EQ(d.Odcinki[0].Kolizje[1].Opis, "B");
+    EXPECT_EQ(u.Pytania.size(), 2u);
 
     // Walking back to an item shows it and switches the buttons.
-    KliknijSelektor(k, K::updRzedNumer, -3);
+    KliknijSelektor(k, K::updRzedNumer, -2);
     EXPECT_EQ(E(Id::Rzedna)[0], "2");
-    EXPECT_EQ(E(Id::Rzedna)[1], "101,00");
+    EXPECT_EQ(E(Id::Rzedna)[1], "102,00");
     EXPECT_EQ(E(Id::Rzedna)[3], "30,0");
     EXPECT_EQ(s.Panel.PrzyciskiRzednych, (TPrzyciski{false, true, true}));
     KliknijSelektor(k, K::updRzedNumer, 9);
-    EXPECT_EQ(s.Panel.RzedNumer.Pozycja, 5);
+    EXPECT_EQ(s.Panel.RzedNumer.Pozycja, 4);
     EXPECT_EQ(s.Panel.PrzyciskiRzednych, (TPrzyciski{true, false, false}));
 }
 
@@ -95,10 +114,12 @@ TEST_F(Listy, ChangeInAListOutOfOrderSortsItOnlyWhenTheDistanceChanges) {
         std::vector<double> lista;
         int numer;
     };
+    // Moving item 2 onto item 1's distance replaces item 1 (asked, and agreed to).
     for (const Przypadek& p : {Przypadek{3, "20", {10, 20, 30}, 2}, Przypadek{1, "30", {30, 10, 50}, 1},
-                               Przypadek{2, "30", {30, 30, 50}, 2}, Przypadek{1, "60", {10, 50, 60}, 3}}) {
+                               Przypadek{2, "30", {30, 50}, 1}, Przypadek{1, "60", {10, 50, 60}, 3}}) {
         SCOPED_TRACE(p.odleglosc);
         UtworzNaglowek();
+        u.Odpowiedzi = {true};
         d.Odcinki[0].Rzedne = {{30, 100, 100}, {10, 101, 101}, {50, 102, 102}};
         s.Panel.RzedNumer.Ustaw(4, p.pozycja);
         DANE_updRzedNumerClick(k);
@@ -109,7 +130,36 @@ TEST_F(Listy, ChangeInAListOutOfOrderSortsItOnlyWhenTheDistanceChanges) {
         EXPECT_EQ(s.Panel.RzedNumer.Pozycja, p.numer);
         EXPECT_EQ(E(Id::Rzedna)[0], std::to_string(p.numer));
         EXPECT_EQ(d.Odcinki[0].Rzedne.at(static_cast<size_t>(p.numer - 1)).TerenIstniejacy, 107.0);
+        EXPECT_EQ(s.Panel.RzedNumer.Maksimum, static_cast<int>(p.lista.size()) + 1);
     }
+}
+
+// An ordinate or collision lies between the entry and the exit; beyond it, it is refused
+// naming the exit's distance, with the distance selected and nothing changed.
+TEST_F(Listy, DistanceBeyondTheExitIsRefused) {
+    UtworzNaglowek("120");
+    const std::string komunikat = TekstKomunikatu(KomunikatOdlegloscPozaProfilem, {"120,0"});
+    for (auto [id, przycisk, wiersz] : {std::tuple{Id::Rzedna, K::btnRzedWprowadz, 3},
+                                        std::tuple{Id::Kolizja, K::btnKolWprowadz, 4}}) {
+        if (id == Id::Kolizja) E(id)[2] = "300";
+        const TOdcinki przed = d.Odcinki;
+        u.Komunikaty.clear();
+        E(id)[wiersz] = "120,1";
+        EXPECT_FALSE(Kliknij(przycisk));
+        EXPECT_EQ(u.Komunikaty, std::vector<std::string>{komunikat});
+        EXPECT_TRUE(d.Odcinki == przed);
+        EXPECT_EQ(E(id).Wiersz, wiersz);
+        // The exit itself is on the profile.
+        E(id)[wiersz] = "120";
+        EXPECT_TRUE(Kliknij(przycisk));
+    }
+    EXPECT_EQ(d.Odcinki[0].Rzedne.size(), 1u);
+    EXPECT_EQ(d.Odcinki[0].Kolizje.size(), 1u);
+    // A change beyond it too.
+    KliknijSelektor(k, K::updRzedNumer, -1);
+    Wpisz(Id::Rzedna, 3, "500");
+    EXPECT_FALSE(Kliknij(K::btnRzedZmien));
+    EXPECT_EQ(d.Odcinki[0].Rzedne[0].Odleglosc, 120.0);
 }
 
 TEST_F(Listy, RemovingShowsTheFollowingItem) {

@@ -94,9 +94,12 @@ TEST_F(Odcinki, LengthIsCutAtTheExitPoint) {
     ASSERT_TRUE(DodajOdcinek("20", "", "0"));
     EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatPrzyciecieWprowadz});
     EXPECT_DOUBLE_EQ(O(3).Dlugosc, 10.0);
-    // Once the exit is reached a further segment is stored with length 0.
-    ASSERT_TRUE(DodajOdcinek("5", "", "0"));
-    EXPECT_EQ(O(4).Dlugosc, 0.0);
+    // Once the exit is reached a further segment is refused, with the length selected.
+    const TOdcinki przed = d.Odcinki;
+    EXPECT_FALSE(DodajOdcinek("5", "", "0"));
+    EXPECT_EQ(u.Komunikaty.back(), KomunikatPrzewiertDochodzi);
+    EXPECT_TRUE(d.Odcinki == przed);
+    EXPECT_EQ(E(Id::Odcinek).Wiersz, 1);
     // Changing one segment beyond what is left cuts it with the other message.
     s.Panel.OdcNumer.Pozycja = 1;
     DANE_updOdcNumerClick(k);
@@ -196,6 +199,9 @@ TEST_F(Odcinki, RefusalsChangeNothing) {
              Przypadek{"zero", Id::Odcinek, 1, "0,0", KomunikatDlugoscZero},
              Przypadek{"pusta długość", Id::Odcinek, 1, "", "Pole „Długość w poziomie [m]” jest puste!"},
              Przypadek{"kąt", Id::Odcinek, 3, "-", "Nieprawidłowa liczba „-” w polu „Kąt nachylenia końca [°]”!"},
+             Przypadek{"kąt końca 95°", Id::Odcinek, 3, "95", KomunikatKatPozaZakresem},
+             Przypadek{"kąt końca 90°", Id::Odcinek, 3, "90", KomunikatKatPozaZakresem},
+             Przypadek{"kąt początku -90°", Id::Odcinek, 2, "-90,0", KomunikatKatPozaZakresem},
              Przypadek{"oś rury", Id::Poczatek, 4, "", "Pole „Rzędna osi rury [m.n.p.m.]” jest puste!"},
              Przypadek{"rura", Id::Rura, 4, "x", "Nieprawidłowa liczba „x” w polu „Śred. zewn. rury osłon. [mm]”!"},
          }) {
@@ -209,11 +215,40 @@ TEST_F(Odcinki, RefusalsChangeNothing) {
         EXPECT_EQ(u.Komunikaty, std::vector<std::string>{p.komunikat});
         EXPECT_EQ(d.Odcinki, przed.Odcinki);
         EXPECT_EQ(d.GrafikaProfilu, przed.GrafikaProfilu);
-        if (p.komunikat != KomunikatDlugoscZero) {
-            EXPECT_EQ(s.Panel.Zakladka, ZakladkaEdytora(p.edytor));
-            EXPECT_EQ(E(p.edytor).Wiersz, p.wiersz);
-        }
+        // The cursor goes back to the cell at fault.
+        EXPECT_EQ(s.Panel.Zakladka, ZakladkaEdytora(p.edytor));
+        EXPECT_EQ(E(p.edytor).Wiersz, p.wiersz);
     }
+    // An angle out of range is refused already when its cell is confirmed.
+    u.Komunikaty.clear();
+    UstawDaneDomyslne(s.Panel);
+    Wpisz(Id::Odcinek, 3, "-95");
+    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatKatPozaZakresem});
+    EXPECT_EQ(E(Id::Odcinek).Wiersz, 3);
+    EXPECT_EQ(E(Id::Odcinek)[4], TekstOdcinekProsty);
+    // Angles just inside the range are taken.
+    u.Komunikaty.clear();
+    E(Id::Rura)[4] = "0";
+    E(Id::Odcinek)[1] = "10";
+    E(Id::Odcinek)[2] = "-89,9";
+    E(Id::Odcinek)[3] = "89,9";
+    EXPECT_TRUE(Kliknij(K::btnOdcWprowadz));
+    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{});
+    EXPECT_EQ(d.Odcinki.size(), 2u);
+}
+
+// A change that would leave the changed segment 0 m long (the others reach the exit) is refused.
+TEST_F(Odcinki, ChangeToNothingIsRefused) {
+    UtworzNaglowek("100");
+    ASSERT_TRUE(DodajOdcinek("60", "0", "0"));
+    ASSERT_TRUE(DodajOdcinek("40", "", "0"));
+    d.Odcinki[1].Dlugosc = 100.0; // as a file may hold it
+    const TOdcinki przed = d.Odcinki;
+    KliknijSelektor(k, K::updOdcNumer, -1);
+    Wpisz(Id::Odcinek, 1, "20", false);
+    EXPECT_FALSE(Kliknij(K::btnOdcZmien));
+    EXPECT_EQ(u.Komunikaty.back(), KomunikatOdcinekZerowy);
+    EXPECT_TRUE(d.Odcinki == przed);
 }
 
 // Texts that differ but denote the same angle make a straight segment.

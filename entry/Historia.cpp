@@ -23,14 +23,15 @@ bool TakiSamDokument(const TDokument& a, const TDokument& b) {
            a.RezerwowaC == b.RezerwowaC && a.Opcje == b.Opcje && ta.TabelkaGora == tb.TabelkaGora &&
            ta.TabelkaLewa == tb.TabelkaLewa && ta.TabelkaUstawiona == tb.TabelkaUstawiona &&
            ta.Wysokosc == tb.Wysokosc && ta.Szerokosc == tb.Szerokosc && ta.Linie == tb.Linie &&
-           a.Odcinki == b.Odcinki && a.GrafikaTabelki == b.GrafikaTabelki && a.GrafikaProfilu == b.GrafikaProfilu;
+           a.Odcinki == b.Odcinki && a.Rozszerzenia == b.Rozszerzenia && a.GrafikaTabelki == b.GrafikaTabelki &&
+           a.GrafikaProfilu == b.GrafikaProfilu;
 }
 
 size_t RozmiarDokumentu(const TDokument& d) {
     size_t n = sizeof(TDokument) + Pojemnosc(d.Odcinki);
     for (const TOdcinek& o : d.Odcinki) n += Pojemnosc(o.Rzedne) + Pojemnosc(o.Kolizje) + 256;
     for (const std::string& l : d.Tabelka.Linie) n += sizeof l + Pojemnosc(l);
-    return n + BajtyGrafiki(d.GrafikaProfilu) + BajtyGrafiki(d.GrafikaTabelki);
+    return n + d.Rozszerzenia.Bajty() + BajtyGrafiki(d.GrafikaProfilu) + BajtyGrafiki(d.GrafikaTabelki);
 }
 
 void THistoria::Wyczysc(const TDokument& d) {

@@ -201,6 +201,8 @@ bool ImportujProjekt(TKontekst& k, const TProjekt& pr, std::string* przyczyna) {
     // The arcs are built from the two angles: neither may be zero.
     if (pr.E == 0.0 || pr.F == 0.0) return zglos(PrzyczynaKataZero);
     TDokument dokument = k.Dokument;
+    // An imported crossing is a new one: nothing of the former one's other data.
+    dokument.Rozszerzenia.Wyczysc();
     TStanWprowadzania stan{k.Panel, k.Pliki, k.Tabelka, k.Opcje, {}};
     TBuforUzytkownika bufor(k.Uzytkownik);
     TKontekst kopia(dokument, stan, bufor, k.Miernik, k.Separator);

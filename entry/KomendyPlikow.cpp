@@ -152,6 +152,7 @@ void MENU_Plik_NowyClick(TKontekst& k) {
     if (!ZapytajOZapis(k)) return;
     k.Dokument.Tabelka.TabelkaUstawiona = false;
     k.Dokument.Odcinki.clear();
+    k.Dokument.Rozszerzenia.Wyczysc();
     UstawDaneDomyslne(k.Panel);
     k.Panel.OdcNumer.Ustaw(1, 1);
     k.Panel.Widoczny = true;

@@ -6,7 +6,9 @@
 #include "graphics/StrumienWKR.h"
 #include "model/Liczby.h"
 
+#include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace wg {
 
@@ -22,6 +24,8 @@ constexpr const char* ZnacznikBrakRzednych = "Brak rzędnych";
 constexpr const char* ZnacznikKolizje = "Kolizje";
 constexpr const char* ZnacznikBrakKolizji = "Brak kolizji";
 constexpr const char* ZnacznikRysunek = "Rysunek";
+constexpr const char* ZnacznikRozszerzenia = "Rozszerzenia";
+constexpr const char* ZnacznikKoniecRozszerzen = "Koniec rozszerzeń";
 
 // The fewest bytes a record takes when more follows it (a number: a character and a line
 // end; a text: its line end). A segment of a 1.0 file, the shortest kind, is 26 numbers
@@ -168,6 +172,76 @@ double PoziomWodyZNaglowka(double rzedna) {
     }
 }
 
+bool Pusty(std::string_view s) { return s.find_first_not_of(" \t") == std::string_view::npos; }
+
+[[noreturn]] void ZlyWpis(long long wiersz, std::string_view linia) {
+    throw BladPliku(KomunikatBleduOdczytu,
+                    TekstKomunikatu(SzczegolWpisRozszerzen, {std::to_string(wiersz), CytatWKR(linia)}));
+}
+
+// The trailing section after the drawing: blank lines, then "Rozszerzenia" opens it (any
+// other line ends the file as a reader of the drawing alone would). Entries up to
+// "Koniec rozszerzeń" or the end of the file; nothing after them is read. A block's lines
+// are taken as they come, so a count cannot make the reader allocate beyond the file.
+void CzytajRozszerzenia(CzytnikWKR& r, TRozszerzenia& rozszerzenia) {
+    rozszerzenia.Wyczysc();
+    std::string linia;
+    do {
+        if (r.Koniec()) return;
+        linia = r.Tekst();
+    } while (Pusty(linia));
+    if (linia != ZnacznikRozszerzenia) return;
+    while (!r.Koniec()) {
+        const long long wiersz = r.Wiersz();
+        linia = r.Tekst();
+        if (linia == ZnacznikKoniecRozszerzen) return;
+        if (Pusty(linia)) continue;
+        if (linia.size() > 2 && linia.front() == '[' && linia.back() == ']') {
+            std::string klucz = linia.substr(1, linia.size() - 2);
+            if (!PoprawnyKluczRozszerzen(klucz)) ZlyWpis(wiersz, linia);
+            const long long wierszLiczby = r.Wiersz();
+            const std::string tekst = r.Tekst();
+            std::string_view s = tekst;
+            while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+            while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+            unsigned long long n = 0;
+            const auto [koniec, blad] = std::from_chars(s.data(), s.data() + s.size(), n);
+            if (s.empty() || blad != std::errc() || koniec != s.data() + s.size())
+                throw BladPliku(KomunikatBleduOdczytu,
+                                TekstKomunikatu(SzczegolNieLiczbaWWierszu, {std::to_string(wierszLiczby), CytatWKR(tekst)}));
+            std::vector<std::string> linie;
+            for (unsigned long long i = 0; i < n; ++i) {
+                if (r.Koniec())
+                    throw BladPliku(KomunikatBleduOdczytu,
+                                    TekstKomunikatu(SzczegolBlokRozszerzen,
+                                                    {std::to_string(wiersz), CytatWKR(klucz), std::to_string(n)}));
+                linie.push_back(r.Tekst());
+            }
+            rozszerzenia.UstawBlok(std::move(klucz), std::move(linie));
+            continue;
+        }
+        const size_t rowna = linia.find('=');
+        if (rowna == std::string::npos || !PoprawnyKluczRozszerzen(std::string_view(linia).substr(0, rowna)))
+            ZlyWpis(wiersz, linia);
+        rozszerzenia.Ustaw(linia.substr(0, rowna), linia.substr(rowna + 1));
+    }
+}
+
+void PiszRozszerzenia(const TRozszerzenia& rozszerzenia, PisarzWKR& p) {
+    if (rozszerzenia.Puste()) return;
+    p.Tekst(ZnacznikRozszerzenia);
+    for (const TWpisRozszerzenia* w : rozszerzenia.Uporzadkowane()) {
+        if (w->Blok) {
+            p.Tekst("[" + w->Klucz + "]");
+            p.Calkowita(static_cast<long long>(w->Linie.size()));
+            for (const std::string& l : w->Linie) p.Tekst(l);
+        } else {
+            p.Tekst(w->Klucz + "=" + w->Wartosc);
+        }
+    }
+    p.Tekst(ZnacznikKoniecRozszerzen);
+}
+
 void Czytaj(CzytnikWKR& r, TDokument& d, int wersja) {
     TTabelka& t = d.Tabelka;
     t.TabelkaGora = r.Calkowita();
@@ -226,6 +300,7 @@ void Czytaj(CzytnikWKR& r, TDokument& d, int wersja) {
 
     r.PominTekst(); // the drawing marker; its text is not compared
     OdpiszOdWKR(d.GrafikaProfilu, r);
+    CzytajRozszerzenia(r, d.Rozszerzenia);
 }
 
 void PiszProfil(const TDokument& d, PisarzWKR& p) {
@@ -274,6 +349,7 @@ void PiszProfil(const TDokument& d, PisarzWKR& p) {
     }
     p.Tekst(ZnacznikRysunek);
     DopiszDoWKR(d.GrafikaProfilu, p);
+    PiszRozszerzenia(d.Rozszerzenia, p);
 }
 
 int Wersja(std::string_view pierwszy) {
@@ -366,6 +442,8 @@ int ZaladujProfil(const std::filesystem::path& sciezka, TDokument& d) {
         return CzytajZCzytnika(r, d);
     } catch (const BladOdczytuWKR& e) {
         throw zeSciezka(BladPliku(KomunikatBleduOdczytu, e.what()));
+    } catch (const BladPliku& e) {
+        throw zeSciezka(e);
     }
 }
 

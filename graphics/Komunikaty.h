@@ -161,6 +161,8 @@ inline constexpr const char* KomunikatWodaPonadTerenem =
 inline constexpr const char* KomunikatNieLiczba = "„…” nie jest prawidłową liczbą";
 inline constexpr const char* SzczegolNieLiczbaWWierszu = "wiersz …: „…” nie jest liczbą";
 inline constexpr const char* SzczegolWersjaPliku = "nierozpoznany wiersz wersji „…”";
+inline constexpr const char* SzczegolWpisRozszerzen = "wiersz …: nieprawidłowy wpis w sekcji rozszerzeń „…”";
+inline constexpr const char* SzczegolBlokRozszerzen = "wiersz …: blok „…” zapowiada … wierszy, a plik kończy się wcześniej";
 inline constexpr const char* SzczegolKodSrednicy = "wiersz …: nieznany kod średnicy …";
 inline constexpr const char* SzczegolRozszerzenie = "…: nieznane rozszerzenie pliku";
 inline constexpr const char* PrzyczynaBrakPliku = "plik lub katalog nie istnieje";
@@ -358,6 +360,11 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatNieLiczba, "Tekst nie jest liczbą w zapisie programu (cyfry i jeden separator dziesiętny)."},
     {SzczegolNieLiczbaWWierszu, "Szczegół błędu odczytu: w podanym wierszu pliku jest tekst zamiast liczby; plik jest uszkodzony lub nie jest plikiem tego formatu."},
     {SzczegolWersjaPliku, "Szczegół błędu odczytu: pierwszy wiersz pliku nie podaje znanej wersji formatu."},
+    {SzczegolWpisRozszerzen, "Szczegół błędu odczytu: w sekcji „Rozszerzenia” na końcu pliku wiersz nie jest ani "
+                             "wpisem „klucz=wartość” (klucz z małych liter, cyfr, kropek i podkreśleń), ani "
+                             "nagłówkiem bloku „[klucz]”. Plik jest uszkodzony; profil pozostaje bez zmian."},
+    {SzczegolBlokRozszerzen, "Szczegół błędu odczytu: blok danych w sekcji „Rozszerzenia” zapowiada więcej wierszy, "
+                             "niż ich jest w pliku (plik jest ucięty). Profil pozostaje bez zmian."},
     {SzczegolKodSrednicy, "Szczegół błędu importu: projekt KORWIT zawiera nieznany kod średnicy rury."},
     {SzczegolRozszerzenie, "Szczegół błędu importu: importowane są tylko pliki *.krw i *.mlx (małymi literami)."},
     {PrzyczynaBrakPliku, "Przyczyna podana przy błędzie pliku: pliku lub folderu nie ma pod tą ścieżką."},

@@ -4,6 +4,7 @@
 
 #include "graphics/Grafika.h"
 #include "model/Obiekty.h"
+#include "model/Rozszerzenia.h"
 
 #include <cstdint>
 #include <string>
@@ -67,6 +68,8 @@ struct TDokument {
     TTabelka Tabelka;
     GGrafika GrafikaProfilu;
     GGrafika GrafikaTabelki;
+    // Data of later features, kept in the file's trailing section.
+    TRozszerzenia Rozszerzenia;
 
     bool operator==(const TDokument&) const = default;
 };

@@ -463,6 +463,43 @@ TEST_F(Historia, ARecoveryCopyOpensAsAChangedProfileWithItsName) {
     EXPECT_EQ(u.Tytul_, "WIERTOGRAF 2.1 *");
 }
 
+// The data of later features kept with the profile: in undo steps (shared while a step
+// does not touch it), in recovery copies and in the changed test; "Nowy profil" and a
+// project import start without it, a terrain import keeps it.
+TEST_F(Historia, DataOfLaterFeaturesGoesWithTheProfile) {
+    Profil();
+    RozpocznijKrok(k);
+    d.Rozszerzenia.UstawLiczbe("hydraulika.przeplyw", 0.025);
+    d.Rozszerzenia.UstawBlok("mapa.linie", {"0 0 10 10"});
+    ZakonczKrok(k, "ustawienie danych hydrauliki");
+    EXPECT_TRUE(Zmieniony());
+    EXPECT_EQ(s.Historia.NazwaCofniecia(), "ustawienie danych hydrauliki");
+    const TRozszerzenia dane = d.Rozszerzenia;
+    // Another step keeps them, sharing them with the snapshot before it.
+    Wpisz(Id::Odcinek, 1, "20", false);
+    ASSERT_TRUE(Kliknij(K::btnOdcWprowadz));
+    EXPECT_EQ(&s.Historia.Aktualny()->Rozszerzenia.Wpisy(), &d.Rozszerzenia.Wpisy());
+    ASSERT_TRUE(MENU_Edycja_CofnijClick(k));
+    EXPECT_TRUE(d.Rozszerzenia == dane);
+    ASSERT_TRUE(MENU_Edycja_CofnijClick(k));
+    EXPECT_TRUE(d.Rozszerzenia.Puste());
+    ASSERT_TRUE(MENU_Edycja_PonowClick(k));
+    EXPECT_TRUE(d.Rozszerzenia == dane);
+
+    const fs::path kopia = katalog / "kopia.wgf";
+    ZapiszProfil(d, kopia.string());
+    MENU_Plik_NowyClick(k);
+    EXPECT_TRUE(d.Rozszerzenia.Puste());
+    ASSERT_TRUE(OtworzOdzyskany(k, kopia.string(), ""));
+    EXPECT_TRUE(d.Rozszerzenia == dane);
+
+    const fs::path projekt = Plik("p.krw", Projekt{}.Korwit());
+    u.WybranePliki.push_back(projekt.string());
+    u.OdpowiedziZapisu = {TOdpowiedzZapisu::NieZapisuj};
+    ASSERT_TRUE(MENU_Plik_ImportujClick(k));
+    EXPECT_TRUE(d.Rozszerzenia.Puste());
+}
+
 } // namespace
 
 // A repaint after each kind of change paints the lists as they now are, never through

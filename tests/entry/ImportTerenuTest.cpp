@@ -235,10 +235,12 @@ TEST_F(ImportTerenu, OneUndoRestoresTheProfile) {
     p.Rzedne = {{10, 101, 101}, {30, 99, 99.5}, {45, 98, 98}};
     UtworzNaglowek();
     DodajRzedna("30", "100", "100");
+    d.Rozszerzenia.Ustaw("wspolrzedne.uklad", "2178"); // kept by the import
     const std::string przed = TekstProfilu(d);
     ASSERT_TRUE(WprowadzRzedneTerenu(k, p, true));
     const std::string po = TekstProfilu(d);
     ASSERT_NE(po, przed);
+    EXPECT_EQ(d.Rozszerzenia.Tekst("wspolrzedne.uklad"), "2178");
     EXPECT_EQ(s.Historia.NazwaCofniecia(), "import rzędnych terenu");
     ASSERT_TRUE(MENU_Edycja_CofnijClick(k));
     EXPECT_TRUE(TekstProfilu(d) == przed);

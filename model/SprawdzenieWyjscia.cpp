@@ -16,9 +16,12 @@ namespace {
 // the design terrain; with one it ends inside the pit. Allowed off by this much (m).
 constexpr double TolerancjaPoziomuWyjscia = 0.05;
 
-bool Przekracza(double roznica, double tolerancja) { return roznica > tolerancja + SzumOdleglosci; }
+bool Przekracza(double roznica, double tolerancja) {
+    return roznica > tolerancja + SzumOdleglosci;
+}
 
-TWynikSprawdzenia Wynik(TRegula regula, TPoziom poziom, double od, double doo, double wartosc, double granica) {
+TWynikSprawdzenia Wynik(TRegula regula, TPoziom poziom, double od, double doo, double wartosc,
+                        double granica) {
     TWynikSprawdzenia r;
     r.Regula = regula;
     r.Poziom = poziom;
@@ -42,9 +45,9 @@ void SprawdzKoniecPrzewiertu(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
         TWynikSprawdzenia r = Wynik(TRegula::KoniecPrzewiertu, TPoziom::Blad, std::min(koniec, wyjscie),
                                     std::max(koniec, wyjscie), koniec, wyjscie);
         r.Odcinek = ostatni;
-        r.Opis = TekstKomunikatu(koniec < wyjscie ? KomunikatPrzewiertPrzedWyjsciem : KomunikatPrzewiertZaWyjsciem,
-                                 {LiczbaOpisu(koniec, 2), LiczbaOpisu(std::abs(koniec - wyjscie), 2),
-                                  LiczbaOpisu(wyjscie, 2)});
+        r.Opis = TekstKomunikatu(
+            koniec < wyjscie ? KomunikatPrzewiertPrzedWyjsciem : KomunikatPrzewiertZaWyjsciem,
+            {LiczbaOpisu(koniec, 2), LiczbaOpisu(std::abs(koniec - wyjscie), 2), LiczbaOpisu(wyjscie, 2)});
         w.push_back(std::move(r));
     }
 
@@ -54,10 +57,12 @@ void SprawdzKoniecPrzewiertu(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
     if (!std::isfinite(poziom) || !std::isfinite(teren)) return;
     if (!K.Komora) {
         if (!Przekracza(std::abs(poziom - teren), TolerancjaPoziomuWyjscia)) return;
-        TWynikSprawdzenia r = Wynik(TRegula::KoniecPrzewiertu, TPoziom::Ostrzezenie, koniec, koniec, poziom, teren);
+        TWynikSprawdzenia r =
+            Wynik(TRegula::KoniecPrzewiertu, TPoziom::Ostrzezenie, koniec, koniec, poziom, teren);
         r.Odcinek = ostatni;
-        r.Opis = TekstKomunikatu(KomunikatKoniecOsiNieNaTerenie, {LiczbaOpisu(poziom, 2), LiczbaOpisu(teren, 2),
-                                                                  LiczbaOpisu(std::abs(poziom - teren), 2)});
+        r.Opis =
+            TekstKomunikatu(KomunikatKoniecOsiNieNaTerenie, {LiczbaOpisu(poziom, 2), LiczbaOpisu(teren, 2),
+                                                             LiczbaOpisu(std::abs(poziom - teren), 2)});
         w.push_back(std::move(r));
         return;
     }
@@ -89,11 +94,12 @@ void SprawdzPozaProfilem(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
     for (size_t i = 0; i < h.Kolizje.size(); ++i) {
         const TKolizja& c = h.Kolizje[i];
         if (!PozaProfilem(c.Odleglosc, wyjscie)) continue;
-        TWynikSprawdzenia r =
-            Wynik(TRegula::PozaProfilem, TPoziom::Ostrzezenie, c.Odleglosc, c.Odleglosc, c.Odleglosc, granica(c.Odleglosc));
+        TWynikSprawdzenia r = Wynik(TRegula::PozaProfilem, TPoziom::Ostrzezenie, c.Odleglosc, c.Odleglosc,
+                                    c.Odleglosc, granica(c.Odleglosc));
         r.Kolizja = static_cast<int>(i + 1);
-        r.Opis = TekstKomunikatu(KomunikatKolizjaPozaProfilem, {std::to_string(i + 1), c.Opis,
-                                                                 LiczbaOpisu(c.Odleglosc, 2), LiczbaOpisu(wyjscie, 2)});
+        r.Opis = TekstKomunikatu(
+            KomunikatKolizjaPozaProfilem,
+            {std::to_string(i + 1), c.Opis, LiczbaOpisu(c.Odleglosc, 2), LiczbaOpisu(wyjscie, 2)});
         w.push_back(std::move(r));
     }
 }

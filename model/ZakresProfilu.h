@@ -15,7 +15,9 @@ inline constexpr double SzumOdleglosci = 1e-9;
 
 // A distance from the entry that lies before the entry or past the exit. A value that is
 // not a number lies nowhere and counts as inside (it is drawn as the formulas give).
-inline bool PozaProfilem(double odleglosc, double wyjscie) { return odleglosc < 0.0 || odleglosc > wyjscie; }
+inline bool PozaProfilem(double odleglosc, double wyjscie) {
+    return odleglosc < 0.0 || odleglosc > wyjscie;
+}
 
 // How much of a segment the drawing shows: the whole of it, its part up to the exit, or
 // nothing (it starts at or past the exit). `od` is where it starts, from the entry.

@@ -778,42 +778,46 @@ TEST(PozaProfilem, OrdinatesAndCollisionsOutsideAreLeftOutOfTheDrawing) {
 }
 
 TEST(PozaProfilem, NothingIsDrawnPastTheExit) {
-    TDokument d = Plaski(); // the exit at x = 650 + 100 m x 20 = 2650
-    TOdcinek& h = d.Odcinki[0];
-    // A designation is centred under the exit, half of it past the exit by design.
-    h.WezelKoncowy.Oznaczenie.clear();
-    h.Rzedne = {{30, 100, 100}, {110, 101, 102}};
-    h.Kolizje = {{200, 50, 97, "Kabel"}, {200, 105, 97, "Kabel za wyjściem"}};
-    wzorzec::DodajOdcinek(d, 60, 0, 0);
-    wzorzec::DodajOdcinek(d, 80, 0, -10);   // crosses the exit 40 m in
-    wzorzec::DodajOdcinek(d, 20, -10, -10); // wholly past it
-    const TOdcinek luk = d.Odcinki[2];
-    Regeneruj(d, Srodowisko());
-    const GGrafika& g = d.GrafikaProfilu;
-    for (const GElement& e : g.Elementy)
-        for (const TPoint& p : e.Pointy()) {
-            EXPECT_GE(p.x, 0) << e.Tekst;
-            EXPECT_LE(p.x, 2650) << e.Tekst;
-        }
+    // A sag rising from the horizontal and a crest falling from it, each crossing the exit.
+    for (double znak : {1.0, -1.0}) {
+        SCOPED_TRACE(znak > 0 ? "sag" : "crest");
+        TDokument d = Plaski(); // the exit at x = 650 + 100 m x 20 = 2650
+        TOdcinek& h = d.Odcinki[0];
+        // A designation is centred under the exit, half of it past the exit by design.
+        h.WezelKoncowy.Oznaczenie.clear();
+        h.Rzedne = {{30, 100, 100}, {110, 101, 102}};
+        h.Kolizje = {{200, 50, 97, "Kabel"}, {200, 105, 97, "Kabel za wyjściem"}};
+        wzorzec::DodajOdcinek(d, 60, 0, 0);
+        wzorzec::DodajOdcinek(d, 80, 0, -10 * znak);          // crosses the exit 40 m in
+        wzorzec::DodajOdcinek(d, 20, -10 * znak, -10 * znak); // wholly past it
+        const TOdcinek luk = d.Odcinki[2];
+        Regeneruj(d, Srodowisko());
+        const GGrafika& g = d.GrafikaProfilu;
+        for (const GElement& e : g.Elementy)
+            for (const TPoint& p : e.Pointy()) {
+                EXPECT_GE(p.x, 0) << e.Tekst;
+                EXPECT_LE(p.x, 2650) << e.Tekst;
+            }
 
-    // The arc up to the exit: 40 m of a circle leaving the horizontal, ending with the
-    // level and the inclination the circle has there.
-    const double R = luk.Promien;
-    const double poziom = 100.0 + R - std::sqrt(R * R - 40.0 * 40.0);
-    const double kat = -std::asin(40.0 / R) / KatNaRadiany;
-    const int32_t y = 730 + static_cast<int32_t>(rnd((poziom - 90) * 100));
-    const auto rura = Elementy(g, TypElementu::Lamana, d.Opcje.KolorRurociagu);
-    ASSERT_EQ(rura.size(), 2u);
-    EXPECT_EQ(rura[0]->Pointy().back(), (TPoint{2650, y + 8}));
-    EXPECT_EQ(rura[1]->Pointy().back(), (TPoint{2650, y - 8}));
-    for (const std::string& t : {FormatujLiczbe(poziom, 2, ','), FormatujLiczbe(poziom - 100, 2, ','),
-                                 FormatujLiczbe(kat, 1, ','), std::string("40,0")})
-        EXPECT_EQ(Napisy(g, t).size(), 1u) << t;
-    EXPECT_EQ(Napisy(g, "100,0").size(), 2u); // the exit's distance and the arc's end
-    for (const char* t : {"80,0", "140,0", "160,0"}) EXPECT_TRUE(Napisy(g, t).empty()) << t;
-    // The model keeps its segments whole.
-    EXPECT_EQ(d.Odcinki[2].Dlugosc, 80.0);
-    EXPECT_EQ(d.Odcinki[2].KatKonca, -10.0);
+        // The arc up to the exit: 40 m of a circle leaving the horizontal, ending with the
+        // level and the inclination the circle has there.
+        const double R = luk.Promien;
+        const double poziom = 100.0 + znak * (R - std::sqrt(R * R - 40.0 * 40.0));
+        const double kat = -znak * std::asin(40.0 / R) / KatNaRadiany;
+        const int32_t y = 730 + static_cast<int32_t>(rnd((poziom - 90) * 100));
+        const auto rura = Elementy(g, TypElementu::Lamana, d.Opcje.KolorRurociagu);
+        ASSERT_EQ(rura.size(), 2u);
+        EXPECT_EQ(rura[0]->Pointy().back(), (TPoint{2650, y + 8}));
+        EXPECT_EQ(rura[1]->Pointy().back(), (TPoint{2650, y - 8}));
+        for (const std::string& t : {FormatujLiczbe(poziom, 2, ','), FormatujLiczbe(std::abs(poziom - 100), 2, ','),
+                                     FormatujLiczbe(kat, 1, ','), std::string("40,0")})
+            EXPECT_EQ(Napisy(g, t).size(), 1u) << t;
+        EXPECT_EQ(Napisy(g, "100,0").size(), 2u); // the exit's distance and the arc's end
+        for (const char* t : {"80,0", "140,0", "160,0"}) EXPECT_TRUE(Napisy(g, t).empty()) << t;
+        // The model keeps its segments whole.
+        EXPECT_EQ(d.Odcinki[2].Dlugosc, 80.0);
+        EXPECT_EQ(d.Odcinki[2].KatKonca, -10.0 * znak);
+    }
 }
 
 TEST(PozaProfilem, SegmentsAreDrawnUpToTheExit) {

@@ -174,6 +174,9 @@ void TPanelSprawdzenia::Wybierz(int wiersz) {
         if (r.Kolizja > 0) {
             if (ZmienZakladke(k, TZakladka::Kolizje))
                 KliknijSelektor(k, TKontrolka::updKolNumer, r.Kolizja - k.Panel.KolNumer.Pozycja);
+        } else if (r.Rzedna > 0) {
+            if (ZmienZakladke(k, TZakladka::Teren))
+                KliknijSelektor(k, TKontrolka::updRzedNumer, r.Rzedna - k.Panel.RzedNumer.Pozycja);
         } else if (r.Odcinek > 0) {
             if (ZmienZakladke(k, TZakladka::Odcinki))
                 KliknijSelektor(k, TKontrolka::updOdcNumer, r.Odcinek - k.Panel.OdcNumer.Pozycja);
@@ -186,6 +189,8 @@ void TPanelSprawdzenia::Wybierz(int wiersz) {
     double x = XRysunku(d, (r.Od + r.Do) / 2.0), y = 0.0;
     if (r.Kolizja > 0 && static_cast<size_t>(r.Kolizja) <= d.Odcinki.front().Kolizje.size()) {
         y = YRysunku(d, d.Odcinki.front().Kolizje[static_cast<size_t>(r.Kolizja - 1)].RzednaOsi);
+    } else if (r.Rzedna > 0 && static_cast<size_t>(r.Rzedna) <= d.Odcinki.front().Rzedne.size()) {
+        y = YRysunku(d, d.Odcinki.front().Rzedne[static_cast<size_t>(r.Rzedna - 1)].TerenProjektowany);
     } else {
         double najwyzej = -1e300, najnizej = 1e300;
         for (const GElement& e : nakladka_.Elementy) {

@@ -61,7 +61,7 @@ class TPanelSprawdzenia : public QDockWidget {
     TOknoUstawienSprawdzenia* OknoUstawien = nullptr;
 
   public slots:
-    // A finding chosen: its segment or collision in the data panel, the view on it.
+    // A finding chosen: its segment, collision or ordinate in the data panel, the view on it.
     void Wybierz(int wiersz);
     void PokazPlan();
     void PokazUstawienia();

@@ -72,7 +72,8 @@ void Json(std::ostream& o, const TParametrySprawdzenia& p, const TWynikiSprawdze
           << KluczPoziomu(r.Poziom) << "\", \"odcinek\": " << NumerJson(r.Odcinek)
           << ", \"kolizja\": " << NumerJson(r.Kolizja) << ", \"od\": " << LiczbaJson(r.Od)
           << ", \"do\": " << LiczbaJson(r.Do) << ", \"wartosc\": " << LiczbaJson(r.Wartosc)
-          << ", \"granica\": " << LiczbaJson(r.Granica) << ", \"opis\": " << TekstJson(r.Opis) << "}";
+          << ", \"granica\": " << LiczbaJson(r.Granica) << ", \"rzedna\": " << NumerJson(r.Rzedna)
+          << ", \"opis\": " << TekstJson(r.Opis) << "}";
     }
     o << (wyniki.empty() ? "]}\n" : "\n]}\n");
 }

@@ -64,6 +64,19 @@ inline constexpr const char* KomunikatOdstepKolizjiZalecany =
     "Odstęp otworu od kolizji … („…”) wynosi … m, mniej niż zalecane … m";
 inline constexpr const char* KomunikatWodaGruntowa =
     "Oś przewiertu od … m do … m od punktu wejścia leży powyżej poziomu wody gruntowej (… m n.p.m.)";
+inline constexpr const char* KomunikatPrzewiertPrzedWyjsciem =
+    "Oś przewiertu kończy się … m od punktu wejścia, … m przed punktem wyjścia (… m)";
+inline constexpr const char* KomunikatPrzewiertZaWyjsciem =
+    "Oś przewiertu kończy się … m od punktu wejścia, … m za punktem wyjścia (… m)";
+inline constexpr const char* KomunikatKoniecOsiNieNaTerenie =
+    "Oś przewiertu kończy się na rzędnej … m n.p.m., a teren projektowany w punkcie wyjścia leży na rzędnej "
+    "… m n.p.m. (różnica … m)";
+inline constexpr const char* KomunikatKoniecOsiPozaKomora =
+    "Oś przewiertu kończy się na rzędnej … m n.p.m., poza komorą końcową (od dna … m n.p.m. do terenu … m n.p.m.)";
+inline constexpr const char* KomunikatRzednaPozaProfilem =
+    "Rzędna terenu nr … leży … m od punktu wejścia, poza profilem (od 0 do … m), i nie jest rysowana";
+inline constexpr const char* KomunikatKolizjaPozaProfilem =
+    "Kolizja … („…”) leży … m od punktu wejścia, poza profilem (od 0 do … m), i nie jest rysowana";
 inline constexpr const char* KomunikatBrakUwag = "Nie znaleziono uwag do projektu.";
 inline constexpr const char* KomunikatBrakOdcinkowDoSprawdzenia =
     "Profil nie ma odcinków przewiertu – nie ma czego sprawdzić.";
@@ -269,6 +282,24 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatOdstepKolizjiZalecany, "Odstęp od uzbrojenia jest mniejszy niż dwukrotność wymaganego. Warto go "
                                      "zwiększyć."},
     {KomunikatWodaGruntowa, "Informacja do planu płuczki: na tym odcinku otwór leży nad wodą gruntową."},
+    {KomunikatPrzewiertPrzedWyjsciem, "Suma długości odcinków nie sięga punktu wyjścia (dopuszczalna różnica "
+                                      "0,05 m). Dodaj lub wydłuż odcinki albo popraw odległość punktu wyjścia na "
+                                      "karcie „Wyjście”."},
+    {KomunikatPrzewiertZaWyjsciem, "Odcinki sięgają za punkt wyjścia (np. po zmniejszeniu jego odległości); rysunek "
+                                   "pokazuje przewiert tylko do punktu wyjścia. Skróć lub usuń ostatnie odcinki albo "
+                                   "popraw odległość punktu wyjścia na karcie „Wyjście”."},
+    {KomunikatKoniecOsiNieNaTerenie, "Bez komory końcowej oś przewiertu powinna wyjść na teren projektowany w punkcie "
+                                     "wyjścia (dopuszczalna różnica 0,05 m). Zmień kąty lub długości odcinków albo "
+                                     "rzędne terenu na karcie „Wyjście”."},
+    {KomunikatKoniecOsiPozaKomora, "Z komorą końcową oś przewiertu powinna kończyć się między dnem komory a terenem "
+                                   "projektowanym (z tolerancją 0,05 m). Zmień odcinki albo zagłębienie komory na "
+                                   "karcie „Wyjście”."},
+    {KomunikatRzednaPozaProfilem, "Rysunek pokazuje teren tylko od punktu wejścia do punktu wyjścia. Popraw "
+                                  "odległość rzędnej lub usuń ją na karcie „Teren” albo popraw odległość punktu "
+                                  "wyjścia."},
+    {KomunikatKolizjaPozaProfilem, "Rysunek pokazuje kolizje tylko od punktu wejścia do punktu wyjścia. Popraw "
+                                   "odległość kolizji lub usuń ją na karcie „Kolizje” albo popraw odległość punktu "
+                                   "wyjścia."},
     {KomunikatBrakUwag, "Sprawdzenie nie znalazło błędów, ostrzeżeń ani informacji."},
     {KomunikatBrakOdcinkowDoSprawdzenia, "Wprowadź odcinki przewiertu, aby sprawdzić projekt."},
     {KomunikatPodsumowanieSprawdzenia, "Liczba uwag każdego rodzaju znalezionych przez sprawdzenie."},

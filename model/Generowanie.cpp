@@ -3,6 +3,7 @@
 #include "graphics/Zaokraglanie.h"
 #include "model/Liczby.h"
 #include "model/LiniaTerenu.h"
+#include "model/ZakresProfilu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,8 +169,35 @@ void GenerujRysunek(TKontekstGeneracji& k) {
     TOdcinki& odc = k.Dokument.Odcinki;
     if (odc.empty()) return;
     WyznaczZaglebienia(odc);
-    PrzepiszDoProfiluWod_0(k, odc.front());
-    for (size_t i = 1; i < odc.size(); ++i) PrzepiszDoProfiluWod(k, odc[i]);
+    std::optional<TOdcinek> kopia;
+    PrzepiszDoProfiluWod_0(k, NaglowekRysunku(odc.front(), kopia));
+    const double wyjscie = odc.front().Dlugosc;
+    for (size_t i = 1; i < odc.size(); ++i) {
+        const TZasiegOdcinka zasieg = ZasiegOdcinka(k.OdlegloscNarastajaca, odc[i].Dlugosc, wyjscie);
+        if (zasieg == TZasiegOdcinka::Caly) {
+            PrzepiszDoProfiluWod(k, odc[i]);
+            continue;
+        }
+        // The table ends at the exit: the segment that crosses it is drawn up to it, and
+        // nothing after it. The model's segment keeps its own end.
+        if (zasieg == TZasiegOdcinka::DoWyjscia) {
+            TOdcinek przyciety = PoczatekOdcinka(odc[i], wyjscie - k.OdlegloscNarastajaca);
+            przyciety.WezelKoncowy.ZaglebienieOsi =
+                std::abs(odc.front().WezelKoncowy.TerenProjektowany - przyciety.WezelKoncowy.OsRury);
+            PrzepiszDoProfiluWod(k, przyciety);
+        }
+        break;
+    }
+}
+
+const TOdcinek& NaglowekRysunku(const TOdcinek& h, std::optional<TOdcinek>& kopia) {
+    auto poza = [&](const auto& o) { return PozaProfilem(o.Odleglosc, h.Dlugosc); };
+    if (std::none_of(h.Rzedne.begin(), h.Rzedne.end(), poza) && std::none_of(h.Kolizje.begin(), h.Kolizje.end(), poza))
+        return h;
+    kopia = h;
+    std::erase_if(kopia->Rzedne, poza);
+    std::erase_if(kopia->Kolizje, poza);
+    return *kopia;
 }
 
 void WyznaczZaglebienia(TOdcinki& odcinki) {
@@ -181,6 +209,7 @@ void WyznaczZaglebienia(TOdcinki& odcinki) {
     odl.push_back(0.0);
     poz.push_back(h.WezelPoczatkowy.TerenProjektowany);
     for (const TRzedna& r : h.Rzedne) {
+        if (PozaProfilem(r.Odleglosc, h.Dlugosc)) continue;
         odl.push_back(r.Odleglosc);
         poz.push_back(r.TerenProjektowany);
     }
@@ -206,7 +235,8 @@ void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separat
     }
     double m = 1000.0;
     double a = 10000.0;
-    const TOdcinek& h = d.Odcinki.front();
+    std::optional<TOdcinek> kopia;
+    const TOdcinek& h = NaglowekRysunku(d.Odcinki.front(), kopia);
     for (const TWezel* w : {&h.WezelPoczatkowy, &h.WezelKoncowy}) {
         Uwzglednij(m, w->TerenIstniejacy);
         Uwzglednij(m, w->TerenProjektowany);
@@ -226,9 +256,19 @@ void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separat
         const double miejsce = d.SkalaPionowa * static_cast<double>(std::max(w1, w2)) / 10000.0 - 1.0;
         Uwzglednij(m, c.RzednaOsi - c.Srednica / 2000.0 - miejsce);
     }
+    // The segments as GenerujRysunek draws them: up to the exit.
+    double od = 0.0;
     for (size_t i = 1; i < d.Odcinki.size(); ++i) {
-        Uwzglednij(a, d.Odcinki[i].WezelPoczatkowy.OsRury);
-        Uwzglednij(a, d.Odcinki[i].WezelKoncowy.OsRury);
+        const TOdcinek& s = d.Odcinki[i];
+        const TZasiegOdcinka zasieg = ZasiegOdcinka(od, s.Dlugosc, h.Dlugosc);
+        if (zasieg == TZasiegOdcinka::Brak) break;
+        Uwzglednij(a, s.WezelPoczatkowy.OsRury);
+        if (zasieg == TZasiegOdcinka::DoWyjscia) {
+            Uwzglednij(a, PoczatekOdcinka(s, h.Dlugosc - od).WezelKoncowy.OsRury);
+            break;
+        }
+        Uwzglednij(a, s.WezelKoncowy.OsRury);
+        od += s.Dlugosc;
     }
     d.PoziomPorownawczy = CzescCalkowita(std::min(m, a)) - 2.0;
 }

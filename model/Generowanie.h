@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct TSrodowiskoGeneracji {
     TKomunikat Komunikat; // may be empty
 };
 
-// Recomputes PoziomPorownawczy from the model.
+// Recomputes PoziomPorownawczy from what the drawing shows of the model.
 void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separator);
 
 // After a confirmed change of profile data: reference level, empty list, legend, drawing.
@@ -103,11 +104,23 @@ struct TKontekstGeneracji {
 // of the legend column.
 void NarysujLegende(TKontekstGeneracji& k);
 
-// Appends the profile after the legend: depths, header drawing, then every segment.
+// Appends the profile after the legend: depths, header drawing, then every segment up
+// to the exit. What lies outside the profile is left out: ordinates and collisions before
+// the entry or past the exit, segments that start at or past the exit; a segment that
+// crosses the exit is drawn up to it.
 void GenerujRysunek(TKontekstGeneracji& k);
 
+// The header as the drawing shows it: without the ordinates and collisions outside the
+// profile. The header itself when nothing lies outside; otherwise a copy kept in `kopia`.
+const TOdcinek& NaglowekRysunku(const TOdcinek& naglowek, std::optional<TOdcinek>& kopia);
+
+// The first `dlugosc` metres of a segment, as drawn where the exit cuts it: the same line
+// or circle, ending with the angle and the level it has there.
+TOdcinek PoczatekOdcinka(const TOdcinek& odcinek, double dlugosc);
+
 // Pipe-axis depths below the design terrain at the start of segment 1 and at every
-// segment end. A segment end outside the terrain polyline takes the nearest end of it.
+// segment end. Ordinates outside the profile are no part of the terrain polyline; a
+// segment end outside the polyline takes the nearest end of it.
 void WyznaczZaglebienia(TOdcinki& odcinki);
 
 // Size of the water symbols and of the pits for a horizontal scale denominator.

@@ -60,6 +60,13 @@ GGrafika NakladkaSprawdzenia(const TDokument& d, const TWynikiSprawdzenia& wynik
     for (const TWynikSprawdzenia& r : wyniki) {
         const int32_t kolor = KolorPoziomu(r.Poziom);
         if (!std::isfinite(r.Od) || !std::isfinite(r.Do)) continue;
+        // An ordinate (one the drawing leaves out): where its design terrain would be.
+        if (r.Rzedna > 0 && static_cast<size_t>(r.Rzedna) <= h.Rzedne.size()) {
+            const TRzedna& q = h.Rzedne[static_cast<size_t>(r.Rzedna - 1)];
+            if (std::isfinite(q.TerenProjektowany))
+                Pierscien(g, kolor, XRysunku(d, q.Odleglosc), YRysunku(d, q.TerenProjektowany), PromienPierscienia);
+            continue;
+        }
         if (r.Kolizja > 0 && static_cast<size_t>(r.Kolizja) <= h.Kolizje.size()) {
             const TKolizja& c = h.Kolizje[static_cast<size_t>(r.Kolizja - 1)];
             const double promien = c.Srednica * 5.0 / std::max<uint16_t>(d.SkalaPionowa, 1) + PromienPierscienia;

@@ -15,7 +15,8 @@ inline constexpr int32_t KolorInformacji = 0xFF8000;
 int32_t KolorPoziomu(TPoziom p);
 
 // For every finding: a thick line along the axis over its distance range and a bar over
-// the table's top edge; a ring where the range is a point (an angle) or a collision.
+// the table's top edge; a ring where the range is a point (an angle), a collision or a
+// terrain ordinate.
 // Positions follow the document's scales and reference level as the drawing does.
 GGrafika NakladkaSprawdzenia(const TDokument& d, const TWynikiSprawdzenia& wyniki);
 

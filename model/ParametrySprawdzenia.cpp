@@ -40,6 +40,8 @@ std::string BladParametrow(const TParametrySprawdzenia& p) {
 
 const char* KluczReguly(TRegula r) {
     switch (r) {
+    case TRegula::KoniecPrzewiertu: return "koniec_przewiertu";
+    case TRegula::PozaProfilem: return "poza_profilem";
     case TRegula::PromienRury: return "promien_rury";
     case TRegula::PromienOslony: return "promien_oslony";
     case TRegula::PromienZerdzi: return "promien_zerdzi";

@@ -53,6 +53,8 @@ const std::vector<TOpisParametru>& OpisyParametrow();
 
 
 enum class TRegula {
+    KoniecPrzewiertu,
+    PozaProfilem,
     PromienRury,
     PromienOslony,
     PromienZerdzi,
@@ -81,6 +83,7 @@ struct TWynikSprawdzenia {
     double Wartosc = 0.0; // m for lengths and levels, degrees for angles
     double Granica = 0.0;
     std::string Opis; // the Polish sentence
+    int Rzedna = 0;   // 1-based position in the terrain-ordinate list, 0 for none
 };
 
 using TWynikiSprawdzenia = std::vector<TWynikSprawdzenia>;

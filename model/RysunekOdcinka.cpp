@@ -103,6 +103,27 @@ int64_t IndeksPoczatkuLuku(double R, double kat) {
     return lo;
 }
 
+TOdcinek PoczatekOdcinka(const TOdcinek& s, double dlugosc) {
+    TOdcinek p = s;
+    p.Dlugosc = dlugosc;
+    // A line, or the chord of an arc that cannot be placed on its circle.
+    const double t = s.Dlugosc > 0.0 ? dlugosc / s.Dlugosc : 0.0;
+    p.WezelKoncowy.OsRury = s.WezelPoczatkowy.OsRury + t * (s.WezelKoncowy.OsRury - s.WezelPoczatkowy.OsRury);
+    p.KatKonca = s.KatPoczatku + t * (s.KatKonca - s.KatPoczatku);
+    const double R = s.Promien;
+    if (s.Rodzaj != RodzajKrzywy || !(R > 0.0) || !(R <= MaksPromienLuku)) return p;
+    // Along the circle the sine of the inclination changes by the horizontal distance over
+    // the radius: down a sag (the angle falls), up a crest (it grows).
+    const double sinus = std::sin(s.KatPoczatku * KatNaRadiany) + (s.KatRosnie ? dlugosc : -dlugosc) / R;
+    if (!(std::abs(sinus) <= 1.0)) return p;
+    p.KatKonca = std::asin(sinus) / KatNaRadiany;
+    // The end level as the arc's drawing will set it (a crest is the mirrored sag).
+    const double D0 = GlebokoscDlaKata(s.KatRosnie ? -s.KatPoczatku : s.KatPoczatku, R);
+    const double D2 = GlebokoscDlaKata(p.KatKonca, R);
+    p.WezelKoncowy.OsRury = s.KatRosnie ? s.WezelPoczatkowy.OsRury + (D2 - D0) : s.WezelPoczatkowy.OsRury - (D2 - D0);
+    return p;
+}
+
 void PrzepiszDoProfiluWod(TKontekstGeneracji& k, TOdcinek& s) {
     const TOpcjeRysowania& o = k.Opcje;
     const bool oslona = !k.Dokument.Odcinki.empty() && k.Dokument.Odcinki.front().RuraOslonowa;

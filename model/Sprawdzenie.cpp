@@ -27,6 +27,8 @@ TWynikiSprawdzenia SprawdzProjekt(const TDokument& d, const TParametrySprawdzeni
     TWynikiSprawdzenia w;
     if (d.Odcinki.size() < 2) return w;
     const TDaneSprawdzenia dane(d, p);
+    SprawdzKoniecPrzewiertu(dane, w);
+    SprawdzPozaProfilem(dane, w);
     SprawdzPromienie(dane, w);
     SprawdzKaty(dane, w);
     SprawdzPrzykrycie(dane, w);

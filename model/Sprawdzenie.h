@@ -32,6 +32,8 @@ bool OdczytajSdr(const std::string& typ, double& sdr);
 // Factor of a PE pipe's minimum radius for an SDR (without a fitting in the bend).
 double WspolczynnikPe(double sdr);
 
+void SprawdzKoniecPrzewiertu(const TDaneSprawdzenia& d, TWynikiSprawdzenia& wyniki);
+void SprawdzPozaProfilem(const TDaneSprawdzenia& d, TWynikiSprawdzenia& wyniki);
 void SprawdzPromienie(const TDaneSprawdzenia& d, TWynikiSprawdzenia& wyniki);
 void SprawdzKaty(const TDaneSprawdzenia& d, TWynikiSprawdzenia& wyniki);
 void SprawdzPrzykrycie(const TDaneSprawdzenia& d, TWynikiSprawdzenia& wyniki);

@@ -9,6 +9,7 @@
 #include "app/UstawieniaSprawdzenia.h"
 #include "files/Profil.h"
 #include "graphics/MiernikTekstu.h"
+#include "model/NakladkaSprawdzenia.h"
 #include "model/PlanZerdzi.h"
 #include "model/Sprawdzenie.h"
 #include "tests/model/ProfilSprawdzenia.h"
@@ -254,6 +255,55 @@ class SprawdzenieTest : public QObject {
         dialogi.plik = Plik("brak/plan.csv").toStdString();
         QTest::mouseClick(okno->findChild<QPushButton*>("PlanZerdzi_Zapisz"), Qt::LeftButton);
         QCOMPARE(dialogi.komunikaty, QStringList({"Błąd zapisu do pliku!"}));
+    }
+
+    void pathThatMissesTheExitIsListedAndShown() {
+        // The 80 m trough path under an exit 107 m from the entry, one ordinate past it.
+        TDokument d = testy::ProfilKorytowy();
+        d.Odcinki.front().Dlugosc = 107.0;
+        d.Odcinki.front().Rzedne = {{40, 100, 100}, {120, 100, 100}};
+        ZapiszProfil(d, Plik("krotki.wgf").toStdString());
+        F().OtworzPlik(Plik("krotki.wgf"));
+        P().show();
+        auto wiersz = [&](const QString& tekst) {
+            for (int i = 0; i < P().Lista->count(); ++i)
+                if (P().Lista->item(i)->text() == tekst) return i;
+            return -1;
+        };
+        const int koniec = wiersz("Oś przewiertu kończy się 80,00 m od punktu wejścia, 27,00 m przed punktem wyjścia "
+                                  "(107,00 m)");
+        const int rzedna = wiersz("Rzędna terenu nr 2 leży 120,00 m od punktu wejścia, poza profilem (od 0 do "
+                                  "107,00 m), i nie jest rysowana");
+        QVERIFY(koniec >= 0 && rzedna >= 0);
+        QCOMPARE(P().Lista->item(koniec)->toolTip(), QString("błąd"));
+        QCOMPARE(P().Lista->item(rzedna)->toolTip(), QString("ostrzeżenie"));
+        QCOMPARE(P().Podsumowanie->text(), QString("Błędy: 1, ostrzeżenia: 1, informacje: 0"));
+
+        // The error: the last segment in the data panel, the gap in the middle of the view.
+        F().Stan.Panel.Widoczny = false;
+        QTest::mouseClick(P().Lista->viewport(), Qt::LeftButton, {},
+                          P().Lista->visualItemRect(P().Lista->item(koniec)).center());
+        QCOMPARE(F().Stan.Panel.Zakladka, TZakladka::Odcinki);
+        QCOMPARE(F().Stan.Panel.OdcNumer.Pozycja, 3);
+        QVERIFY(F().DANE->isVisible());
+        const double x = (650 + 93.5 * 20) * F().StanWidoku.Powiekszenie + F().StanWidoku.PrzesuniecieX;
+        QVERIFY2(std::abs(x - F().StanWidoku.SzerokoscLogiczna / 2.0) < 5, qPrintable(QString::number(x)));
+        // Marked where the path stops: a red ring on its end (80 m, 100 m a.s.l.).
+        const GGrafika* znaki = P().NakladkaWidoku();
+        QVERIFY(znaki);
+        const double yKonca = YRysunku(F().Dokument, 100.0);
+        bool pierscien = false;
+        for (const GElement& e : znaki->Elementy)
+            pierscien = pierscien || (e.Typ == TypElementu::Elipsa && e.Kolor == KolorBledu &&
+                                      (e.Punkty[0].x + e.Punkty[1].x) / 2 == 650 + 80 * 20 &&
+                                      (e.Punkty[0].y + e.Punkty[1].y) / 2 == yKonca);
+        QVERIFY(pierscien);
+
+        // The ordinate past the exit: the terrain tab on it.
+        P().Wybierz(rzedna);
+        QCOMPARE(F().Stan.Panel.Zakladka, TZakladka::Teren);
+        QCOMPARE(F().Stan.Panel.RzedNumer.Pozycja, 2);
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), static_cast<int>(TZakladka::Teren));
     }
 
     void zrzutOkna() {

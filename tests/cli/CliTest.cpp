@@ -237,6 +237,34 @@ TEST_F(Cli, CheckExitsWithThreeOnErrorsAndTakesTheLimitsFromOptions) {
     EXPECT_EQ(w.wyjscie.find('\n'), w.wyjscie.find("\n  {")); // one finding a line, nothing before
 }
 
+TEST_F(Cli, CheckReportsAPathThatMissesTheExitAndDataOutsideTheProfile) {
+    // The 80 m trough path under an exit 107 m from the entry, an ordinate past it.
+    TDokument d = testy::ProfilKorytowy();
+    d.Odcinki.front().Dlugosc = 107.0;
+    d.Odcinki.front().Rzedne = {{120.0, 100.0, 100.0}};
+    ZapiszProfil(d, *this / "p.wgf");
+    const std::string p = (*this / "p.wgf").string();
+
+    Wynik w = Uruchom({"sprawdz", p, "--json"});
+    EXPECT_EQ(w.kod, 3) << w.bledy;
+    for (const char* s :
+         {"\n  {\"regula\": \"koniec_przewiertu\", \"poziom\": \"blad\", \"odcinek\": 3, \"kolizja\": null, "
+          "\"od\": 80, \"do\": 107, \"wartosc\": 80, \"granica\": 107, \"rzedna\": null, \"opis\": \"Oś przewiertu "
+          "kończy się 80,00 m od punktu wejścia, 27,00 m przed punktem wyjścia (107,00 m)\"}",
+          "\n  {\"regula\": \"poza_profilem\", \"poziom\": \"ostrzezenie\", \"odcinek\": null, \"kolizja\": null, "
+          "\"od\": 120, \"do\": 120, \"wartosc\": 120, \"granica\": 107, \"rzedna\": 1, \"opis\": \"Rzędna terenu "
+          "nr 1 leży 120,00 m od punktu wejścia, poza profilem (od 0 do 107,00 m), i nie jest rysowana\"}"})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
+
+    w = Uruchom({"sprawdz", p});
+    EXPECT_EQ(w.kod, 3) << w.bledy;
+    EXPECT_NE(w.wyjscie.find("\nbłąd: Oś przewiertu kończy się 80,00 m od punktu wejścia, 27,00 m przed punktem "
+                             "wyjścia (107,00 m)\n"),
+              std::string::npos)
+        << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("Błędy: 1, ostrzeżenia: 1, informacje: 0"), std::string::npos) << w.wyjscie;
+}
+
 TEST_F(Cli, CheckAndPlanRefuseBadValuesAndUnreadableFiles) {
     ZapiszProfil(testy::ProfilKorytowy(), *this / "p.wgf");
     const std::string p = (*this / "p.wgf").string();

@@ -4,6 +4,7 @@
 #include "ProfilWzorcowy.h"
 #include "graphics/Zaokraglanie.h"
 #include "model/GeometriaOdcinka.h"
+#include "model/Liczby.h"
 
 #include <gtest/gtest.h>
 
@@ -737,5 +738,119 @@ TEST(Generowanie, NoInputHangsOrOverflows) {
         for (const GElement& e : d.GrafikaProfilu.Elementy) punkty += e.Punkty.size();
         EXPECT_GT(d.GrafikaProfilu.Elementy.size(), 22u);
         EXPECT_LE(punkty, 4 * static_cast<size_t>(LimitWierzcholkowLukow) + 100000);
+    }
+}
+
+// What lies outside the profile: the table ends at the exit, and so does the drawing.
+
+TEST(PozaProfilem, OrdinatesAndCollisionsOutsideAreLeftOutOfTheDrawing) {
+    // Inside: an ordinate at 40 m and a cable at 50 m. Outside: before the entry and past
+    // the exit, so low that they would pull the reference level down if they counted.
+    auto profil = [](bool zPozaProfilem) {
+        TDokument d = Plaski();
+        TOdcinek& h = d.Odcinki[0];
+        h.Rzedne = {{40, 98.5, 99}};
+        h.Kolizje = {{200, 50, 97, "Kabel"}};
+        if (zPozaProfilem) {
+            h.Rzedne.insert(h.Rzedne.begin(), TRzedna{-10, 80, 81});
+            h.Rzedne.push_back({120, 80, 81});
+            h.Kolizje.insert(h.Kolizje.begin(), TKolizja{300, -5, 80, "Rura"});
+            h.Kolizje.push_back({500, 130, 80, "Kanał"});
+        }
+        wzorzec::DodajOdcinek(d, 50, 5, 0);
+        wzorzec::DodajOdcinek(d, 50, 0, -5);
+        RegenerujPoZmianieDanych(d, Srodowisko());
+        return d;
+    };
+    const TDokument z = profil(true), bez = profil(false);
+    EXPECT_EQ(z.PoziomPorownawczy, bez.PoziomPorownawczy);
+    EXPECT_EQ(z.GrafikaProfilu.Elementy.size(), bez.GrafikaProfilu.Elementy.size());
+    EXPECT_TRUE(z.GrafikaProfilu == bez.GrafikaProfilu);
+    for (size_t i = 1; i < z.Odcinki.size(); ++i)
+        EXPECT_EQ(z.Odcinki[i].WezelKoncowy.ZaglebienieOsi, bez.Odcinki[i].WezelKoncowy.ZaglebienieOsi) << i;
+
+    // On the boundaries counts as inside: ticks across band 1 at the entry and the exit.
+    TDokument d = Plaski();
+    d.Odcinki[0].Rzedne = {{0, 100, 100}, {100, 100, 100}};
+    Regeneruj(d, Srodowisko());
+    EXPECT_EQ(LiczbaLinii(d.GrafikaProfilu, {650, 730}, {650, 600}), 1);
+    EXPECT_EQ(LiczbaLinii(d.GrafikaProfilu, {2650, 730}, {2650, 600}), 1);
+}
+
+TEST(PozaProfilem, NothingIsDrawnPastTheExit) {
+    // A sag rising from the horizontal and a crest falling from it, each crossing the exit.
+    for (double znak : {1.0, -1.0}) {
+        SCOPED_TRACE(znak > 0 ? "sag" : "crest");
+        TDokument d = Plaski(); // the exit at x = 650 + 100 m x 20 = 2650
+        TOdcinek& h = d.Odcinki[0];
+        // A designation is centred under the exit, half of it past the exit by design.
+        h.WezelKoncowy.Oznaczenie.clear();
+        h.Rzedne = {{30, 100, 100}, {110, 101, 102}};
+        h.Kolizje = {{200, 50, 97, "Kabel"}, {200, 105, 97, "Kabel za wyjściem"}};
+        wzorzec::DodajOdcinek(d, 60, 0, 0);
+        wzorzec::DodajOdcinek(d, 80, 0, -10 * znak);          // crosses the exit 40 m in
+        wzorzec::DodajOdcinek(d, 20, -10 * znak, -10 * znak); // wholly past it
+        const TOdcinek luk = d.Odcinki[2];
+        Regeneruj(d, Srodowisko());
+        const GGrafika& g = d.GrafikaProfilu;
+        for (const GElement& e : g.Elementy)
+            for (const TPoint& p : e.Pointy()) {
+                EXPECT_GE(p.x, 0) << e.Tekst;
+                EXPECT_LE(p.x, 2650) << e.Tekst;
+            }
+
+        // The arc up to the exit: 40 m of a circle leaving the horizontal, ending with the
+        // level and the inclination the circle has there.
+        const double R = luk.Promien;
+        const double poziom = 100.0 + znak * (R - std::sqrt(R * R - 40.0 * 40.0));
+        const double kat = -znak * std::asin(40.0 / R) / KatNaRadiany;
+        const int32_t y = 730 + static_cast<int32_t>(rnd((poziom - 90) * 100));
+        const auto rura = Elementy(g, TypElementu::Lamana, d.Opcje.KolorRurociagu);
+        ASSERT_EQ(rura.size(), 2u);
+        EXPECT_EQ(rura[0]->Pointy().back(), (TPoint{2650, y + 8}));
+        EXPECT_EQ(rura[1]->Pointy().back(), (TPoint{2650, y - 8}));
+        for (const std::string& t : {FormatujLiczbe(poziom, 2, ','), FormatujLiczbe(std::abs(poziom - 100), 2, ','),
+                                     FormatujLiczbe(kat, 1, ','), std::string("40,0")})
+            EXPECT_EQ(Napisy(g, t).size(), 1u) << t;
+        EXPECT_EQ(Napisy(g, "100,0").size(), 2u); // the exit's distance and the arc's end
+        for (const char* t : {"80,0", "140,0", "160,0"}) EXPECT_TRUE(Napisy(g, t).empty()) << t;
+        // The model keeps its segments whole.
+        EXPECT_EQ(d.Odcinki[2].Dlugosc, 80.0);
+        EXPECT_EQ(d.Odcinki[2].KatKonca, -10.0 * znak);
+    }
+}
+
+TEST(PozaProfilem, SegmentsAreDrawnUpToTheExit) {
+    // Straight segments at 5° from 100 m; the exit at 100 m (x = 2650).
+    auto poziom = [](double x) { return 100.0 - x * std::tan(5 * KatNaRadiany); };
+    struct Przypadek {
+        const char* opis;
+        std::vector<double> dlugosci;
+        int32_t koniecRury;   // x where the pipe outline ends
+        int setki;            // texts "100,0": the exit's distance, lengths and ends of 100 m
+        std::vector<std::string> sa, nieMa;
+    };
+    const Przypadek przypadki[] = {
+        {"5 cm past the exit is the rounding of a cut length: drawn whole", {60, 40.04}, 2651, 2, {}, {}},
+        {"a segment of no length at the exit is drawn", {100, 0}, 2650, 4, {}, {}},
+        {"a segment from the exit on is left out", {100, 20}, 2650, 3, {}, {"20,0", "120,0"}},
+        {"a segment across the exit ends at it", {60, 60}, 2650, 2, {"40,0", FormatujLiczbe(poziom(100), 2, ',')},
+         {"120,0"}},
+        {"the first segment across the exit", {150}, 2650, 3, {FormatujLiczbe(poziom(100), 2, ',')}, {"150,0"}},
+        {"after the segment across the exit nothing", {60, 60, 10}, 2650, 2, {"40,0"}, {"120,0", "130,0", "10,0"}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        TDokument d = Plaski();
+        for (double L : c.dlugosci) wzorzec::DodajOdcinek(d, L, 5, 5);
+        Regeneruj(d, Srodowisko());
+        const GGrafika& g = d.GrafikaProfilu;
+        int32_t koniec = 0;
+        for (const GElement* e : Elementy(g, TypElementu::Linia, d.Opcje.KolorRurociagu))
+            for (const TPoint& p : e->Pointy()) koniec = std::max(koniec, p.x);
+        EXPECT_EQ(koniec, c.koniecRury);
+        EXPECT_EQ(Napisy(g, "100,0").size(), static_cast<size_t>(c.setki));
+        for (const std::string& t : c.sa) EXPECT_FALSE(Napisy(g, t).empty()) << t;
+        for (const std::string& t : c.nieMa) EXPECT_TRUE(Napisy(g, t).empty()) << t;
     }
 }

@@ -2,6 +2,7 @@
 #include "ProfilSprawdzenia.h"
 
 #include "model/NakladkaSprawdzenia.h"
+#include "model/PlanZerdzi.h"
 #include "model/RaportSprawdzenia.h"
 #include "model/Sprawdzenie.h"
 
@@ -77,6 +78,20 @@ TEST(RaportSprawdzenia, ProfileWithoutSegmentsSaysSo) {
     EXPECT_EQ(Tekst(strony[0]).find("Plan żerdzi"), std::string::npos);
 }
 
+TEST(RaportSprawdzenia, PathThatMissesTheExitIsAnError) {
+    TDokument d = ProfilKorytowy(); // 80 m of path
+    d.Odcinki.front().Dlugosc = 107.0;
+    const TWynikiSprawdzenia wyniki = SprawdzProjekt(d, {});
+    const auto strony = StronyRaportu(d, {}, wyniki, PlanZerdzi(d, {}), MiernikTestowy());
+    ASSERT_FALSE(strony.empty());
+    const std::string t = Tekst(strony[0]);
+    EXPECT_NE(t.find("błąd: Oś przewiertu kończy się 80,00 m od punktu wejścia, 27,00 m przed punktem wyjścia "
+                     "(107,00 m)"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Błędy: 1, ostrzeżenia: 0, informacje: 0"), std::string::npos) << t;
+}
+
 TEST(NakladkaSprawdzenia, MarksLieOverTheirRangesInTheFindingsColours) {
     TDokument d = ProfilKorytowy(); // scale 1:500: 20 units a metre, from x = 650
     d.PoziomPorownawczy = 90.0;
@@ -106,4 +121,19 @@ TEST(NakladkaSprawdzenia, MarksLieOverTheirRangesInTheFindingsColours) {
     EXPECT_TRUE(pierscienWejscia);
     EXPECT_TRUE(pierscienKolizji);
     EXPECT_TRUE(NakladkaSprawdzenia(TDokument{}, w).Elementy.empty());
+}
+
+TEST(NakladkaSprawdzenia, OrdinateOutsideTheProfileIsRingedWhereItsTerrainWouldBe) {
+    TDokument d = ProfilKorytowy(); // the path ends at 80 m, 100 m a.s.l.
+    d.PoziomPorownawczy = 90.0;
+    d.Odcinki.front().Rzedne = {{40, 100, 100}, {95, 98, 98}};
+    TWynikiSprawdzenia w(1);
+    w[0] = {TRegula::PozaProfilem, TPoziom::Ostrzezenie, 0, 0, 95.0, 95.0, 95.0, 80.0, "", 2};
+    const GGrafika g = NakladkaSprawdzenia(d, w);
+    ASSERT_EQ(g.Elementy.size(), 1u);
+    const GElement& e = g.Elementy[0];
+    EXPECT_EQ(e.Typ, TypElementu::Elipsa);
+    EXPECT_EQ(e.Kolor, KolorOstrzezenia);
+    EXPECT_DOUBLE_EQ((e.Punkty[0].x + e.Punkty[1].x) / 2, 650 + 95 * 20);
+    EXPECT_DOUBLE_EQ((e.Punkty[0].y + e.Punkty[1].y) / 2, 730 + 800);
 }

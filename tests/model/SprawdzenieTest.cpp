@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace wg;
 using namespace wg::testy;
@@ -253,6 +254,122 @@ TEST(Sprawdzenie, GroundwaterStretchesAreInformation) {
     h.WodaGruntowa = 0;
     h.RzednaWodyGruntowej = 97.0;
     EXPECT_TRUE(Reguly(Sprawdz(d), TRegula::WodaGruntowa).empty());
+}
+
+TEST(Sprawdzenie, PathEndsAtTheExitAndNothingLiesOutsideTheProfile) {
+    // The trough path: 80 m from the entry, ending at 100 m a.s.l. on flat terrain.
+    struct Uwaga {
+        TRegula regula;
+        TPoziom poziom;
+        int odcinek, kolizja, rzedna;
+        double od, doo, wartosc, granica;
+        std::string opis;
+    };
+    struct Przypadek {
+        const char* nazwa;
+        std::function<void(TOdcinek& naglowek)> zmiana;
+        std::vector<Uwaga> uwagi;
+    };
+    const auto B = TPoziom::Blad;
+    const auto O = TPoziom::Ostrzezenie;
+    const auto K = TRegula::KoniecPrzewiertu;
+    const auto P = TRegula::PozaProfilem;
+    const Przypadek przypadki[] = {
+        {"ends exactly at the exit", [](TOdcinek&) {}, {}},
+        {"5 cm short", [](TOdcinek& h) { h.Dlugosc = 80.05; }, {}},
+        {"5 cm past", [](TOdcinek& h) { h.Dlugosc = 79.95; }, {}},
+        {"27 m short",
+         [](TOdcinek& h) { h.Dlugosc = 107.0; },
+         {{K, B, 3, 0, 0, 80, 107, 80, 107,
+           "Oś przewiertu kończy się 80,00 m od punktu wejścia, 27,00 m przed punktem wyjścia (107,00 m)"}}},
+        {"10 m past",
+         [](TOdcinek& h) { h.Dlugosc = 70.0; },
+         {{K, B, 3, 0, 0, 70, 80, 80, 70,
+           "Oś przewiertu kończy się 80,00 m od punktu wejścia, 10,00 m za punktem wyjścia (70,00 m)"}}},
+        {"6 cm past", [](TOdcinek& h) { h.Dlugosc = 79.94; },
+         {{K, B, 3, 0, 0, 79.94, 80, 80, 79.94,
+           "Oś przewiertu kończy się 80,00 m od punktu wejścia, 0,06 m za punktem wyjścia (79,94 m)"}}},
+        {"no pit, the end 0,8 m under the design terrain",
+         [](TOdcinek& h) { h.WezelKoncowy.TerenProjektowany = 100.8; },
+         {{K, O, 3, 0, 0, 80, 80, 100, 100.8,
+           "Oś przewiertu kończy się na rzędnej 100,00 m n.p.m., a teren projektowany w punkcie wyjścia leży na "
+           "rzędnej 100,80 m n.p.m. (różnica 0,80 m)"}}},
+        {"no pit, 4 cm off", [](TOdcinek& h) { h.WezelKoncowy.TerenProjektowany = 99.96; }, {}},
+        {"the existing terrain does not count", [](TOdcinek& h) { h.WezelKoncowy.TerenIstniejacy = 103.0; }, {}},
+        {"ends inside the reception pit",
+         [](TOdcinek& h) {
+             h.WezelKoncowy.Komora = true;
+             h.WezelKoncowy.TerenProjektowany = 101.5;
+             h.WezelKoncowy.DnoKomory = 99.5;
+         },
+         {}},
+        {"ends under the pit's bottom",
+         [](TOdcinek& h) {
+             h.WezelKoncowy.Komora = true;
+             h.WezelKoncowy.TerenProjektowany = 102.0;
+             h.WezelKoncowy.DnoKomory = 100.2;
+         },
+         {{K, O, 3, 0, 0, 80, 80, 100, 100.2,
+           "Oś przewiertu kończy się na rzędnej 100,00 m n.p.m., poza komorą końcową (od dna 100,20 m n.p.m. do "
+           "terenu 102,00 m n.p.m.)"}}},
+        {"ends above the pit",
+         [](TOdcinek& h) {
+             h.WezelKoncowy.Komora = true;
+             h.WezelKoncowy.TerenProjektowany = 99.9;
+             h.WezelKoncowy.DnoKomory = 98.0;
+         },
+         {{K, O, 3, 0, 0, 80, 80, 100, 99.9,
+           "Oś przewiertu kończy się na rzędnej 100,00 m n.p.m., poza komorą końcową (od dna 98,00 m n.p.m. do "
+           "terenu 99,90 m n.p.m.)"}}},
+        {"ordinates and collisions on the ends belong to the profile",
+         [](TOdcinek& h) {
+             h.Rzedne = {{0, 100, 100}, {80, 100, 100}};
+             h.Kolizje = {{100, 0, 95, "A"}, {100, 80, 95, "B"}};
+         },
+         {}},
+        {"each ordinate and collision outside",
+         [](TOdcinek& h) {
+             h.Rzedne = {{-2, 100, 100}, {40, 100, 100}, {80.01, 100, 100}};
+             h.Kolizje = {{100, -0.5, 95, "Gaz"}, {100, 40, 95, "Woda"}, {100, 95, 95, "Kabel"}};
+         },
+         {{P, O, 0, 0, 1, -2, -2, -2, 0,
+           "Rzędna terenu nr 1 leży -2,00 m od punktu wejścia, poza profilem (od 0 do 80,00 m), i nie jest rysowana"},
+          {P, O, 0, 0, 3, 80.01, 80.01, 80.01, 80,
+           "Rzędna terenu nr 3 leży 80,01 m od punktu wejścia, poza profilem (od 0 do 80,00 m), i nie jest "
+           "rysowana"},
+          {P, O, 0, 1, 0, -0.5, -0.5, -0.5, 0,
+           "Kolizja 1 („Gaz”) leży -0,50 m od punktu wejścia, poza profilem (od 0 do 80,00 m), i nie jest rysowana"},
+          {P, O, 0, 3, 0, 95, 95, 95, 80,
+           "Kolizja 3 („Kabel”) leży 95,00 m od punktu wejścia, poza profilem (od 0 do 80,00 m), i nie jest "
+           "rysowana"}}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        TDokument d = ProfilKorytowy();
+        c.zmiana(d.Odcinki.front());
+        TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::KoniecPrzewiertu);
+        const TWynikiSprawdzenia poza = Reguly(Sprawdz(d), TRegula::PozaProfilem);
+        w.insert(w.end(), poza.begin(), poza.end());
+        ASSERT_EQ(w.size(), c.uwagi.size());
+        for (size_t i = 0; i < w.size(); ++i) {
+            const Uwaga& u = c.uwagi[i];
+            EXPECT_EQ(w[i].Regula, u.regula);
+            EXPECT_EQ(w[i].Poziom, u.poziom);
+            EXPECT_EQ(w[i].Odcinek, u.odcinek);
+            EXPECT_EQ(w[i].Kolizja, u.kolizja);
+            EXPECT_EQ(w[i].Rzedna, u.rzedna);
+            EXPECT_NEAR(w[i].Od, u.od, 1e-9);
+            EXPECT_NEAR(w[i].Do, u.doo, 1e-9);
+            EXPECT_NEAR(w[i].Wartosc, u.wartosc, 1e-9);
+            EXPECT_NEAR(w[i].Granica, u.granica, 1e-9);
+            EXPECT_EQ(w[i].Opis, u.opis);
+        }
+    }
+    // A path that stops 20 m short also ends under the exit's terrain: both are reported.
+    TDokument d = ProfilKorytowy();
+    d.Odcinki.pop_back();
+    EXPECT_EQ(LiczbaWynikow(Reguly(Sprawdz(d), TRegula::KoniecPrzewiertu), TPoziom::Blad), 1);
+    EXPECT_EQ(LiczbaWynikow(Reguly(Sprawdz(d), TRegula::KoniecPrzewiertu), TPoziom::Ostrzezenie), 1);
 }
 
 TEST(Sprawdzenie, EmptyAndHostileProfilesGiveNoFindingsAndDoNotRunAway) {

@@ -234,6 +234,8 @@ void TFORMA::UtworzMenu() {
     MENU_Plik_Ostatnie->menuAction()->setObjectName("MENU_Plik_OstatnieMenu");
     // Files may have gone since the list was made: their items are greyed at every showing.
     connect(MENU_Plik_Ostatnie, &QMenu::aboutToShow, this, &TFORMA::PokazOstatnie);
+    MENU_Plik_Odzyskane = pozycja(MENU_Plik, "MENU_Plik_Odzyskane", "Odz&yskane profile ...",
+                                  &TFORMA::MENU_Plik_OdzyskaneClick);
     MENU_Plik->addSeparator();
     MENU_Plik_Zakoncz = pozycja(MENU_Plik, "MENU_Plik_Zakoncz", "Za&kończ program", &TFORMA::MENU_Plik_ZakonczClick);
 

@@ -142,7 +142,8 @@ class OknoTest : public QObject {
                  QStringList({"Nowy profil", "Otwórz profil ...", "Zapisz profil", "Zapisz profil jako ...", "-",
                               "Importuj profil", "Importuj rzędne terenu ...", "-", "Eksportuj PDF", "Eksportuj DXF",
                               "Eksportuj PDF na arkuszach ...", "Eksportuj obraz (PNG, SVG) ...", "-", "Drukuj ...",
-                              "Podgląd wydruku ...", "-", "Ostatnio otwierane", "-", "Zakończ program"}));
+                              "Podgląd wydruku ...", "-", "Ostatnio otwierane", "Odzyskane profile ...", "-",
+                              "Zakończ program"}));
         QCOMPARE(Pozycje(F().MENU_Narzedzia->actions()),
                  QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej", "-",
                               "Sprawdzenie projektu", "Plan żerdzi ...", "Ustawienia sprawdzenia ..."}));

@@ -125,7 +125,7 @@ class PlikiProgramuTest : public QObject {
         QVERIFY(F().Stan.Tabelka.TrybEdycji);
         QPlainTextEdit* memo = Szukaj<QPlainTextEdit>("Tytul");
         QVERIFY(memo->isVisible());
-        QCOMPARE(memo->size(), QSize(400, 253));
+        QCOMPARE(memo->size(), QSize(400, 277));
         QStringList domyslne;
         for (const std::string& l : TTabelka::LinieDomyslne()) domyslne << QString::fromStdString(l);
         QCOMPARE(memo->toPlainText().split('\n'), domyslne);

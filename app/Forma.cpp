@@ -8,6 +8,7 @@
 #include "entry/KomendyPlikow.h"
 #include "entry/PanelDanych.h"
 #include "entry/PasekSkali.h"
+#include "entry/TabelkaOpisowa.h"
 #include "files/PlikiProgramu.h"
 #include "graphics/Komunikaty.h"
 #include "graphics/Malowanie.h"
@@ -726,8 +727,12 @@ void TFORMA::OdswiezWidok() {
         bitmapa_.setDotsPerMeterX(3780); // 96 dpi, the resolution the drawing's fonts assume
         bitmapa_.setDotsPerMeterY(3780);
     }
-    const TObrazWidoku o = NamalujWidok(bitmapa_, Dokument, StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY,
-                                        StanWidoku.Powiekszenie, Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
+    // The title block is placed on the height of the picture it is painted on.
+    StanWidoku.WysokoscLogiczna = rnd(rozmiar.height() * JednostkiNaPiksel);
+    NarysujTabelkeWidoku(Dokument, Stan.Tabelka, StanWidoku.WysokoscLogiczna, tabelkaWidoku_);
+    const TObrazWidoku o = NamalujWidok(bitmapa_, Dokument.GrafikaProfilu, &tabelkaWidoku_, StanWidoku.PrzesuniecieX,
+                                        StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie,
+                                        Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
     PokazTytul();

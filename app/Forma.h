@@ -105,6 +105,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // The recent profiles, newest first (kept in the settings).
     QStringList Ostatnie;
     const QImage& BitmapaRysunku() const { return bitmapa_; }
+    // The title block as the view paints it (the elements print and export draw).
+    const GGrafika& TabelkaNaWidoku() const { return tabelkaWidoku_; }
     // At start: kept copies past their days go; then copies left by runs that did not end
     // normally are offered one by one ("Tak" preselected) until one is restored, and every
     // copy not restored is kept for "Odzyskane profile ...". True when one was restored.
@@ -279,6 +281,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     TDialogi& dialogi_;
     MiernikTekstu& miernik_;
     QImage bitmapa_;
+    GGrafika tabelkaWidoku_;
     bool aktywowano_ = false;
     // FormActivate ran for the start-up: later activations leave the editors alone.
     bool formActivateWykonane_ = false;

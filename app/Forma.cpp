@@ -2,6 +2,7 @@
 #include "app/PanelSprawdzenia.h"
 
 #include "app/PlotnoQt.h"
+#include "app/UchwytTabelki.h"
 #include "app/Ustawienia.h"
 #include "app/Zasoby.h"
 #include "entry/Edycja.h"
@@ -424,6 +425,16 @@ void TFORMA::UtworzWidokProfilu() {
     QStringList linie;
     for (const std::string& l : Dokument.Tabelka.Linie) linie << QString::fromStdString(l);
     MemoTytul->setPlainText(linie.join('\n'));
+    // No scroll bars: the memo stands for the drawn frame, which shows no more than fits,
+    // and its lower right corner is the size grip's.
+    MemoTytul->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoTytul->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* uchwyt = new TUchwytTabelki(MemoTytul);
+    uchwyt->NaRozmiar = [this](QSize rozmiar) {
+        TKontekst k = Kontekst();
+        ZmienRozmiarTabelki(k, rozmiar.width(), rozmiar.height());
+        PokazTytul();
+    };
     MemoTytul->hide();
     connect(MemoTytul, &QPlainTextEdit::textChanged, this, [this] {
         std::vector<std::string> linie;

@@ -856,6 +856,46 @@ class OknoTest : public QObject {
         QVERIFY(F().Dokument.GrafikaTabelki.Elementy == F().TabelkaNaWidoku().Elementy);
     }
 
+    // The size grip at the memo's lower right corner resizes it as ALT + drag does, down
+    // to 41 x 21 pixels, and goes with the memo.
+    void uchwytZmieniaRozmiarTabelki() {
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        Szukaj<QAction>("TOOL_btnEdycjaTab")->trigger();
+        QPlainTextEdit* memo = Szukaj<QPlainTextEdit>("Tytul");
+        QWidget* uchwyt = memo->findChild<QWidget*>("Tytul_Uchwyt");
+        QVERIFY(uchwyt);
+        QVERIFY(uchwyt->isVisible());
+        QCOMPARE(uchwyt->accessibleName(), QString("Zmień rozmiar tabelki"));
+        QCOMPARE(uchwyt->geometry().bottomRight(), memo->rect().bottomRight());
+        const QPoint miejsce = memo->pos();
+        const QSize przed = memo->size();
+        QCOMPARE(przed, QSize(400, 253));
+        auto ciagnij = [&](QPoint o) {
+            const QPoint start = uchwyt->mapToGlobal(uchwyt->rect().center());
+            Mysz(uchwyt, QEvent::MouseButtonPress, start, Qt::LeftButton);
+            Mysz(uchwyt, QEvent::MouseMove, start + o / 2, Qt::LeftButton);
+            Mysz(uchwyt, QEvent::MouseMove, start + o, Qt::LeftButton);
+            Mysz(uchwyt, QEvent::MouseButtonRelease, start + o, Qt::NoButton);
+        };
+        ciagnij(QPoint(60, 35));
+        QCOMPARE(memo->size(), przed + QSize(60, 35));
+        QCOMPARE(memo->pos(), miejsce); // the top-left corner stays
+        QCOMPARE(F().Dokument.Tabelka.Szerokosc, 460);
+        QCOMPARE(F().Dokument.Tabelka.Wysokosc, 288);
+        QCOMPARE(uchwyt->geometry().bottomRight(), memo->rect().bottomRight());
+        ciagnij(QPoint(-1000, -1000));
+        QCOMPARE(memo->size(), QSize(41, 21));
+        QCOMPARE(uchwyt->geometry().bottomRight(), memo->rect().bottomRight());
+        ciagnij(QPoint(100, 200));
+        QCOMPARE(memo->size(), QSize(141, 221));
+        // The stay is one step: undone whole after the mode ends.
+        QTest::mouseClick(Szukaj<QPushButton>("But_TrybEdycTab"), Qt::LeftButton);
+        QVERIFY(!uchwyt->isVisible());
+        QCOMPARE(F().MENU_Edycja_Cofnij->text().remove('&'), QString("Cofnij: edycja tabelki opisowej"));
+        F().MENU_Edycja_Cofnij->trigger();
+        QCOMPARE(QSize(F().Dokument.Tabelka.Szerokosc, F().Dokument.Tabelka.Wysokosc), przed);
+    }
+
     void polskieTlumaczenieQt() {
         QTranslator tlumacz;
         QVERIFY(ZaladujTlumaczenie(*qApp, tlumacz, katalog.path()));

@@ -741,9 +741,10 @@ void TFORMA::OdswiezWidok() {
     // The title block is placed on the height of the picture it is painted on.
     StanWidoku.WysokoscLogiczna = rnd(rozmiar.height() * JednostkiNaPiksel);
     NarysujTabelkeWidoku(Dokument, Stan.Tabelka, StanWidoku.WysokoscLogiczna, tabelkaWidoku_);
-    const TObrazWidoku o = NamalujWidok(bitmapa_, Dokument.GrafikaProfilu, &tabelkaWidoku_, StanWidoku.PrzesuniecieX,
-                                        StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie,
-                                        Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
+    const TObrazWidoku o =
+        NamalujWidok(bitmapa_, Dokument.GrafikaProfilu, &tabelkaWidoku_, StanWidoku.PrzesuniecieX,
+                     StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie,
+                     Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
     PokazTytul();

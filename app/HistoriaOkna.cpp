@@ -85,7 +85,8 @@ namespace {
 std::string TekstCzasu(const QDateTime& czas) { return czas.toString("dd.MM.yyyy, HH:mm").toStdString(); }
 
 std::string NazwaProfilu(const TOdzyskiwanie::TKopia& kopia) {
-    return kopia.NazwaPliku.isEmpty() ? std::string(TekstNowyProfil) : QFileInfo(kopia.NazwaPliku).fileName().toStdString();
+    return kopia.NazwaPliku.isEmpty() ? std::string(TekstNowyProfil)
+                                      : QFileInfo(kopia.NazwaPliku).fileName().toStdString();
 }
 
 } // namespace
@@ -95,9 +96,11 @@ bool TFORMA::PrzywrocKopie(const TOdzyskiwanie::TKopia& kopia, bool& usunieta) {
     TKontekst k = Kontekst();
     const bool otwarty = OtworzOdzyskany(k, kopia.Profil.toStdString(), kopia.NazwaPliku.toStdString());
     if (otwarty) {
-        // This run's own copy first, then the old one can go.
-        Odzyskiwanie->Zapisz(Stan.Historia.Aktualny(), kopia.NazwaPliku.toStdString());
-        if (Odzyskiwanie->Czekaj()) {
+        // This run's own copy first, then the old one can go. A write still in progress
+        // holds the state before: it ends first.
+        Odzyskiwanie->Czekaj();
+        if (Odzyskiwanie->Zapisz(Stan.Historia.Aktualny(), kopia.NazwaPliku.toStdString()) &&
+            Odzyskiwanie->Czekaj()) {
             TOdzyskiwanie::UsunKopie(kopia);
             usunieta = true;
         } else {

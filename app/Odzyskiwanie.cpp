@@ -46,8 +46,9 @@ TOdzyskiwanie::TKopia Kopia(const QDir& d, const QString& id) {
 }
 
 void NajnowszePierwsze(std::vector<TOdzyskiwanie::TKopia>& kopie) {
+    using TKopia = TOdzyskiwanie::TKopia;
     std::stable_sort(kopie.begin(), kopie.end(),
-                     [](const TOdzyskiwanie::TKopia& a, const TOdzyskiwanie::TKopia& b) { return a.Czas > b.Czas; });
+                     [](const TKopia& a, const TKopia& b) { return a.Czas > b.Czas; });
 }
 
 // The side file: the time of the write and the profile's own file name, one per line.

@@ -24,7 +24,8 @@ TOknoOdzyskanych::TOknoOdzyskanych(const std::vector<TOdzyskanyProfil>& kopie, c
                             this);
     opis->setObjectName("Opis");
     opis->setWordWrap(true);
-    auto* folder = new QLabel(QString::fromUtf8("Folder kopii: %1").arg(QDir::toNativeSeparators(katalog)), this);
+    auto* folder =
+        new QLabel(QString::fromUtf8("Folder kopii: %1").arg(QDir::toNativeSeparators(katalog)), this);
     folder->setObjectName("Folder");
     folder->setWordWrap(true);
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -38,7 +39,8 @@ TOknoOdzyskanych::TOknoOdzyskanych(const std::vector<TOdzyskanyProfil>& kopie, c
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
     lista_->setAllColumnsShowFocus(true);
     for (const TOdzyskanyProfil& k : kopie) {
-        auto* w = new QTreeWidgetItem(lista_, {QString::fromStdString(k.Czas), QString::fromStdString(k.Profil)});
+        auto* w =
+            new QTreeWidgetItem(lista_, {QString::fromStdString(k.Czas), QString::fromStdString(k.Profil)});
         if (!k.Sciezka.empty()) w->setToolTip(1, QDir::toNativeSeparators(QString::fromStdString(k.Sciezka)));
     }
     lista_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -18,7 +18,8 @@ namespace wg {
 class TOknoOdzyskanych : public QDialog {
   public:
     // katalog: the folder of the copies, shown so that the user can find them.
-    TOknoOdzyskanych(const std::vector<TOdzyskanyProfil>& kopie, const QString& katalog, QWidget* rodzic = nullptr);
+    TOknoOdzyskanych(const std::vector<TOdzyskanyProfil>& kopie, const QString& katalog,
+                     QWidget* rodzic = nullptr);
     // The copy chosen (the current row), nothing when none is.
     std::optional<size_t> Wybrany() const;
 

@@ -227,8 +227,8 @@ void TPlotnoQt::RysujNapis(const GNapis& n) {
     malarz_.restore();
 }
 
-TObrazWidoku NamalujWidok(QImage& obraz, GGrafika& profil, GGrafika* tabelka, int32_t ox, int32_t oy, double s,
-                          GGrafika* nakladka) {
+TObrazWidoku NamalujWidok(QImage& obraz, GGrafika& profil, GGrafika* tabelka, int32_t ox, int32_t oy,
+                          double s, GGrafika* nakladka) {
     TObrazWidoku w;
     w.SzerokoscLogiczna = rnd(obraz.width() * JednostkiNaPiksel);
     w.WysokoscLogiczna = rnd(obraz.height() * JednostkiNaPiksel);

@@ -29,8 +29,8 @@ class TUchwytTabelki : public QWidget {
 
     QWidget* memo_;
     bool przeciaganie_ = false;
-    QPoint start_;   // screen position of the press
-    QSize rozmiar_;  // the memo's size at the press
+    QPoint start_;  // screen position of the press
+    QSize rozmiar_; // the memo's size at the press
 };
 
 } // namespace wg

@@ -27,11 +27,15 @@ TNazwaKopii RozpoznajNazweKopii(std::string_view nazwa) {
     const std::string_view rozszerzenie = nazwa.substr(kropka + 1);
     std::string_view liczby;
     TRodzajKopii rodzaj = TRodzajKopii::Obca;
-    if (ZPrzedrostkiem(id, PrzedrostekKopii, liczby)) rodzaj = TRodzajKopii::Biezaca;
-    else if (ZPrzedrostkiem(id, PrzedrostekZachowanej, liczby)) rodzaj = TRodzajKopii::Zachowana;
-    else return {};
+    if (ZPrzedrostkiem(id, PrzedrostekKopii, liczby))
+        rodzaj = TRodzajKopii::Biezaca;
+    else if (ZPrzedrostkiem(id, PrzedrostekZachowanej, liczby))
+        rodzaj = TRodzajKopii::Zachowana;
+    else
+        return {};
     const size_t myslnik = liczby.find('-');
-    if (myslnik == std::string_view::npos || !Cyfry(liczby.substr(0, myslnik)) || !Cyfry(liczby.substr(myslnik + 1)))
+    if (myslnik == std::string_view::npos || !Cyfry(liczby.substr(0, myslnik)) ||
+        !Cyfry(liczby.substr(myslnik + 1)))
         return {};
     const bool znane = rozszerzenie == RozszerzenieKopii || rozszerzenie == RozszerzenieOpisu ||
                        (rozszerzenie == RozszerzenieBlokady && rodzaj == TRodzajKopii::Biezaca);

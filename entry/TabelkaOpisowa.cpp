@@ -164,7 +164,8 @@ void But_TabelkaOtworzClick(TKontekst& k) {
     k.Uzytkownik.Odswiez();
 }
 
-void NarysujTabelkeWidoku(const TDokument& d, const TStanTabelki& s, int32_t wysokoscLogiczna, GGrafika& wynik) {
+void NarysujTabelkeWidoku(const TDokument& d, const TStanTabelki& s, int32_t wysokoscLogiczna,
+                          GGrafika& wynik) {
     if (!d.Tabelka.TabelkaUstawiona || s.TrybEdycji) {
         wynik.Inicjuj();
         return;

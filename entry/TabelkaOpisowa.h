@@ -32,7 +32,8 @@ void WrysujTab(TKontekst& k);
 // The title block as the window shows it over the drawing: whenever the profile has one
 // (it has been placed), the very elements that print and export draw, on a view of the
 // given height; nothing while its memo is edited in its place.
-void NarysujTabelkeWidoku(const TDokument& d, const TStanTabelki& s, int32_t wysokoscLogiczna, GGrafika& wynik);
+void NarysujTabelkeWidoku(const TDokument& d, const TStanTabelki& s, int32_t wysokoscLogiczna,
+                          GGrafika& wynik);
 
 // For print and export: the same elements, or the title block at its default place when
 // it has not been placed yet.

@@ -43,7 +43,9 @@ bool LiniaOddzielajaca(std::string_view s) {
 
 } // namespace
 
-TWidokTabelki WidokNominalny() { return WidokEdycjiTabelki(rnd(WysokoscWidokuNominalna * JednostkiNaPiksel)); }
+TWidokTabelki WidokNominalny() {
+    return WidokEdycjiTabelki(rnd(WysokoscWidokuNominalna * JednostkiNaPiksel));
+}
 
 TWidokTabelki WidokEdycjiTabelki(int32_t wysokoscLogiczna) { return {10, 0, wysokoscLogiczna}; }
 

@@ -88,7 +88,8 @@ class DialogiTestowe : public TDialogi {
         auto* zamknij = okno.findChild<QPushButton*>("Zamknij");
         auto* folder = okno.findChild<QLabel*>("Folder");
         if (!lista || !otworz || !zamknij || !folder) return std::nullopt;
-        opisyOdzyskanych = {okno.windowTitle(), lista->accessibleName(), otworz->text(), zamknij->text(), folder->text()};
+        opisyOdzyskanych = {okno.windowTitle(), lista->accessibleName(), otworz->text(), zamknij->text(),
+                            folder->text()};
         if (wierszOdzyskanego && *wierszOdzyskanego < lista->topLevelItemCount()) {
             const QRect r = lista->visualItemRect(lista->topLevelItem(*wierszOdzyskanego));
             QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
@@ -606,9 +607,10 @@ class HistoriaOknaTest : public QObject {
             const int dni = QFileInfo(k.NazwaPliku).fileName() == "stary.wgf" ? 15 : 13;
             for (const QString& plik : {k.Profil, k.Opis}) UstawCzas(plik, teraz.addDays(-dni));
         }
-        const QStringList obce = {"notatki.txt",       "profil-stary.wgf",   "profil-stary.txt",  "zachowany-1-2.wgf.bak",
-                                  "zachowany-x-2.wgf", "Zachowany-1-2.wgf",  "zachowany-1-2.lock", "profil-1-2.WGF",
-                                  "zachowany-1-2",     "zachowany-1-2-3.txt"};
+        const QStringList obce = {"notatki.txt",       "profil-stary.wgf",  "profil-stary.txt",
+                                  "zachowany-x-2.wgf", "Zachowany-1-2.wgf", "zachowany-1-2.lock",
+                                  "profil-1-2.WGF",    "zachowany-1-2",     "zachowany-1-2-3.txt",
+                                  "zachowany-1-2.wgf.bak"};
         for (const QString& nazwa : obce) {
             QFile f(d.filePath(nazwa));
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -634,7 +636,8 @@ class HistoriaOknaTest : public QObject {
         F().MENU_Plik_Odzyskane->trigger();
         QCOMPARE(dialogi.listyOdzyskanych.back().size(), size_t(1));
         QCOMPARE(QString::fromStdString(dialogi.listyOdzyskanych.back()[0].Profil), QString("mlody.wgf"));
-        QCOMPARE(QFileInfo(QString::fromStdString(F().Stan.Pliki.NazwaPliku)).fileName(), QString("mlody.wgf"));
+        QCOMPARE(QFileInfo(QString::fromStdString(F().Stan.Pliki.NazwaPliku)).fileName(),
+                 QString("mlody.wgf"));
         forma.reset(); // its lock lies in the folder
     }
 

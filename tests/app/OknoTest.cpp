@@ -793,7 +793,8 @@ class OknoTest : public QObject {
         bez.setDotsPerMeterX(widok.dotsPerMeterX());
         bez.setDotsPerMeterY(widok.dotsPerMeterY());
         const TStanWidoku& w = F().StanWidoku;
-        NamalujWidok(bez, F().Dokument.GrafikaProfilu, nullptr, w.PrzesuniecieX, w.PrzesuniecieY, w.Powiekszenie);
+        NamalujWidok(bez, F().Dokument.GrafikaProfilu, nullptr, w.PrzesuniecieX, w.PrzesuniecieY,
+                     w.Powiekszenie);
         int rozne = 0;
         for (int y = 0; y < widok.height(); ++y)
             for (int x = 0; x < widok.width(); ++x) {

@@ -32,10 +32,10 @@ TEST(KopieOdzyskiwania, TheProgramsOwnNames) {
 TEST(KopieOdzyskiwania, LookalikesAreForeign) {
     for (const char* nazwa :
          {"profil-stary.wgf", "profil-1-2.wgf~", "profil-1-2.wgf.bak", "profil-1-2.WGF", "Profil-1-2.wgf",
-          "profil-1-2-3.wgf", "profil--2.wgf", "profil-1-.wgf", "profil-1-2.", "profil-1-2", "profil-+1-2.wgf",
-          "profil-1-2 .wgf", " profil-1-2.wgf", "profil-1-2.pdf", "zachowany-1-2.lock", "zachowany-a-2.wgf",
-          "zachowany-1-2.wgf.txt", "kopia-zachowany-1-2.wgf", "zachowany-123456789012345678901-2.wgf",
-          "notatki.txt", "", ".wgf", "profil-1-2.wgf/"}) {
+          "profil-1-2-3.wgf", "profil--2.wgf", "profil-1-.wgf", "profil-1-2.", "profil-1-2",
+          "profil-+1-2.wgf", "profil-1-2 .wgf", " profil-1-2.wgf", "profil-1-2.pdf", "zachowany-1-2.lock",
+          "zachowany-a-2.wgf", "zachowany-1-2.wgf.txt", "kopia-zachowany-1-2.wgf",
+          "zachowany-123456789012345678901-2.wgf", "notatki.txt", "", ".wgf", "profil-1-2.wgf/"}) {
         SCOPED_TRACE(nazwa);
         EXPECT_EQ(RozpoznajNazweKopii(nazwa).Rodzaj, TRodzajKopii::Obca);
     }

@@ -1,4 +1,5 @@
 #include "app/Dialogi.h"
+#include "app/OknoOdzyskanych.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -50,15 +51,26 @@ void TDialogiQt::Komunikat(const std::string& tekst) {
     QMessageBox::information(okno_, Tytul, QString::fromStdString(tekst));
 }
 
-bool TDialogiQt::Pytanie(const std::string& tekst) {
+bool TDialogiQt::Zapytaj(const std::string& tekst, bool takDomyslnie) {
     QMessageBox pytanie(QMessageBox::Warning, Tytul, QString::fromStdString(tekst), QMessageBox::NoButton, okno_);
     QPushButton* tak = pytanie.addButton("Tak", QMessageBox::YesRole);
     QPushButton* nie = pytanie.addButton("Nie", QMessageBox::NoRole);
-    // A slip of Enter must not start what the question warns about.
-    pytanie.setDefaultButton(nie);
+    pytanie.setDefaultButton(takDomyslnie ? tak : nie);
     pytanie.setEscapeButton(nie);
     pytanie.exec();
     return pytanie.clickedButton() == tak;
+}
+
+// A slip of Enter must not start what the question warns about.
+bool TDialogiQt::Pytanie(const std::string& tekst) { return Zapytaj(tekst, false); }
+
+bool TDialogiQt::PytanieDomyslnieTak(const std::string& tekst) { return Zapytaj(tekst, true); }
+
+std::optional<size_t> TDialogiQt::WybierzOdzyskany(const std::vector<TOdzyskanyProfil>& kopie,
+                                                   const std::string& katalog) {
+    TOknoOdzyskanych okno(kopie, QString::fromStdString(katalog), okno_);
+    if (okno.exec() != QDialog::Accepted) return std::nullopt;
+    return okno.Wybrany();
 }
 
 TOdpowiedzZapisu TDialogiQt::PytanieOZapis(const std::string& tekst) {

@@ -8,7 +8,7 @@
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
 #include "graphics/Komunikaty.h"
-#include "model/WrysujTab.h"
+#include "entry/TabelkaOpisowa.h"
 
 #include <filesystem>
 #include <sstream>
@@ -44,8 +44,8 @@ void TFORMA::Eksportuj(bool pdf) {
     }
     std::vector<const GGrafika*> listy = {&Dokument.GrafikaProfilu};
     if (pdf ? Stan.Tabelka.EksportujDoPDF : Stan.Tabelka.EksportujDoDXF) {
-        // The title block as it lies over the view, or at its default place.
-        WrysujTabDoEksportu(Dokument, Widok(), Dokument.GrafikaTabelki);
+        // The title block as the view shows it, or at its default place.
+        NarysujTabelkeDoEksportu(Dokument, StanWidoku.WysokoscLogiczna, Dokument.GrafikaTabelki);
         listy.push_back(&Dokument.GrafikaTabelki);
     }
     try {

@@ -2,6 +2,7 @@
 #include "app/PanelSprawdzenia.h"
 
 #include "app/PlotnoQt.h"
+#include "app/UchwytTabelki.h"
 #include "app/Ustawienia.h"
 #include "app/Zasoby.h"
 #include "entry/Edycja.h"
@@ -9,6 +10,7 @@
 #include "entry/Niewprowadzone.h"
 #include "entry/PanelDanych.h"
 #include "entry/PasekSkali.h"
+#include "entry/TabelkaOpisowa.h"
 #include "files/PlikiProgramu.h"
 #include "graphics/Komunikaty.h"
 #include "graphics/Malowanie.h"
@@ -235,6 +237,8 @@ void TFORMA::UtworzMenu() {
     MENU_Plik_Ostatnie->menuAction()->setObjectName("MENU_Plik_OstatnieMenu");
     // Files may have gone since the list was made: their items are greyed at every showing.
     connect(MENU_Plik_Ostatnie, &QMenu::aboutToShow, this, &TFORMA::PokazOstatnie);
+    MENU_Plik_Odzyskane = pozycja(MENU_Plik, "MENU_Plik_Odzyskane", "Odz&yskane profile ...",
+                                  &TFORMA::MENU_Plik_OdzyskaneClick);
     MENU_Plik->addSeparator();
     MENU_Plik_Zakoncz = pozycja(MENU_Plik, "MENU_Plik_Zakoncz", "Za&kończ program", &TFORMA::MENU_Plik_ZakonczClick);
 
@@ -422,6 +426,16 @@ void TFORMA::UtworzWidokProfilu() {
     QStringList linie;
     for (const std::string& l : Dokument.Tabelka.Linie) linie << QString::fromStdString(l);
     MemoTytul->setPlainText(linie.join('\n'));
+    // No scroll bars: the memo stands for the drawn frame, which shows no more than fits,
+    // and its lower right corner is the size grip's.
+    MemoTytul->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemoTytul->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* uchwyt = new TUchwytTabelki(MemoTytul);
+    uchwyt->NaRozmiar = [this](QSize rozmiar) {
+        TKontekst k = Kontekst();
+        ZmienRozmiarTabelki(k, rozmiar.width(), rozmiar.height());
+        PokazTytul();
+    };
     MemoTytul->hide();
     connect(MemoTytul, &QPlainTextEdit::textChanged, this, [this] {
         std::vector<std::string> linie;
@@ -729,8 +743,13 @@ void TFORMA::OdswiezWidok() {
         bitmapa_.setDotsPerMeterX(3780); // 96 dpi, the resolution the drawing's fonts assume
         bitmapa_.setDotsPerMeterY(3780);
     }
-    const TObrazWidoku o = NamalujWidok(bitmapa_, Dokument, StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY,
-                                        StanWidoku.Powiekszenie, Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
+    // The title block is placed on the height of the picture it is painted on.
+    StanWidoku.WysokoscLogiczna = rnd(rozmiar.height() * JednostkiNaPiksel);
+    NarysujTabelkeWidoku(Dokument, Stan.Tabelka, StanWidoku.WysokoscLogiczna, tabelkaWidoku_);
+    const TObrazWidoku o =
+        NamalujWidok(bitmapa_, Dokument.GrafikaProfilu, &tabelkaWidoku_, StanWidoku.PrzesuniecieX,
+                     StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie,
+                     Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
     PokazTytul();

@@ -105,8 +105,11 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // The recent profiles, newest first (kept in the settings).
     QStringList Ostatnie;
     const QImage& BitmapaRysunku() const { return bitmapa_; }
-    // At start: copies left by runs that did not end normally are offered one by one;
-    // true when one was restored.
+    // The title block as the view paints it (the elements print and export draw).
+    const GGrafika& TabelkaNaWidoku() const { return tabelkaWidoku_; }
+    // At start: kept copies past their days go; then copies left by runs that did not end
+    // normally are offered one by one ("Tak" preselected) until one is restored, and every
+    // copy not restored is kept for "Odzyskane profile ...". True when one was restored.
     bool ZaproponujOdzyskanie();
     // Writes the recovery copy when the profile has changes not yet in it.
     void ZapiszOdzyskiwanie();
@@ -166,6 +169,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void MENU_Plik_EksportujArkuszeClick();
     void MENU_Plik_EksportujObrazClick();
     void MENU_Plik_ZakonczClick();
+    // "Odzyskane profile ...": a kept copy chosen from the list, after the save question.
+    void MENU_Plik_OdzyskaneClick();
     void MENU_Edycja_CofnijClick();
     void MENU_Edycja_PonowClick();
     void MENU_Narzedzia_OpcjeClick();
@@ -219,6 +224,9 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void PodepnijPolecenie(QAction* a, void (TFORMA::*obsluga)());
     // After every command: the undo items, the caption, the recovery copy's schedule.
     void PoPoleceniu();
+    // Opens a recovery copy as a changed profile and makes it this run's own copy; the old
+    // copy is removed only once that is written. False when it could not be opened.
+    bool PrzywrocKopie(const TOdzyskiwanie::TKopia& kopia, bool& usunieta);
     void UtworzNarzedzia();
     void UtworzPasekSkali();
     void UtworzPasekStanu();
@@ -274,6 +282,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     TDialogi& dialogi_;
     MiernikTekstu& miernik_;
     QImage bitmapa_;
+    GGrafika tabelkaWidoku_;
     bool aktywowano_ = false;
     // FormActivate ran for the start-up: later activations leave the editors alone.
     bool formActivateWykonane_ = false;
@@ -311,6 +320,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     QAction *MENU_Plik_Drukuj = nullptr, *MENU_Plik_Podglad = nullptr, *MENU_Plik_EksportujArkusze = nullptr,
             *MENU_Plik_EksportujObraz = nullptr;
     QMenu* MENU_Plik_Ostatnie = nullptr;
+    QAction* MENU_Plik_Odzyskane = nullptr;
     QAction *MENU_Narzedzia_Opcje = nullptr, *MENU_Narzedzia_Dane = nullptr, *Dodajopisprofilu1 = nullptr;
     QAction *MENU_Zoom_Powieksz = nullptr, *MENU_Zoom_Pomniejsz = nullptr, *MENU_Zoom_Dynamiczne = nullptr,
             *MENU_Zoom_Oryginal = nullptr, *MENU_Zoom_Dopasuj = nullptr;

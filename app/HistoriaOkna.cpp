@@ -8,6 +8,7 @@
 #include "graphics/Komunikaty.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -81,30 +82,72 @@ void TFORMA::ZapiszOdzyskiwanie() {
         licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();
 }
 
+namespace {
+
+std::string TekstCzasu(const QDateTime& czas) { return czas.toString("dd.MM.yyyy, HH:mm").toStdString(); }
+
+std::string NazwaProfilu(const TOdzyskiwanie::TKopia& kopia) {
+    return kopia.NazwaPliku.isEmpty() ? std::string(TekstNowyProfil)
+                                      : QFileInfo(kopia.NazwaPliku).fileName().toStdString();
+}
+
+} // namespace
+
+bool TFORMA::PrzywrocKopie(const TOdzyskiwanie::TKopia& kopia, bool& usunieta) {
+    usunieta = false;
+    TKontekst k = Kontekst();
+    const bool otwarty = OtworzOdzyskany(k, kopia.Profil.toStdString(), kopia.NazwaPliku.toStdString());
+    if (otwarty) {
+        // This run's own copy first, then the old one can go. A write still in progress
+        // holds the state before: it ends first.
+        Odzyskiwanie->Czekaj();
+        if (Odzyskiwanie->Zapisz(Stan.Historia.Aktualny(), kopia.NazwaPliku.toStdString()) &&
+            Odzyskiwanie->Czekaj()) {
+            TOdzyskiwanie::UsunKopie(kopia);
+            usunieta = true;
+        } else {
+            Komunikat(KomunikatBleduOdzyskiwania);
+        }
+        licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();
+    }
+    PokazStan();
+    PoPoleceniu();
+    return otwarty;
+}
+
 bool TFORMA::ZaproponujOdzyskanie() {
+    const QDateTime teraz = QDateTime::currentDateTime();
+    Odzyskiwanie->UsunWygasle(teraz);
     bool przywrocono = false;
     for (const TOdzyskiwanie::TKopia& kopia : Odzyskiwanie->Pozostawione()) {
-        if (!przywrocono) {
-            const QString plik = kopia.NazwaPliku.isEmpty() ? QString::fromUtf8(TekstNowyProfil)
-                                                            : QFileInfo(kopia.NazwaPliku).fileName();
-            const std::string pytanie = TekstKomunikatu(
-                KomunikatOdzyskiwanie, {kopia.Czas.toString("dd.MM.yyyy, HH:mm").toStdString(), plik.toStdString()});
-            if (dialogi_.Pytanie(pytanie)) {
-                TKontekst k = Kontekst();
-                przywrocono = OtworzOdzyskany(k, kopia.Profil.toStdString(), kopia.NazwaPliku.toStdString());
-                if (przywrocono) {
-                    // This run's own copy first, then the old one can go.
-                    Odzyskiwanie->Zapisz(Stan.Historia.Aktualny(), kopia.NazwaPliku.toStdString());
-                    if (!Odzyskiwanie->Czekaj()) Komunikat(KomunikatBleduOdzyskiwania);
-                    licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();
-                }
-                PokazStan();
-                PoPoleceniu();
-            }
-        }
-        TOdzyskiwanie::UsunKopie(kopia);
+        bool usunieta = false;
+        // Offered one by one until one is restored; the rest wait in "Odzyskane profile ...".
+        if (!przywrocono && dialogi_.PytanieDomyslnieTak(TekstKomunikatu(
+                                KomunikatOdzyskiwanie, {TekstCzasu(kopia.Czas), NazwaProfilu(kopia)})))
+            przywrocono = PrzywrocKopie(kopia, usunieta);
+        if (!usunieta) TOdzyskiwanie::Zachowaj(kopia, teraz);
     }
     return przywrocono;
+}
+
+void TFORMA::MENU_Plik_OdzyskaneClick() {
+    const std::vector<TOdzyskiwanie::TKopia> kopie = Odzyskiwanie->Zachowane();
+    if (kopie.empty()) {
+        Komunikat(KomunikatBrakOdzyskanych);
+        return;
+    }
+    std::vector<TOdzyskanyProfil> lista;
+    for (const TOdzyskiwanie::TKopia& kopia : kopie)
+        lista.push_back({TekstCzasu(kopia.Czas), NazwaProfilu(kopia), kopia.NazwaPliku.toStdString()});
+    const std::optional<size_t> wybor =
+        dialogi_.WybierzOdzyskany(lista, QDir::toNativeSeparators(Odzyskiwanie->Katalog()).toStdString());
+    if (!wybor || *wybor >= kopie.size()) return;
+    TKontekst k = Kontekst();
+    const bool dalej = ZapytajOZapis(k);
+    PokazStan();
+    if (!dalej) return;
+    bool usunieta = false;
+    PrzywrocKopie(kopie[*wybor], usunieta);
 }
 
 } // namespace wg

@@ -1,5 +1,6 @@
 #include "app/Odzyskiwanie.h"
 
+#include "entry/KopieOdzyskiwania.h"
 #include "files/BladPliku.h"
 #include "files/Profil.h"
 
@@ -15,7 +16,40 @@ namespace wg {
 
 namespace {
 
-constexpr const char* Przedrostek = "profil-";
+QString Plik(const QDir& d, const QString& id, const char* rozszerzenie) {
+    return d.filePath(id + '.' + QString::fromLatin1(rozszerzenie));
+}
+
+// The program's own names in the folder, of one kind and extension, by their ids.
+QStringList Idy(const QDir& d, TRodzajKopii rodzaj, const char* rozszerzenie) {
+    QStringList idy;
+    for (const QString& nazwa : d.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name)) {
+        const TNazwaKopii n = RozpoznajNazweKopii(nazwa.toStdString());
+        if (n.Rodzaj == rodzaj && n.Rozszerzenie == rozszerzenie) idy << QString::fromStdString(n.Id);
+    }
+    return idy;
+}
+
+// A copy as its side file describes it. Two short lines: nothing more is read from a
+// side file, whatever it holds.
+TOdzyskiwanie::TKopia Kopia(const QDir& d, const QString& id) {
+    TOdzyskiwanie::TKopia k;
+    k.Profil = Plik(d, id, RozszerzenieKopii);
+    k.Opis = Plik(d, id, RozszerzenieOpisu);
+    QFile f(k.Opis);
+    QList<QByteArray> linie;
+    if (f.open(QIODevice::ReadOnly)) linie = f.read(8192).split('\n');
+    k.Czas = QDateTime::fromString(QString::fromUtf8(linie.value(0)).trimmed(), Qt::ISODate);
+    if (!k.Czas.isValid()) k.Czas = QFileInfo(k.Profil).lastModified();
+    k.NazwaPliku = QString::fromUtf8(linie.value(1));
+    return k;
+}
+
+void NajnowszePierwsze(std::vector<TOdzyskiwanie::TKopia>& kopie) {
+    using TKopia = TOdzyskiwanie::TKopia;
+    std::stable_sort(kopie.begin(), kopie.end(),
+                     [](const TKopia& a, const TKopia& b) { return a.Czas > b.Czas; });
+}
 
 // The side file: the time of the write and the profile's own file name, one per line.
 bool ZapiszOpis(const QString& plik, const QDateTime& czas, const std::string& nazwaPliku) {
@@ -35,7 +69,7 @@ bool ZapiszOpis(const QString& plik, const QDateTime& czas, const std::string& n
 TOdzyskiwanie::TOdzyskiwanie(QString katalog) : katalog_(std::move(katalog)) {
     QDir().mkpath(katalog_);
     const QString id = QStringLiteral("%1%2-%3")
-                           .arg(QString::fromLatin1(Przedrostek))
+                           .arg(QString::fromLatin1(PrzedrostekKopii))
                            .arg(QCoreApplication::applicationPid())
                            .arg(QDateTime::currentMSecsSinceEpoch());
     const QDir d(katalog_);
@@ -81,36 +115,68 @@ void TOdzyskiwanie::Usun() {
 std::vector<TOdzyskiwanie::TKopia> TOdzyskiwanie::Pozostawione() const {
     std::vector<TKopia> kopie;
     const QDir d(katalog_);
-    const QStringList opisy =
-        d.entryList({QString::fromLatin1(Przedrostek) + "*.txt"}, QDir::Files, QDir::Name);
-    for (const QString& opis : opisy) {
-        const QString id = opis.chopped(4);
-        if (d.filePath(id + ".wgf") == plikProfilu_) continue;
-        if (!QFile::exists(d.filePath(id + ".wgf"))) continue;
+    for (const QString& id : Idy(d, TRodzajKopii::Biezaca, RozszerzenieOpisu)) {
+        if (Plik(d, id, RozszerzenieKopii) == plikProfilu_) continue;
+        if (!QFile::exists(Plik(d, id, RozszerzenieKopii))) continue;
         // A lock that a live program holds: that program's own copy.
-        QLockFile blokada(d.filePath(id + ".lock"));
+        QLockFile blokada(Plik(d, id, RozszerzenieBlokady));
         blokada.setStaleLockTime(0);
         if (!blokada.tryLock(0)) continue;
         blokada.unlock();
-        QFile f(d.filePath(opis));
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        // Two short lines: nothing more is read from a side file, whatever it holds.
-        const QList<QByteArray> linie = f.read(8192).split('\n');
-        TKopia k;
-        k.Profil = d.filePath(id + ".wgf");
-        k.Opis = d.filePath(opis);
-        k.Czas = QDateTime::fromString(QString::fromUtf8(linie.value(0)).trimmed(), Qt::ISODate);
-        if (!k.Czas.isValid()) k.Czas = QFileInfo(k.Profil).lastModified();
-        k.NazwaPliku = QString::fromUtf8(linie.value(1));
+        kopie.push_back(Kopia(d, id));
+    }
+    NajnowszePierwsze(kopie);
+    return kopie;
+}
+
+std::vector<TOdzyskiwanie::TKopia> TOdzyskiwanie::Zachowane() const {
+    std::vector<TKopia> kopie;
+    const QDir d(katalog_);
+    for (const QString& id : Idy(d, TRodzajKopii::Zachowana, RozszerzenieKopii)) {
+        TKopia k = Kopia(d, id);
+        k.Zachowano = QFileInfo(QFile::exists(k.Opis) ? k.Opis : k.Profil).lastModified();
         kopie.push_back(k);
     }
-    std::sort(kopie.begin(), kopie.end(), [](const TKopia& a, const TKopia& b) { return a.Czas > b.Czas; });
+    NajnowszePierwsze(kopie);
     return kopie;
 }
 
 void TOdzyskiwanie::UsunKopie(const TKopia& kopia) {
     QFile::remove(kopia.Opis);
     QFile::remove(kopia.Profil);
+}
+
+bool TOdzyskiwanie::Zachowaj(const TKopia& kopia, const QDateTime& teraz) {
+    const QFileInfo plik(kopia.Profil);
+    const QString id = QString::fromStdString(IdZachowanej(plik.completeBaseName().toStdString()));
+    if (id.isEmpty()) return false;
+    const QDir d = plik.dir();
+    const QString profil = Plik(d, id, RozszerzenieKopii), opis = Plik(d, id, RozszerzenieOpisu);
+    // Renaming never replaces a file.
+    if (!QFile::rename(kopia.Profil, profil)) return false;
+    if (QFile::exists(kopia.Opis) && !QFile::rename(kopia.Opis, opis)) {
+        QFile::rename(profil, kopia.Profil);
+        return false;
+    }
+    // The side file's time is when the copy was declined: its days count from there.
+    QFile f(QFile::exists(opis) ? opis : profil);
+    if (f.open(QIODevice::ReadWrite)) f.setFileTime(teraz, QFileDevice::FileModificationTime);
+    return true;
+}
+
+void TOdzyskiwanie::UsunWygasle(const QDateTime& teraz) const {
+    const QDir d(katalog_);
+    QStringList doUsuniecia;
+    for (const char* rozszerzenie : {RozszerzenieKopii, RozszerzenieOpisu}) {
+        for (const QString& id : Idy(d, TRodzajKopii::Zachowana, rozszerzenie)) {
+            // The copy goes by the time of its side file, as it was listed.
+            const QString opis = Plik(d, id, RozszerzenieOpisu);
+            const QString plik = Plik(d, id, rozszerzenie);
+            const QDateTime zachowano = QFileInfo(QFile::exists(opis) ? opis : plik).lastModified();
+            if (KopiaWygasla(zachowano.toMSecsSinceEpoch(), teraz.toMSecsSinceEpoch())) doUsuniecia << plik;
+        }
+    }
+    for (const QString& plik : doUsuniecia) QFile::remove(plik);
 }
 
 void TOdzyskiwanie::Porzuc() {

@@ -2,7 +2,9 @@
 // Recovery copies of a changed profile, kept in the user's data folder while the program
 // runs. Each running program has its own copy, held by a lock file, so two programs never
 // take each other's copies; a copy whose lock no live program holds was left by a run
-// that did not end normally and is offered at the next start.
+// that did not end normally and is offered at the next start. A copy the user declines
+// there is kept under another name for DniPrzechowaniaKopii days ("Odzyskane profile ...").
+// Only names that entry/KopieOdzyskiwania recognises are ever renamed or removed.
 
 #include "entry/Historia.h"
 
@@ -42,10 +44,18 @@ class TOdzyskiwanie {
         QString Opis;    // the side file
         QDateTime Czas;  // of the write
         QString NazwaPliku; // the profile's own file, empty for a new profile
+        QDateTime Zachowano; // when it was declined (kept copies only)
     };
     // Copies left by runs that did not end normally, newest first.
     std::vector<TKopia> Pozostawione() const;
+    // Copies declined at a start and kept, newest first.
+    std::vector<TKopia> Zachowane() const;
     static void UsunKopie(const TKopia& kopia);
+    // A left copy the user did not restore: renamed in its folder and kept from `teraz`.
+    // False when it could not be renamed (it stays where it was and is offered again).
+    static bool Zachowaj(const TKopia& kopia, const QDateTime& teraz);
+    // Removes the kept copies whose days have passed.
+    void UsunWygasle(const QDateTime& teraz) const;
 
     // As if the program were killed: the lock goes, the copy stays. For tests.
     void Porzuc();

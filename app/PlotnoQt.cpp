@@ -227,17 +227,22 @@ void TPlotnoQt::RysujNapis(const GNapis& n) {
     malarz_.restore();
 }
 
-TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s, GGrafika* nakladka) {
+TObrazWidoku NamalujWidok(QImage& obraz, GGrafika& profil, GGrafika* tabelka, int32_t ox, int32_t oy,
+                          double s, GGrafika* nakladka) {
     TObrazWidoku w;
     w.SzerokoscLogiczna = rnd(obraz.width() * JednostkiNaPiksel);
     w.WysokoscLogiczna = rnd(obraz.height() * JednostkiNaPiksel);
     obraz.fill(Qt::white);
     QPainter malarz(&obraz);
     TPlotnoQt plotno(malarz, obraz.height());
-    NarysujWidoczne(d.GrafikaProfilu, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
-    NarysujWidoczne(d.GrafikaTabelki, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
+    NarysujWidoczne(profil, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
+    if (tabelka) NarysujWidoczne(*tabelka, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
     if (nakladka) NarysujWidoczne(*nakladka, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
     return w;
+}
+
+TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s, GGrafika* nakladka) {
+    return NamalujWidok(obraz, d.GrafikaProfilu, &d.GrafikaTabelki, ox, oy, s, nakladka);
 }
 
 } // namespace wg

@@ -51,8 +51,11 @@ struct TObrazWidoku {
     int32_t WysokoscLogiczna = 0;
 };
 
-// Paints the profile and then the title-block list into the image (whose size is the
-// view's), on white, culled to the visible window; then the overlay, when given.
+// Paints the profile and then the title block, when given, into the image (whose size is
+// the view's), on white, culled to the visible window; then the overlay, when given.
+TObrazWidoku NamalujWidok(QImage& obraz, GGrafika& profil, GGrafika* tabelka, int32_t ox, int32_t oy,
+                          double s, GGrafika* nakladka = nullptr);
+// The same with the document's two lists.
 TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s, GGrafika* nakladka = nullptr);
 
 } // namespace wg

@@ -18,8 +18,9 @@ constexpr int MarginesDopasowania = 20; // pixels on every side
 } // namespace
 
 void TFORMA::MENU_Zoom_DopasujClick() {
+    // What the view paints: the drawing and its title block.
     std::vector<const GGrafika*> listy{&Dokument.GrafikaProfilu};
-    if (!Dokument.GrafikaTabelki.Elementy.empty()) listy.push_back(&Dokument.GrafikaTabelki);
+    if (!tabelkaWidoku_.Elementy.empty()) listy.push_back(&tabelkaWidoku_);
     const TGraniceEksportu g = GraniceEksportu(listy);
     if (g.Puste) return;
     const QSize widok = PROF_pbxProfil->size().expandedTo(QSize(1, 1));

@@ -7,12 +7,12 @@
 #include "app/Forma.h"
 #include "app/PanelSprawdzenia.h"
 
+#include "entry/TabelkaOpisowa.h"
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportArkuszy.h"
 #include "graphics/Komunikaty.h"
 #include "model/ParametrySprawdzenia.h"
 #include "model/RaportSprawdzenia.h"
-#include "model/WrysujTab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,8 +104,8 @@ void TDialogiQt::PodgladWydruku(QPrinter& drukarka, const std::function<void(QPr
 std::vector<const GGrafika*> TFORMA::ListyDoWydruku() {
     std::vector<const GGrafika*> listy = {&Dokument.GrafikaProfilu};
     if (Stan.Tabelka.EksportujDoPDF) {
-        // The title block as it lies over the view, or at its default place.
-        WrysujTabDoEksportu(Dokument, Widok(), Dokument.GrafikaTabelki);
+        // The title block as the view shows it, or at its default place.
+        NarysujTabelkeDoEksportu(Dokument, StanWidoku.WysokoscLogiczna, Dokument.GrafikaTabelki);
         listy.push_back(&Dokument.GrafikaTabelki);
     }
     return listy;

@@ -62,7 +62,9 @@ void Dodajopisprofilu1Click(TKontekst& k) {
         return;
     }
     if (!k.Historia.WToku()) RozpocznijKrok(k);
-    // The memo is not scaled: it is edited at 100 % and the start offsets.
+    // The memo is not scaled: it is edited at 100 % and the start offsets. The picture
+    // painted for them is the one under the memo, without the drawn title block.
+    k.Tabelka.TrybEdycji = true;
     k.Uzytkownik.ResetujWidok(true);
     const TWidokTabelki w = k.Uzytkownik.Widok();
     TTabelka& t = k.Dokument.Tabelka;
@@ -72,6 +74,8 @@ void Dodajopisprofilu1Click(TKontekst& k) {
         try {
             z = WczytajTabelkeDomyslna(plik);
         } catch (const BladPliku& b) {
+            // Not placed: the picture had no title block to leave out.
+            k.Tabelka.TrybEdycji = false;
             ZakonczKrok(k, NazwaKrokuTabelki);
             k.Uzytkownik.Komunikat(std::string(b.what()) + " (" + plik.string() + ")");
             return;
@@ -86,7 +90,6 @@ void Dodajopisprofilu1Click(TKontekst& k) {
     const TRamkaTabelki r = RamkaZPolozenia(t, w);
     t.Gora = r.Gora;
     t.Lewa = r.Lewa;
-    k.Tabelka.TrybEdycji = true;
     k.Opcje.Widoczny = false;
     k.Panel.Widoczny = false;
 }
@@ -120,6 +123,14 @@ void ControlMouseMove_Tabelka(TKontekst& k, int32_t ekranX, int32_t ekranY, int3
     }
 }
 
+void ZmienRozmiarTabelki(TKontekst& k, int32_t szerokosc, int32_t wysokosc) {
+    if (!k.Tabelka.TrybEdycji) return;
+    // Unlike ALT, which leaves a side where the pointer passed the limit, the grip stops at it.
+    TTabelka& t = k.Dokument.Tabelka;
+    t.Szerokosc = std::max(szerokosc, MinimalnaSzerokoscTabelki);
+    t.Wysokosc = std::max(wysokosc, MinimalnaWysokoscTabelki);
+}
+
 void ControlMouseUp_Tabelka(TKontekst& k) {
     if (!k.Tabelka.Przeciaganie) return;
     k.Tabelka.Przeciaganie = false;
@@ -151,6 +162,19 @@ void But_TabelkaOtworzClick(TKontekst& k) {
         }
     }
     k.Uzytkownik.Odswiez();
+}
+
+void NarysujTabelkeWidoku(const TDokument& d, const TStanTabelki& s, int32_t wysokoscLogiczna,
+                          GGrafika& wynik) {
+    if (!d.Tabelka.TabelkaUstawiona || s.TrybEdycji) {
+        wynik.Inicjuj();
+        return;
+    }
+    NarysujTabelkeDoEksportu(d, wysokoscLogiczna, wynik);
+}
+
+void NarysujTabelkeDoEksportu(const TDokument& d, int32_t wysokoscLogiczna, GGrafika& wynik) {
+    WrysujTabDoEksportu(d, WidokEdycjiTabelki(wysokoscLogiczna), wynik);
 }
 
 void WrysujTab(TKontekst& k) {

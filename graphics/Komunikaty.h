@@ -42,6 +42,7 @@ inline constexpr const char* StatusPonowiono = "Ponowiono: …";
 inline constexpr const char* KomunikatOdzyskiwanie = "Znaleziono niezapisany profil z … (…). Czy go przywrócić?";
 inline constexpr const char* TekstNowyProfil = "„nowy profil”";
 inline constexpr const char* KomunikatBleduOdzyskiwania = "Nie można zapisać kopii profilu do odzyskania!";
+inline constexpr const char* KomunikatBrakOdzyskanych = "Nie ma odzyskanych profili do otwarcia.";
 // Design checks and the rod plan ("…" stands for the varying parts, filled in order).
 inline constexpr const char* KomunikatPromienRury =
     "Promień odcinka … (… m) jest mniejszy od dopuszczalnego dla … o średnicy … mm (… × … m = … m)";
@@ -262,9 +263,13 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {StatusPonowiono, "Pasek stanu po poleceniu „Ponów”: nazwa ponowionego kroku."},
     {KomunikatOdzyskiwanie,
      "Poprzednie uruchomienie programu nie zakończyło się normalnie, a profil miał niezapisane zmiany. „Tak” "
-     "otwiera kopię jako profil zmieniony (zapisz go), „Nie” usuwa kopię."},
+     "(domyślnie, także klawisz Enter) otwiera kopię jako profil zmieniony (zapisz go), „Nie” odkłada kopię "
+     "na 14 dni: można ją otworzyć poleceniem „Plik” → „Odzyskane profile ...”."},
     {KomunikatBleduOdzyskiwania, "Kopii bezpieczeństwa nie można zapisać w folderze danych użytkownika (brak miejsca "
                                  "lub uprawnień). Zapisz profil jak najszybciej."},
+    {KomunikatBrakOdzyskanych, "„Odzyskane profile ...” pokazuje kopie niezapisanych profili, których nie "
+                               "przywrócono przy uruchomieniu programu. Żadnej takiej kopii nie ma: nie było "
+                               "awarii albo od odrzucenia kopii minęło 14 dni."},
     // Design checks and the rod plan.
     {KomunikatPromienRury, "Łuk odcinka jest ciaśniejszy, niż pozwala rura (współczynnik × średnica zewnętrzna). "
                            "Zwiększ promień: wydłuż odcinek albo zmniejsz różnicę jego kątów."},

@@ -43,7 +43,11 @@ bool LiniaOddzielajaca(std::string_view s) {
 
 } // namespace
 
-TWidokTabelki WidokNominalny() { return {10, 0, rnd(WysokoscWidokuNominalna * JednostkiNaPiksel)}; }
+TWidokTabelki WidokNominalny() {
+    return WidokEdycjiTabelki(rnd(WysokoscWidokuNominalna * JednostkiNaPiksel));
+}
+
+TWidokTabelki WidokEdycjiTabelki(int32_t wysokoscLogiczna) { return {10, 0, wysokoscLogiczna}; }
 
 TRamkaTabelki RamkaZPolozenia(const TTabelka& t, const TWidokTabelki& w) {
     return {Obetnij(int64_t(t.TabelkaGora) - Piksele(w.PrzesuniecieY)),

@@ -27,6 +27,11 @@ struct TWidokTabelki {
 // The nominal view of the command-line tool.
 TWidokTabelki WidokNominalny();
 
+// The view the memo is edited on (the start offsets at zoom 1) with the given height. The
+// title block drawn on it stays where it is on the drawing while the view scrolls or
+// zooms, as the memo's pixel place would only give it to within a rounding.
+TWidokTabelki WidokEdycjiTabelki(int32_t wysokoscLogiczna);
+
 // The memo's box in window pixels.
 struct TRamkaTabelki {
     int32_t Gora = 0;

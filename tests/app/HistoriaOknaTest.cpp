@@ -5,6 +5,7 @@
 #include "app/Dialogi.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
+#include "app/OknoOdzyskanych.h"
 #include "app/Ustawienia.h"
 #include "files/Profil.h"
 #include "graphics/Komunikaty.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -24,11 +26,15 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
 
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 using namespace wg;
@@ -65,7 +71,50 @@ class DialogiTestowe : public TDialogi {
         return p;
     }
     bool OtworzDokument(const std::string&) override { return true; }
+
+    // "Odzyskane profile": the real list, shown and used with the mouse; a row clicked and
+    // "Otwórz", or nothing and "Zamknij".
+    std::optional<int> wierszOdzyskanego;
+    std::vector<std::vector<TOdzyskanyProfil>> listyOdzyskanych;
+    QStringList opisyOdzyskanych; // title, the list's accessible name, the buttons, the folder line
+    std::optional<size_t> WybierzOdzyskany(const std::vector<TOdzyskanyProfil>& kopie,
+                                           const std::string& katalog) override {
+        listyOdzyskanych.push_back(kopie);
+        TOknoOdzyskanych okno(kopie, QString::fromStdString(katalog));
+        okno.show();
+        if (!QTest::qWaitForWindowExposed(&okno)) return std::nullopt;
+        auto* lista = okno.findChild<QTreeWidget*>("Lista");
+        auto* otworz = okno.findChild<QPushButton*>("Otworz");
+        auto* zamknij = okno.findChild<QPushButton*>("Zamknij");
+        auto* folder = okno.findChild<QLabel*>("Folder");
+        if (!lista || !otworz || !zamknij || !folder) return std::nullopt;
+        opisyOdzyskanych = {okno.windowTitle(), lista->accessibleName(), otworz->text(), zamknij->text(),
+                            folder->text()};
+        if (wierszOdzyskanego && *wierszOdzyskanego < lista->topLevelItemCount()) {
+            const QRect r = lista->visualItemRect(lista->topLevelItem(*wierszOdzyskanego));
+            QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseClick(otworz, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(zamknij, Qt::LeftButton);
+        }
+        if (okno.result() != QDialog::Accepted) return std::nullopt;
+        return okno.Wybrany();
+    }
 };
+
+// Acts on the modal box or dialog that a call is about to show, once it is shown.
+void GdyOknoModalne(std::function<void(QWidget*)> dzialanie) {
+    auto* czasomierz = new QTimer;
+    czasomierz->setInterval(10);
+    QObject::connect(czasomierz, &QTimer::timeout, [czasomierz, dzialanie] {
+        QWidget* okno = QApplication::activeModalWidget();
+        if (!okno || !okno->isVisible()) return;
+        czasomierz->stop();
+        czasomierz->deleteLater();
+        dzialanie(okno);
+    });
+    czasomierz->start();
+}
 
 } // namespace
 
@@ -86,9 +135,11 @@ class HistoriaOknaTest : public QObject {
     }
     TEdytorWartosci* Edytor(TEdytorId id) { return F().DANE_Edytory[size_t(id)]; }
 
-    void Nowa() {
+    // A window keeping its recovery copies in `folder` (by default this suite's one).
+    void Nowa(const QString& folder = {}) {
         forma.reset();
-        forma = std::make_unique<TFORMA>(dialogi, *miernik, katalog.path(), ',', nullptr, odzysk.path());
+        forma = std::make_unique<TFORMA>(dialogi, *miernik, katalog.path(), ',', nullptr,
+                                         folder.isEmpty() ? odzysk.path() : folder);
         forma->resize(1100, 700);
         forma->show();
         QApplication::setActiveWindow(forma.get());
@@ -129,6 +180,29 @@ class HistoriaOknaTest : public QObject {
         f.open(QIODevice::WriteOnly);
         f.write(tresc.data(), qint64(tresc.size()));
         return p;
+    }
+
+    // A profile saved as `nazwa` and then changed, in a run killed before it was saved
+    // again: its recovery copy stays in `folder`. Returns the changed segments.
+    TOdcinki PorzuconyProfil(const QString& folder, const QString& nazwa) {
+        Nowa(folder);
+        Profil();
+        dialogi.pliki = {katalog.filePath(nazwa).toStdString()};
+        F().MENU_Plik_ZapiszJako->trigger();
+        Zakladka(TZakladka::Odcinki);
+        QTest::mouseClick(F().DANE_Selektory[2]->Strzalka(-1), Qt::LeftButton);
+        Wpisz(TZakladka::Odcinki, TEdytorId::Odcinek, {{1, "12"}}, "DANE_btnOdcZmien");
+        F().ZapiszOdzyskiwanie();
+        F().Odzyskiwanie->Czekaj();
+        const TOdcinki zmienione = F().Dokument.Odcinki;
+        F().Odzyskiwanie->Porzuc();
+        forma.reset();
+        return zmienione;
+    }
+    static void UstawCzas(const QString& plik, const QDateTime& czas) {
+        QFile f(plik);
+        if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(czas, QFileDevice::FileModificationTime))
+            qFatal("cannot set the time of %s", qPrintable(plik));
     }
 
   private slots:
@@ -386,6 +460,185 @@ class HistoriaOknaTest : public QObject {
         F().MENU_Plik_Zapisz->trigger();
         QVERIFY(!F().Odzyskiwanie->MaKopie());
         QVERIFY(!QFile::exists(F().Odzyskiwanie->PlikProfilu()));
+    }
+
+    // The recovery question as the user meets it: the real box, Enter takes "Tak".
+    void odzyskaniePytaZTakDomyslnie() {
+        QTemporaryDir folder;
+        const TOdcinki zmienione = PorzuconyProfil(folder.path(), "droga.wgf");
+        TDialogiQt prawdziwe;
+        TFORMA okno(prawdziwe, *miernik, katalog.path(), ',', nullptr, folder.path());
+        prawdziwe.UstawOkno(&okno);
+        okno.resize(1100, 700);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QString pytanie, domyslny, tytul;
+        GdyOknoModalne([&](QWidget* w) {
+            auto* pudelko = qobject_cast<QMessageBox*>(w);
+            if (!pudelko) return;
+            pytanie = pudelko->text();
+            tytul = pudelko->windowTitle();
+            domyslny = pudelko->defaultButton() ? pudelko->defaultButton()->text() : QString();
+            QTest::keyClick(pudelko, Qt::Key_Return);
+        });
+        QVERIFY(okno.ZaproponujOdzyskanie());
+        QVERIFY2(pytanie.startsWith("Znaleziono niezapisany profil z "), qPrintable(pytanie));
+        QVERIFY(pytanie.endsWith(" (droga.wgf). Czy go przywrócić?"));
+        QCOMPARE(tytul, QString("WIERTOGRAF 2.1"));
+        QCOMPARE(domyslny, QString("Tak"));
+        QVERIFY(okno.Dokument.Odcinki == zmienione);
+        QCOMPARE(okno.windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: droga.wgf *"));
+        okno.Odzyskiwanie->Czekaj();
+        QVERIFY(okno.Odzyskiwanie->Pozostawione().empty());
+        QVERIFY(okno.Odzyskiwanie->Zachowane().empty());
+        // Other questions keep "Nie" preselected.
+        GdyOknoModalne([&](QWidget* w) {
+            auto* pudelko = qobject_cast<QMessageBox*>(w);
+            domyslny = pudelko && pudelko->defaultButton() ? pudelko->defaultButton()->text() : QString();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QVERIFY(!prawdziwe.Pytanie("Czy na pewno?"));
+        QCOMPARE(domyslny, QString("Nie"));
+    }
+
+    // "Nie" loses nothing: the copy waits, renamed in its folder, in "Plik" -> "Odzyskane
+    // profile ...", which opens it as the start would have, after the save question.
+    void odrzuconaKopiaCzekaWOdzyskanychProfilach() {
+        QTemporaryDir folder;
+        const TOdcinki zmienione = PorzuconyProfil(folder.path(), "droga.wgf");
+        const QDir d(folder.path());
+        dialogi = DialogiTestowe();
+        dialogi.odpowiedzi = {false};
+        Nowa(folder.path());
+        QVERIFY(!F().ZaproponujOdzyskanie());
+        QCOMPARE(dialogi.pytania.size(), 1);
+        QVERIFY(F().Dokument.Odcinki.empty());
+        // Only this run's lock is left of the program's current names.
+        QCOMPARE(d.entryList({"profil-*"}, QDir::Files),
+                 QStringList{QFileInfo(F().Odzyskiwanie->PlikProfilu()).completeBaseName() + ".lock"});
+        const QStringList zachowane = d.entryList({"zachowany-*"}, QDir::Files, QDir::Name);
+        QCOMPARE(zachowane.size(), 2);
+        QVERIFY(zachowane[0].endsWith(".txt") && zachowane[1].endsWith(".wgf"));
+        QCOMPARE(zachowane[0].chopped(4), zachowane[1].chopped(4));
+        // Not offered again at the next start, and still kept.
+        dialogi.pytania.clear();
+        Nowa(folder.path());
+        QVERIFY(!F().ZaproponujOdzyskanie());
+        QVERIFY(dialogi.pytania.isEmpty());
+        QCOMPARE(d.entryList({"zachowany-*"}, QDir::Files, QDir::Name), zachowane);
+
+        // Closing the list opens nothing.
+        F().MENU_Plik_Odzyskane->trigger();
+        QCOMPARE(dialogi.listyOdzyskanych.size(), size_t(1));
+        QVERIFY(F().Dokument.Odcinki.empty());
+        QCOMPARE(dialogi.opisyOdzyskanych.mid(0, 4),
+                 QStringList({"Odzyskane profile", "Odzyskane profile", "Otwórz", "Zamknij"}));
+        QVERIFY(dialogi.opisyOdzyskanych[4].endsWith(QDir::toNativeSeparators(folder.path())));
+
+        // A changed profile in the window: the save question comes first; "Anuluj" keeps it.
+        Profil();
+        const TOdcinki biezace = F().Dokument.Odcinki;
+        dialogi.wierszOdzyskanego = 0;
+        dialogi.odpowiedziZapisu = {TOdpowiedzZapisu::Anuluj};
+        F().MENU_Plik_Odzyskane->trigger();
+        QCOMPARE(dialogi.pytaniaOZapis.size(), 1);
+        QVERIFY(F().Dokument.Odcinki == biezace);
+        QCOMPARE(d.entryList({"zachowany-*"}, QDir::Files, QDir::Name), zachowane);
+
+        dialogi.odpowiedziZapisu = {TOdpowiedzZapisu::NieZapisuj};
+        F().MENU_Plik_Odzyskane->trigger();
+        QCOMPARE(dialogi.pytaniaOZapis.size(), 2);
+        const std::vector<TOdzyskanyProfil>& lista = dialogi.listyOdzyskanych.back();
+        QCOMPARE(lista.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(lista[0].Profil), QString("droga.wgf"));
+        QCOMPARE(QString::fromStdString(lista[0].Sciezka), katalog.filePath("droga.wgf"));
+        QVERIFY2(QRegularExpression(R"(^\d\d\.\d\d\.\d{4}, \d\d:\d\d$)")
+                     .match(QString::fromStdString(lista[0].Czas))
+                     .hasMatch(),
+                 lista[0].Czas.c_str());
+        QVERIFY(F().Dokument.Odcinki == zmienione);
+        QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: droga.wgf *"));
+        QCOMPARE(QString::fromStdString(F().Stan.Pliki.NazwaPliku), katalog.filePath("droga.wgf"));
+        // The copy is now this run's own; the kept one is gone.
+        QVERIFY(F().Odzyskiwanie->MaKopie());
+        QVERIFY(QFile::exists(F().Odzyskiwanie->PlikProfilu()));
+        QVERIFY(d.entryList({"zachowany-*"}, QDir::Files).isEmpty());
+        F().MENU_Plik_Odzyskane->trigger();
+        QCOMPARE(dialogi.komunikaty, QStringList{QString::fromUtf8(KomunikatBrakOdzyskanych)});
+        QCOMPARE(dialogi.listyOdzyskanych.size(), size_t(3));
+        forma.reset(); // its lock lies in the folder
+    }
+
+    // The real list with the keyboard: the newest row is current, Down and Enter open the next.
+    void listaOdzyskanychZKlawiatury() {
+        const std::vector<TOdzyskanyProfil> kopie = {{"02.03.2025, 10:15", "b.wgf", "/x/b.wgf"},
+                                                     {"01.03.2025, 09:00", "„nowy profil”", ""}};
+        TDialogiQt prawdziwe;
+        QString biezacy;
+        GdyOknoModalne([&](QWidget* w) {
+            auto* lista = w->findChild<QTreeWidget*>("Lista");
+            if (!lista) return;
+            biezacy = lista->currentItem() ? lista->currentItem()->text(1) : QString();
+            QTest::keyClick(lista, Qt::Key_Down);
+            QTest::keyClick(lista, Qt::Key_Return);
+        });
+        QCOMPARE(prawdziwe.WybierzOdzyskany(kopie, "/x"), std::optional<size_t>(1));
+        QCOMPARE(biezacy, QString("b.wgf"));
+        GdyOknoModalne([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        QCOMPARE(prawdziwe.WybierzOdzyskany(kopie, "/x"), std::optional<size_t>());
+    }
+
+    // At a start, a copy kept past its 14 days goes; a younger one stays, and no file of
+    // the folder that the program did not make is touched, however like its names.
+    void staraKopiaZnikaObcePlikiZostaja() {
+        QTemporaryDir folder;
+        const QDir d(folder.path());
+        PorzuconyProfil(folder.path(), "stary.wgf");
+        PorzuconyProfil(folder.path(), "mlody.wgf");
+        dialogi = DialogiTestowe();
+        dialogi.odpowiedzi = {false, false};
+        Nowa(folder.path());
+        QVERIFY(!F().ZaproponujOdzyskanie());
+        QCOMPARE(dialogi.pytania.size(), 2);
+        const std::vector<TOdzyskiwanie::TKopia> zachowane = F().Odzyskiwanie->Zachowane();
+        QCOMPARE(zachowane.size(), size_t(2));
+        const QDateTime teraz = QDateTime::currentDateTime();
+        for (const TOdzyskiwanie::TKopia& k : zachowane) {
+            const int dni = QFileInfo(k.NazwaPliku).fileName() == "stary.wgf" ? 15 : 13;
+            for (const QString& plik : {k.Profil, k.Opis}) UstawCzas(plik, teraz.addDays(-dni));
+        }
+        const QStringList obce = {"notatki.txt",       "profil-stary.wgf",  "profil-stary.txt",
+                                  "zachowany-x-2.wgf", "Zachowany-1-2.wgf", "zachowany-1-2.lock",
+                                  "profil-1-2.WGF",    "zachowany-1-2",     "zachowany-1-2-3.txt",
+                                  "zachowany-1-2.wgf.bak"};
+        for (const QString& nazwa : obce) {
+            QFile f(d.filePath(nazwa));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            // Written as the program writes a side file, and made old.
+            f.write(teraz.addDays(-40).toString(Qt::ISODate).toUtf8() + "\nobcy.wgf\n");
+            f.close();
+            UstawCzas(d.filePath(nazwa), teraz.addDays(-40));
+        }
+        dialogi.pytania.clear();
+        Nowa(folder.path());
+        QVERIFY(!F().ZaproponujOdzyskanie());
+        QVERIFY2(dialogi.pytania.isEmpty(), qPrintable(dialogi.pytania.join('|')));
+        const std::vector<TOdzyskiwanie::TKopia> pozostale = F().Odzyskiwanie->Zachowane();
+        QCOMPARE(pozostale.size(), size_t(1));
+        QCOMPARE(QFileInfo(pozostale[0].NazwaPliku).fileName(), QString("mlody.wgf"));
+        for (const TOdzyskiwanie::TKopia& k : zachowane) {
+            const bool stary = QFileInfo(k.NazwaPliku).fileName() == "stary.wgf";
+            QCOMPARE(QFile::exists(k.Profil), !stary);
+            QCOMPARE(QFile::exists(k.Opis), !stary);
+        }
+        for (const QString& nazwa : obce) QVERIFY2(QFile::exists(d.filePath(nazwa)), qPrintable(nazwa));
+        dialogi.wierszOdzyskanego = 0;
+        F().MENU_Plik_Odzyskane->trigger();
+        QCOMPARE(dialogi.listyOdzyskanych.back().size(), size_t(1));
+        QCOMPARE(QString::fromStdString(dialogi.listyOdzyskanych.back()[0].Profil), QString("mlody.wgf"));
+        QCOMPARE(QFileInfo(QString::fromStdString(F().Stan.Pliki.NazwaPliku)).fileName(),
+                 QString("mlody.wgf"));
+        forma.reset(); // its lock lies in the folder
     }
 
     void dziesiatyKrokZapisujeKopie() {

@@ -314,9 +314,9 @@ class ObslugaOknaTest : public QObject {
     void dopasowanieDoOkna() {
         F().OtworzPlik(Przyklad);
         QTest::keySequence(Fokus(), QKeySequence(Qt::CTRL | Qt::Key_F));
-        std::vector<const GGrafika*> listy{&F().Dokument.GrafikaProfilu};
-        if (!F().Dokument.GrafikaTabelki.Elementy.empty()) listy.push_back(&F().Dokument.GrafikaTabelki);
-        const TGraniceEksportu g = GraniceEksportu(listy);
+        // What the view paints: the drawing and the example's title block.
+        QVERIFY(!F().TabelkaNaWidoku().Elementy.empty());
+        const TGraniceEksportu g = GraniceEksportu({&F().Dokument.GrafikaProfilu, &F().TabelkaNaWidoku()});
         QVERIFY(!g.Puste);
         const TStanWidoku& w = F().StanWidoku;
         const double s = w.Powiekszenie;

@@ -2,6 +2,7 @@
 // zoom, pointer coordinates, panning, scales, the reference-level field and the panels.
 #include "app/Dialogi.h"
 #include "app/Forma.h"
+#include "app/PlotnoQt.h"
 #include "app/Ustawienia.h"
 #include "app/Zasoby.h"
 #include "graphics/Malowanie.h"
@@ -142,7 +143,8 @@ class OknoTest : public QObject {
                  QStringList({"Nowy profil", "Otwórz profil ...", "Zapisz profil", "Zapisz profil jako ...", "-",
                               "Importuj profil", "Importuj rzędne terenu ...", "-", "Eksportuj PDF", "Eksportuj DXF",
                               "Eksportuj PDF na arkuszach ...", "Eksportuj obraz (PNG, SVG) ...", "-", "Drukuj ...",
-                              "Podgląd wydruku ...", "-", "Ostatnio otwierane", "-", "Zakończ program"}));
+                              "Podgląd wydruku ...", "-", "Ostatnio otwierane", "Odzyskane profile ...", "-",
+                              "Zakończ program"}));
         QCOMPARE(Pozycje(F().MENU_Narzedzia->actions()),
                  QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej", "-",
                               "Sprawdzenie projektu", "Plan żerdzi ...", "Ustawienia sprawdzenia ..."}));
@@ -773,6 +775,126 @@ class OknoTest : public QObject {
         QVERIFY(F().TOOL->isVisible() && F().TOLP->isVisible());
         QVERIFY(F().MENU_Plik->menuAction()->isEnabled());
         QCOMPARE(F().Dokument.Tabelka.Linie.front(), std::string("INWESTOR: Gmina"));
+    }
+
+    // Pixels of the view that an element's bounds cover, one pixel of rounding around.
+    QRect PikseleElementu(const GElement& e) {
+        const TStanWidoku& w = F().StanWidoku;
+        const int h = F().BitmapaRysunku().height();
+        auto x = [&](double v) { return (v * w.Powiekszenie + w.PrzesuniecieX) / JednostkiNaPiksel; };
+        auto y = [&](double v) { return h - (v * w.Powiekszenie + w.PrzesuniecieY) / JednostkiNaPiksel; };
+        return QRect(QPoint(int(std::floor(x(e.MinX))) - 1, int(std::floor(y(e.MaxY))) - 1),
+                     QPoint(int(std::ceil(x(e.MaxX))) + 1, int(std::ceil(y(e.MinY))) + 1));
+    }
+    // The view's picture against the drawing alone: the pixels that differ, all inside `ramka`.
+    int RozneOdSamegoRysunku(const QRect& ramka) {
+        const QImage& widok = F().BitmapaRysunku();
+        QImage bez(widok.size(), widok.format());
+        bez.setDotsPerMeterX(widok.dotsPerMeterX());
+        bez.setDotsPerMeterY(widok.dotsPerMeterY());
+        const TStanWidoku& w = F().StanWidoku;
+        NamalujWidok(bez, F().Dokument.GrafikaProfilu, nullptr, w.PrzesuniecieX, w.PrzesuniecieY,
+                     w.Powiekszenie);
+        int rozne = 0;
+        for (int y = 0; y < widok.height(); ++y)
+            for (int x = 0; x < widok.width(); ++x) {
+                if (widok.pixel(x, y) == bez.pixel(x, y)) continue;
+                ++rozne;
+                if (!ramka.contains(x, y)) return -1;
+            }
+        return rozne;
+    }
+
+    // Outside its editing mode the title block is on the drawing as it prints: the view
+    // paints its elements where they lie, fixed to the drawing while the view scrolls and
+    // zooms, with what was typed into the memo; print and export take the same elements.
+    void tabelkaNaRysunkuPozaTrybemEdycji() {
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        QPlainTextEdit* memo = Szukaj<QPlainTextEdit>("Tytul");
+        QVERIFY(!memo->isVisible());
+        const std::vector<GElement> tabelka = F().TabelkaNaWidoku().Elementy;
+        QCOMPARE(tabelka.size(), size_t(4)); // three lines and the frame
+        QCOMPARE(tabelka[0].Tekst, std::string("INWESTOR: Gmina Wąchock"));
+        QCOMPARE(tabelka[2].Tekst, std::string("DATA: 2024"));
+        QCOMPARE(tabelka.back().Typ, TypElementu::Prostokat);
+        int rozne = RozneOdSamegoRysunku(PikseleElementu(tabelka.back()));
+        QVERIFY2(rozne > 200, qPrintable(QString::number(rozne)));
+
+        // Zoomed and scrolled: the same elements, painted where the drawing now is.
+        QTest::mouseClick(F().TOOL->widgetForAction(Szukaj<QAction>("TOOL_btnPowieksz")), Qt::LeftButton);
+        F().PROF_scbPoziom->setValue(F().PROF_scbPoziom->value() + 37);
+        F().PROF_scbPion->setValue(F().PROF_scbPion->value() - 23);
+        QVERIFY(F().StanWidoku.Powiekszenie > 1.0);
+        QVERIFY(F().TabelkaNaWidoku().Elementy == tabelka);
+        rozne = RozneOdSamegoRysunku(PikseleElementu(tabelka.back()));
+        QVERIFY2(rozne > 200, qPrintable(QString::number(rozne)));
+
+        // Edited: the memo stands in its place, the drawn one is away until the mode ends.
+        Szukaj<QAction>("TOOL_btnEdycjaTab")->trigger();
+        QVERIFY(memo->isVisible());
+        QVERIFY(F().TabelkaNaWidoku().Elementy.empty());
+        QCOMPARE(RozneOdSamegoRysunku(QRect()), 0);
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 8));
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_End);
+        QTest::keyClicks(memo, " i Bodzentyn");
+        QCheckBox* pdf = Szukaj<QCheckBox>("CB_TrybEdycTab");
+        QTest::mouseClick(pdf, Qt::LeftButton, {}, QPoint(8, pdf->height() / 2)); // on its box
+        QVERIFY(pdf->isChecked());
+        QTest::mouseClick(Szukaj<QPushButton>("But_TrybEdycTab"), Qt::LeftButton);
+        QVERIFY(!memo->isVisible());
+        QCOMPARE(F().TabelkaNaWidoku().Elementy.size(), size_t(4));
+        QCOMPARE(F().TabelkaNaWidoku().Elementy[0].Tekst, std::string("INWESTOR: Gmina Wąchock i Bodzentyn"));
+        QVERIFY(RozneOdSamegoRysunku(PikseleElementu(F().TabelkaNaWidoku().Elementy.back())) > 200);
+
+        // The PDF takes what the view shows, whatever the view's zoom and scrolling.
+        F().MENU_Zoom_Powieksz->trigger();
+        F().PROF_scbPoziom->setValue(F().PROF_scbPoziom->value() + 51);
+        dialogi.plik = QDir(katalog.path()).filePath("z_tabelka.pdf").toStdString();
+        F().GenerujPDF1->trigger();
+        QVERIFY(dialogi.komunikaty.isEmpty());
+        QVERIFY(!F().Dokument.GrafikaTabelki.Elementy.empty());
+        QVERIFY(F().Dokument.GrafikaTabelki.Elementy == F().TabelkaNaWidoku().Elementy);
+    }
+
+    // The size grip at the memo's lower right corner resizes it as ALT + drag does, down
+    // to 41 x 21 pixels, and goes with the memo.
+    void uchwytZmieniaRozmiarTabelki() {
+        F().OtworzPlik(WG_KATALOG_TESTOW "/files/dane/profil_21.wgf");
+        Szukaj<QAction>("TOOL_btnEdycjaTab")->trigger();
+        QPlainTextEdit* memo = Szukaj<QPlainTextEdit>("Tytul");
+        QWidget* uchwyt = memo->findChild<QWidget*>("Tytul_Uchwyt");
+        QVERIFY(uchwyt);
+        QVERIFY(uchwyt->isVisible());
+        QCOMPARE(uchwyt->accessibleName(), QString("Zmień rozmiar tabelki"));
+        QCOMPARE(uchwyt->geometry().bottomRight(), memo->rect().bottomRight());
+        const QPoint miejsce = memo->pos();
+        const QSize przed = memo->size();
+        QCOMPARE(przed, QSize(400, 253));
+        auto ciagnij = [&](QPoint o) {
+            const QPoint start = uchwyt->mapToGlobal(uchwyt->rect().center());
+            Mysz(uchwyt, QEvent::MouseButtonPress, start, Qt::LeftButton);
+            Mysz(uchwyt, QEvent::MouseMove, start + o / 2, Qt::LeftButton);
+            Mysz(uchwyt, QEvent::MouseMove, start + o, Qt::LeftButton);
+            Mysz(uchwyt, QEvent::MouseButtonRelease, start + o, Qt::NoButton);
+        };
+        ciagnij(QPoint(60, 35));
+        QCOMPARE(memo->size(), przed + QSize(60, 35));
+        QCOMPARE(memo->pos(), miejsce); // the top-left corner stays
+        QCOMPARE(F().Dokument.Tabelka.Szerokosc, 460);
+        QCOMPARE(F().Dokument.Tabelka.Wysokosc, 288);
+        QCOMPARE(uchwyt->geometry().bottomRight(), memo->rect().bottomRight());
+        ciagnij(QPoint(-1000, -1000));
+        QCOMPARE(memo->size(), QSize(41, 21));
+        QCOMPARE(uchwyt->geometry().bottomRight(), memo->rect().bottomRight());
+        ciagnij(QPoint(100, 200));
+        QCOMPARE(memo->size(), QSize(141, 221));
+        // The stay is one step: undone whole after the mode ends.
+        QTest::mouseClick(Szukaj<QPushButton>("But_TrybEdycTab"), Qt::LeftButton);
+        QVERIFY(!uchwyt->isVisible());
+        QCOMPARE(F().MENU_Edycja_Cofnij->text().remove('&'), QString("Cofnij: edycja tabelki opisowej"));
+        F().MENU_Edycja_Cofnij->trigger();
+        QCOMPARE(QSize(F().Dokument.Tabelka.Szerokosc, F().Dokument.Tabelka.Wysokosc), przed);
     }
 
     void polskieTlumaczenieQt() {

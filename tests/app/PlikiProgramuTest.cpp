@@ -17,10 +17,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <memory>
@@ -125,11 +127,26 @@ class PlikiProgramuTest : public QObject {
         QVERIFY(F().Stan.Tabelka.TrybEdycji);
         QPlainTextEdit* memo = Szukaj<QPlainTextEdit>("Tytul");
         QVERIFY(memo->isVisible());
-        QCOMPARE(memo->size(), QSize(400, 253));
+        QCOMPARE(memo->size(), QSize(400, 277));
         QStringList domyslne;
         for (const std::string& l : TTabelka::LinieDomyslne()) domyslne << QString::fromStdString(l);
         QCOMPARE(memo->toPlainText().split('\n'), domyslne);
         QVERIFY(F().Dokument.Tabelka.TabelkaUstawiona);
+        // The memo shows all 17 lines at once.
+        QCOMPARE(memo->document()->blockCount(), 17);
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QTextCursor koniec(memo->document());
+        koniec.movePosition(QTextCursor::End);
+        QVERIFY2(memo->cursorRect(koniec).bottom() < memo->viewport()->height(),
+                 qPrintable(QString::number(memo->cursorRect(koniec).bottom())));
+        // Drawn, every line stays inside the frame: none falls below its bottom edge.
+        QTest::mouseClick(Szukaj<QPushButton>("But_TrybEdycTab"), Qt::LeftButton);
+        const std::vector<GElement>& tabelka = F().TabelkaNaWidoku().Elementy;
+        QCOMPARE(tabelka.size(), size_t(18)); // the lines and the frame
+        QCOMPARE(tabelka[16].Tekst, std::string("DATA:"));
+        QCOMPARE(tabelka[15].Tekst, std::string("NR. RYSUNKU:"));
+        QCOMPARE(tabelka.back().Typ, TypElementu::Prostokat);
+        for (size_t i = 0; i + 1 < tabelka.size(); ++i) QVERIFY(tabelka[i].MinY > tabelka.back().MinY);
     }
 
     void pomoc_data() {

@@ -162,6 +162,29 @@ TEST_F(Tabelka, ElementsOfTheTitleBlock) {
     EXPECT_EQ(d.GrafikaTabelki.Elementy.size(), 18u);
 }
 
+// The default title block shipped with the program: its 17 lines all inside its frame,
+// none dropped below the bottom edge.
+TEST_F(Tabelka, ShippedDefaultFitsItsFrame) {
+    fs::copy_file(fs::path(WG_KATALOG_TESTOW) / ".." / ".." / "dane" / "tabelka.txt", katalog / "tabelka.txt",
+                  fs::copy_options::overwrite_existing);
+    UtworzNaglowek();
+    Dodajopisprofilu1Click(k);
+    ASSERT_TRUE(s.Tabelka.TrybEdycji);
+    ASSERT_EQ(d.Tabelka.Linie, TTabelka::LinieDomyslne());
+    WrysujTab(k);
+    const std::vector<GElement>& el = d.GrafikaTabelki.Elementy;
+    ASSERT_EQ(el.size(), 18u);
+    const std::vector<std::string> linie = TTabelka::LinieDomyslne();
+    for (size_t i = 0; i < linie.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (el[i].Typ == TypElementu::Napis) EXPECT_EQ(el[i].Tekst, linie[i]);
+        else EXPECT_EQ(el[i].Typ, TypElementu::Linia);
+        EXPECT_GT(el[i].MinY, el.back().MinY); // above the frame's bottom edge
+    }
+    EXPECT_EQ(el[16].Tekst, "DATA:");
+    EXPECT_EQ(el.back().Typ, TypElementu::Prostokat);
+}
+
 TEST_F(Tabelka, TitleBlockFiles) {
     UtworzNaglowek();
     Dodajopisprofilu1Click(k);

@@ -85,6 +85,26 @@ inline constexpr const char* KomunikatPodsumowanieSprawdzenia = "Błędy: …, o
 inline constexpr const char* KomunikatBledneParametry = "Nieprawidłowe parametry sprawdzenia: …";
 inline constexpr const char* KomunikatPlanZerdziPrzekroczenie =
     "Zmiana kąta na … żerdziach przekracza dopuszczalną dla promienia gięcia żerdzi … m.";
+// Hydraulics of the pipe ("…" filled in order).
+inline constexpr const char* KomunikatHydrPrzepustowosc =
+    "Przepustowość rury przy pełnym wypełnieniu (… l/s przy spadku … %) jest mniejsza od przepływu obliczeniowego "
+    "(… l/s)";
+inline constexpr const char* KomunikatHydrNapelnienie =
+    "Napełnienie rury przy przepływie obliczeniowym wynosi h/D = …, więcej niż dopuszczalne …";
+inline constexpr const char* KomunikatHydrPredkosc =
+    "Prędkość przy pełnym wypełnieniu (… m/s) jest mniejsza od prędkości samooczyszczania (… m/s)";
+inline constexpr const char* KomunikatHydrSpadek = "Spadek odcinka … (… %) jest mniejszy od minimalnego (… %)";
+inline constexpr const char* KomunikatHydrPrzeciwspadek =
+    "Przeciwspadek od … m do … m od punktu wejścia: ścieki stoją w rurze na głębokości do … m (średnica "
+    "wewnętrzna … mm)";
+inline constexpr const char* KomunikatHydrPrzeciwspadekSyfon =
+    "Przeciwspadek od … m do … m od punktu wejścia: ścieki stoją w rurze na głębokości do … m i wypełniają ją "
+    "całkowicie (średnica wewnętrzna … mm) – przewiert działa jak syfon";
+inline constexpr const char* KomunikatHydrOdpowietrzenie =
+    "Punkt wysoki osi od … m do … m od punktu wejścia (rzędna … m n.p.m.): gromadzi się tu powietrze, "
+    "przewidź odpowietrzenie";
+inline constexpr const char* KomunikatHydrBrakScianki =
+    "Nieznana grubość ścianki rury „…”: podaj ją w parametrach hydrauliki albo w typie rury (np. „323,9x8”)";
 // Parts of the sentences above (the pipe in the radius messages, the reasons of wrong settings).
 inline constexpr const char* TekstRuryPe = "rury PE SDR …";
 inline constexpr const char* TekstRuryPeKsztaltka = "rury PE z kształtką w łuku";
@@ -305,6 +325,24 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatKolizjaPozaProfilem, "Rysunek pokazuje kolizje tylko od punktu wejścia do punktu wyjścia. Popraw "
                                    "odległość kolizji lub usuń ją na karcie „Kolizje” albo popraw odległość punktu "
                                    "wyjścia."},
+    {KomunikatHydrPrzepustowosc, "Rura przy najmniejszym spadku przewiertu nie przeniesie przepływu obliczeniowego "
+                                 "nawet całym przekrojem. Zwiększ spadek albo średnicę rury."},
+    {KomunikatHydrNapelnienie, "Przy przepływie obliczeniowym rura jest wypełniona bardziej, niż pozwala ustawione "
+                               "napełnienie dopuszczalne. Zwiększ spadek albo średnicę rury."},
+    {KomunikatHydrPredkosc, "Przy tym spadku ścieki płyną za wolno, by rura się samooczyszczała; osady zmniejszą jej "
+                            "przekrój. Zwiększ spadek."},
+    {KomunikatHydrSpadek, "Odcinek ma spadek mniejszy od minimalnego dla tej średnicy (domyślnie 1/DN). Zwiększ "
+                          "spadek odcinka."},
+    {KomunikatHydrPrzeciwspadek, "Oś przewiertu wznosi się w kierunku przepływu: w zagłębieniu stoją ścieki "
+                                 "(głębokość wody liczona do najwyżej położonego dna rury dalej z biegiem "
+                                 "przepływu). Kanał grawitacyjny wymaga spadku na całej długości."},
+    {KomunikatHydrPrzeciwspadekSyfon, "Jak wyżej, ale stojące ścieki wypełniają cały przekrój rury: przewiert w "
+                                      "kształcie litery U jest dla kanału grawitacyjnego syfonem. Zaprojektuj oś "
+                                      "ze stałym spadkiem."},
+    {KomunikatHydrOdpowietrzenie, "W przewodzie ciśnieniowym w najwyższym punkcie między dwoma niższymi zbiera się "
+                                  "powietrze i zmniejsza przepływ. Przewidź zawór odpowietrzający albo zmień oś."},
+    {KomunikatHydrBrakScianki, "Dla rur innych niż PE program nie zna grubości ścianki. Wpisz ją w oknie parametrów "
+                               "hydrauliki albo w typie rury jako „średnica x ścianka”."},
     {KomunikatBrakUwag, "Sprawdzenie nie znalazło błędów, ostrzeżeń ani informacji."},
     {KomunikatBrakOdcinkowDoSprawdzenia, "Wprowadź odcinki przewiertu, aby sprawdzić projekt."},
     {KomunikatPodsumowanieSprawdzenia, "Liczba uwag każdego rodzaju znalezionych przez sprawdzenie."},

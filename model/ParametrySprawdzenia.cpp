@@ -50,6 +50,12 @@ const char* KluczReguly(TRegula r) {
     case TRegula::Przykrycie: return "przykrycie";
     case TRegula::OdstepOdKolizji: return "odstep_od_kolizji";
     case TRegula::WodaGruntowa: return "woda_gruntowa";
+    case TRegula::Przepustowosc: return "przepustowosc";
+    case TRegula::Napelnienie: return "napelnienie";
+    case TRegula::PredkoscSamooczyszczania: return "predkosc_samooczyszczania";
+    case TRegula::SpadekMinimalny: return "spadek_minimalny";
+    case TRegula::Przeciwspadek: return "przeciwspadek";
+    case TRegula::Odpowietrzenie: return "odpowietrzenie";
     }
     return "";
 }

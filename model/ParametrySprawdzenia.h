@@ -63,6 +63,13 @@ enum class TRegula {
     Przykrycie,
     OdstepOdKolizji,
     WodaGruntowa,
+    // Hydraulics of the pipe.
+    Przepustowosc,
+    Napelnienie,
+    PredkoscSamooczyszczania,
+    SpadekMinimalny,
+    Przeciwspadek,
+    Odpowietrzenie,
 };
 
 enum class TPoziom { Blad, Ostrzezenie, Informacja };

@@ -1,8 +1,10 @@
 #include "app/PanelSprawdzenia.h"
 
 #include "app/Forma.h"
+#include "app/OknoHydrauliki.h"
 #include "app/OknoPlanuZerdzi.h"
 #include "app/UstawieniaSprawdzenia.h"
+#include "entry/ParametryPrzejscia.h"
 #include "entry/Zdarzenia.h"
 #include "graphics/EksportPdf.h"
 #include "graphics/Komunikaty.h"
@@ -67,6 +69,11 @@ TPanelSprawdzenia::TPanelSprawdzenia(TFORMA& forma) : QDockWidget("Sprawdzenie p
     Plan->setObjectName("SPRAWDZENIE_Plan");
     Plan->setAccessibleName("Plan żerdzi");
     dol->addWidget(Plan);
+    Hydraulika_ = new QPushButton("Hydraulika ...", wnetrze);
+    Hydraulika_->setObjectName("SPRAWDZENIE_Hydraulika");
+    Hydraulika_->setAccessibleName("Parametry hydrauliki rury");
+    Hydraulika_->setToolTip("Medium, przepływ obliczeniowy, kierunek przepływu i chropowatość rury przewiertu");
+    dol->addWidget(Hydraulika_);
     uklad->addLayout(dol);
     setWidget(wnetrze);
 
@@ -78,6 +85,7 @@ TPanelSprawdzenia::TPanelSprawdzenia(TFORMA& forma) : QDockWidget("Sprawdzenie p
     connect(Lista, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { Wybierz(Lista->row(i)); });
     connect(Ustawienia, &QPushButton::clicked, this, &TPanelSprawdzenia::PokazUstawienia);
     connect(Plan, &QPushButton::clicked, this, &TPanelSprawdzenia::PokazPlan);
+    connect(Hydraulika_, &QPushButton::clicked, this, &TPanelSprawdzenia::PokazHydraulike);
 
     forma.MENU_Narzedzia->addSeparator();
     AkcjaSprawdzenia = forma.MENU_Narzedzia->addAction("&Sprawdzenie projektu");
@@ -123,8 +131,8 @@ GGrafika* TPanelSprawdzenia::NakladkaWidoku() {
 
 void TPanelSprawdzenia::Odswiez() {
     const TDokument& d = forma_.Dokument;
-    if (policzono_ && odcinki_ == d.Odcinki && poziom_ == d.PoziomPorownawczy && skalaPozioma_ == d.SkalaPozioma &&
-        skalaPionowa_ == d.SkalaPionowa && parametryPoliczone_ == parametry_)
+    if (policzono_ && odcinki_ == d.Odcinki && rozszerzenia_ == d.Rozszerzenia && poziom_ == d.PoziomPorownawczy &&
+        skalaPozioma_ == d.SkalaPozioma && skalaPionowa_ == d.SkalaPionowa && parametryPoliczone_ == parametry_)
         return;
     Przelicz();
 }
@@ -132,8 +140,12 @@ void TPanelSprawdzenia::Odswiez() {
 void TPanelSprawdzenia::Przelicz() {
     const TDokument& d = forma_.Dokument;
     wyniki_ = SprawdzProjekt(d, parametry_);
-    nakladka_ = NakladkaSprawdzenia(d, wyniki_);
+    hydraulika_ = HydraulikaProfilu(d, parametry_);
+    TWynikiSprawdzenia wszystkie = wyniki_;
+    if (hydraulika_) wszystkie.insert(wszystkie.end(), hydraulika_->Uwagi.begin(), hydraulika_->Uwagi.end());
+    nakladka_ = NakladkaSprawdzenia(d, wszystkie);
     odcinki_ = d.Odcinki;
+    rozszerzenia_ = d.Rozszerzenia;
     poziom_ = d.PoziomPorownawczy;
     skalaPozioma_ = d.SkalaPozioma;
     skalaPionowa_ = d.SkalaPionowa;
@@ -141,17 +153,38 @@ void TPanelSprawdzenia::Przelicz() {
     policzono_ = true;
 
     Lista->clear();
+    wiersze_.clear();
+    auto tekst = [this](const QString& t) {
+        Lista->addItem(t);
+        wiersze_.push_back(nullptr);
+    };
+    auto uwagi = [&](const TWynikiSprawdzenia& w) {
+        for (const TWynikSprawdzenia& r : w) {
+            auto* pozycja = new QListWidgetItem(IkonaPoziomu(r.Poziom), QString::fromStdString(r.Opis));
+            pozycja->setToolTip(QString::fromUtf8(NazwaPoziomu(r.Poziom)));
+            Lista->addItem(pozycja);
+            wiersze_.push_back(&r);
+        }
+    };
     if (d.Odcinki.size() < 2) {
-        Lista->addItem(QString::fromUtf8(KomunikatBrakOdcinkowDoSprawdzenia));
+        tekst(QString::fromUtf8(KomunikatBrakOdcinkowDoSprawdzenia));
     } else if (wyniki_.empty()) {
-        Lista->addItem(QString::fromUtf8(KomunikatBrakUwag));
+        tekst(QString::fromUtf8(KomunikatBrakUwag));
     }
-    for (const TWynikSprawdzenia& r : wyniki_) {
-        auto* pozycja = new QListWidgetItem(IkonaPoziomu(r.Poziom), QString::fromStdString(r.Opis));
-        pozycja->setToolTip(QString::fromUtf8(NazwaPoziomu(r.Poziom)));
-        Lista->addItem(pozycja);
+    uwagi(wyniki_);
+    if (hydraulika_ && d.Odcinki.size() >= 2) {
+        // A group of its own, headed by its name; its findings select as the others do.
+        auto* naglowek = new QListWidgetItem("Hydraulika");
+        QFont f = naglowek->font();
+        f.setBold(true);
+        naglowek->setFont(f);
+        naglowek->setFlags(Qt::ItemIsEnabled);
+        Lista->addItem(naglowek);
+        wiersze_.push_back(nullptr);
+        if (hydraulika_->Uwagi.empty()) tekst(QString::fromUtf8(KomunikatBrakUwag));
+        uwagi(hydraulika_->Uwagi);
     }
-    Podsumowanie->setText(QString::fromStdString(PodsumowanieSprawdzenia(wyniki_)));
+    Podsumowanie->setText(QString::fromStdString(PodsumowanieSprawdzenia(wszystkie)));
     if (OknoPlanu && OknoPlanu->isVisible()) OknoPlanu->Pokaz(PlanZerdzi(d, parametry_), parametry_.PromienZerdzi);
 }
 
@@ -165,9 +198,8 @@ void TPanelSprawdzenia::UstawParametry(const TParametrySprawdzenia& p) {
 }
 
 void TPanelSprawdzenia::Wybierz(int wiersz) {
-    if (wiersz < 0 || static_cast<size_t>(wiersz) >= wyniki_.size() || Lista->count() != static_cast<int>(wyniki_.size()))
-        return;
-    const TWynikSprawdzenia r = wyniki_[static_cast<size_t>(wiersz)];
+    if (wiersz < 0 || static_cast<size_t>(wiersz) >= wiersze_.size() || !wiersze_[static_cast<size_t>(wiersz)]) return;
+    const TWynikSprawdzenia r = *wiersze_[static_cast<size_t>(wiersz)];
     {
         TKontekst k = forma_.Kontekst();
         k.Panel.Widoczny = true;
@@ -224,19 +256,41 @@ void TPanelSprawdzenia::PokazUstawienia() {
     OknoUstawien->open();
 }
 
+void TPanelSprawdzenia::PokazHydraulike() {
+    if (!OknoHydrauliki) {
+        OknoHydrauliki = new TOknoHydrauliki(&forma_);
+        connect(OknoHydrauliki, &QDialog::accepted, this, [this] {
+            const TParametryHydrauliki p = OknoHydrauliki->Parametry();
+            TKontekst k = forma_.Kontekst();
+            if (UstawParametryHydrauliki(k, p)) {
+                QSettings ustawienia;
+                ZapiszDomyslnaHydraulike(ustawienia, p);
+            }
+            forma_.PoPoleceniu();
+            Odswiez();
+            forma_.OdswiezWidok();
+        });
+    }
+    // The crossing's own parameters, or the user's defaults for one that has none yet.
+    QSettings ustawienia;
+    OknoHydrauliki->Pokaz(
+        CzytajParametryHydrauliki(forma_.Dokument.Rozszerzenia).value_or(WczytajDomyslnaHydraulike(ustawienia)));
+    OknoHydrauliki->open();
+}
+
 bool TPanelSprawdzenia::StronyRaportuPdf(std::vector<GGrafika>& strony) {
     if (!RaportDoPdf->isChecked()) return false;
     const TDokument& d = forma_.Dokument;
-    strony = StronyRaportu(d, parametry_, SprawdzProjekt(d, parametry_), PlanZerdzi(d, parametry_), forma_.miernik_);
+    const std::optional<TWynikHydrauliki> hydraulika = HydraulikaProfilu(d, parametry_);
+    strony = StronyRaportu(d, parametry_, SprawdzProjekt(d, parametry_), PlanZerdzi(d, parametry_), forma_.miernik_,
+                           hydraulika ? &*hydraulika : nullptr);
     return true;
 }
 
 bool TPanelSprawdzenia::ZapiszPdfZRaportem(std::ostream& wy, const std::vector<const GGrafika*>& listy,
                                            const std::string& sciezkaCzcionki) {
-    if (!RaportDoPdf->isChecked()) return false;
-    const TDokument& d = forma_.Dokument;
-    const std::vector<GGrafika> raport =
-        StronyRaportu(d, parametry_, SprawdzProjekt(d, parametry_), PlanZerdzi(d, parametry_), forma_.miernik_);
+    std::vector<GGrafika> raport;
+    if (!StronyRaportuPdf(raport)) return false;
     std::vector<TStronaPdf> strony{{listy}};
     for (const GGrafika& g : raport)
         strony.push_back({{&g}, true, 0.0, 0.0, SzerokoscStronyRaportu, WysokoscStronyRaportu});

@@ -5,10 +5,12 @@
 
 #include "graphics/Grafika.h"
 #include "model/Dokument.h"
+#include "model/Hydraulika.h"
 #include "model/ParametrySprawdzenia.h"
 
 #include <QDockWidget>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class QPushButton;
 namespace wg {
 
 class TFORMA;
+class TOknoHydrauliki;
 class TOknoPlanuZerdzi;
 class TOknoUstawienSprawdzenia;
 
@@ -48,23 +51,29 @@ class TPanelSprawdzenia : public QDockWidget {
     const TParametrySprawdzenia& Parametry() const { return parametry_; }
     void UstawParametry(const TParametrySprawdzenia& p); // and keeps them in the settings
     const TWynikiSprawdzenia& Wyniki() const { return wyniki_; }
+    // The pipe's hydraulics when the profile carries its parameters.
+    const std::optional<TWynikHydrauliki>& Hydraulika() const { return hydraulika_; }
 
     QListWidget* Lista = nullptr;
     QLabel* Podsumowanie = nullptr;
     QCheckBox* RaportDoPdf = nullptr;
     QPushButton* Ustawienia = nullptr;
     QPushButton* Plan = nullptr;
+    QPushButton* Hydraulika_ = nullptr; // "Hydraulika ..."
     QAction* AkcjaSprawdzenia = nullptr; // "Sprawdzenie projektu", checked while shown
     QAction* AkcjaPlanu = nullptr;       // "Plan żerdzi ..."
     QAction* AkcjaUstawien = nullptr;    // "Ustawienia sprawdzenia ..."
     TOknoPlanuZerdzi* OknoPlanu = nullptr;
     TOknoUstawienSprawdzenia* OknoUstawien = nullptr;
+    TOknoHydrauliki* OknoHydrauliki = nullptr;
 
   public slots:
     // A finding chosen: its segment, collision or ordinate in the data panel, the view on it.
     void Wybierz(int wiersz);
     void PokazPlan();
     void PokazUstawienia();
+    // The crossing's hydraulic parameters; confirmed, they are one step of the history.
+    void PokazHydraulike();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -76,10 +85,14 @@ class TPanelSprawdzenia : public QDockWidget {
     TFORMA& forma_;
     TParametrySprawdzenia parametry_;
     TWynikiSprawdzenia wyniki_;
+    std::optional<TWynikHydrauliki> hydraulika_;
+    // The findings in the list's rows; a group's heading row has none.
+    std::vector<const TWynikSprawdzenia*> wiersze_;
     GGrafika nakladka_;
     // What the findings were computed from.
     bool policzono_ = false;
     TOdcinki odcinki_;
+    TRozszerzenia rozszerzenia_;
     double poziom_ = 0.0;
     uint16_t skalaPozioma_ = 0, skalaPionowa_ = 0;
     TParametrySprawdzenia parametryPoliczone_;

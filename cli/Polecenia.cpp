@@ -67,6 +67,8 @@ const std::vector<TPolecenie>& Polecenia() {
          {}, Importuj, {"--teren-istn", "--teren-proj", "--os-rury", "--teren-wyjscia-istn", "--teren-wyjscia-proj"}},
         {"sprawdz", "sprawdz PROFIL.wgf", OpisSprawdz(), {"--json"}, Sprawdz, OpcjeParametrow()},
         {"plan", "plan PROFIL.wgf WYJŚCIE.csv", OpisPlan(), {}, Plan, OpcjeParametrow()},
+        {"hydraulika", "hydraulika PROFIL.wgf", OpisHydraulika(), {"--json"}, Hydraulika,
+         {"--medium", "--przeplyw", "--kierunek", "--k", "--temperatura", "--sciana", "--hazen-williams", "--sdr"}},
         {"teren", "teren PROFIL.wgf DANE.csv|.txt|.xml|.dxf WYJŚCIE.wgf",
          "      Wprowadza rzędne terenu z pliku geodety do profilu i zapisuje go do\n"
          "      WYJŚCIE.wgf. Plik tekstowy: odległość; rzędna istn.; [rzędna proj.], a gdy\n"

@@ -55,6 +55,9 @@ int Importuj(const TWywolanie& w);
 int Sprawdz(const TWywolanie& w);
 int Plan(const TWywolanie& w);
 int Teren(const TWywolanie& w);
+int Hydraulika(const TWywolanie& w);
+// The help of the hydraulika subcommand.
+const char* OpisHydraulika();
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and
 // LANG decides, as the C library would.

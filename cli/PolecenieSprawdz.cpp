@@ -1,52 +1,16 @@
 #include "Polecenia.h"
 
+#include "Json.h"
 #include "ParametryCli.h"
 
 #include "files/Profil.h"
 #include "graphics/Komunikaty.h"
-#include "graphics/Utf8.h"
 #include "model/Liczby.h"
 #include "model/Sprawdzenie.h"
-
-#include <charconv>
-#include <cmath>
 
 namespace wg::cli {
 
 namespace {
-
-// A JSON number: up to six decimals without trailing zeros; null when not finite.
-std::string LiczbaJson(double v) {
-    if (!std::isfinite(v)) return "null";
-    char bufor[400];
-    auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed, 6);
-    if (blad != std::errc()) return "null";
-    std::string s(bufor, koniec);
-    while (s.back() == '0') s.pop_back();
-    if (s.back() == '.') s.pop_back();
-    if (s == "-0") s = "0";
-    return s;
-}
-
-std::string TekstJson(const std::string& t) {
-    std::string w = "\"";
-    for (char c : NaprawUtf8(t)) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            w += '\\';
-            w += c;
-        } else if (u < 0x20) {
-            char e[8];
-            std::snprintf(e, sizeof e, "\\u%04x", u);
-            w += e;
-        } else {
-            w += c;
-        }
-    }
-    return w + "\"";
-}
-
-std::string NumerJson(int n) { return n > 0 ? std::to_string(n) : "null"; }
 
 // A setting as a reader writes it: decimal comma, no trailing zeros.
 std::string Wartosc(double v) {
@@ -67,13 +31,8 @@ void Json(std::ostream& o, const TParametrySprawdzenia& p, const TWynikiSprawdze
     }
     o << ", \"ksztaltka_w_luku\": " << (p.KsztaltkaWLuku ? "true" : "false") << "}, \"wyniki\": [";
     for (size_t i = 0; i < wyniki.size(); ++i) {
-        const TWynikSprawdzenia& r = wyniki[i];
-        o << (i ? ",\n  " : "\n  ") << "{\"regula\": \"" << KluczReguly(r.Regula) << "\", \"poziom\": \""
-          << KluczPoziomu(r.Poziom) << "\", \"odcinek\": " << NumerJson(r.Odcinek)
-          << ", \"kolizja\": " << NumerJson(r.Kolizja) << ", \"od\": " << LiczbaJson(r.Od)
-          << ", \"do\": " << LiczbaJson(r.Do) << ", \"wartosc\": " << LiczbaJson(r.Wartosc)
-          << ", \"granica\": " << LiczbaJson(r.Granica) << ", \"rzedna\": " << NumerJson(r.Rzedna)
-          << ", \"opis\": " << TekstJson(r.Opis) << "}";
+        o << (i ? ",\n  " : "\n  ");
+        WynikJson(o, wyniki[i]);
     }
     o << (wyniki.empty() ? "]}\n" : "\n]}\n");
 }

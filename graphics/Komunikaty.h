@@ -242,6 +242,7 @@ inline constexpr const char* BladCliNieznanePolecenie = "nieznane polecenie „�
 inline constexpr const char* BladCliBrakSeparatora = "po --separator brakuje separatora";
 inline constexpr const char* BladCliBrakWartosci = "po … brakuje wartości";
 inline constexpr const char* BladCliNieznanaOpcja = "nieznana opcja „…” polecenia …";
+inline constexpr const char* BladCliWartoscWyboru = "wartość „…” opcji … musi być jedną z: …";
 inline constexpr const char* BladCliSzczegoly = "Szczegóły: wiertograf-cli --help";
 inline constexpr const char* BladCliBrakCzcionki = "brak czcionki do mierzenia tekstów: …";
 inline constexpr const char* BladCliPamiec = "za mało pamięci";
@@ -467,6 +468,8 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {BladCliBrakSeparatora, "wiertograf-cli: po --separator podaj „,” albo „.”."},
     {BladCliBrakWartosci, "wiertograf-cli: opcja wymaga wartości."},
     {BladCliNieznanaOpcja, "wiertograf-cli: polecenie nie zna tej opcji; zobacz wiertograf-cli POLECENIE --help."},
+    {BladCliWartoscWyboru, "wiertograf-cli: opcja przyjmuje tylko jedną z wymienionych wartości (np. --medium "
+                           "kanal albo wodociag)."},
     {BladCliSzczegoly, "Dopisek po błędzie wywołania: pełny opis poleceń i opcji."},
     {BladCliBrakCzcionki, "wiertograf-cli: brak czcionki rysunku; zainstaluj pakiet fonts-liberation."},
     {BladCliPamiec, "wiertograf-cli: zabrakło pamięci; plik jest zbyt duży."},

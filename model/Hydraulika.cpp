@@ -380,3 +380,78 @@ TWynikHydrauliki ObliczHydraulike(const TDokument& d, const TParametryHydrauliki
 }
 
 } // namespace wg
+
+namespace wg {
+
+namespace {
+
+// "11", "13,6": no trailing zeros.
+std::string Zwiezla(double v) {
+    std::string s = LiczbaOpisu(v, 2);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == ',') s.pop_back();
+    return s;
+}
+
+std::string OpisScianki(const TScianka& s) {
+    switch (s.Zrodlo) {
+    case TZrodloScianki::Tabela: return "z tabeli rur PE dla SDR " + Zwiezla(s.Sdr);
+    case TZrodloScianki::Obliczona: return "obliczona ze SDR " + Zwiezla(s.Sdr) + ", średnica spoza tabeli";
+    case TZrodloScianki::TypRury: return "z typu rury";
+    case TZrodloScianki::Uzytkownik: return "podana w parametrach";
+    case TZrodloScianki::Brak: break;
+    }
+    return "nieznana";
+}
+
+} // namespace
+
+std::optional<TWynikHydrauliki> HydraulikaProfilu(const TDokument& d, const TParametrySprawdzenia& p) {
+    const std::optional<TParametryHydrauliki> h = CzytajParametryHydrauliki(d.Rozszerzenia);
+    if (!h) return std::nullopt;
+    return ObliczHydraulike(d, *h, p.SdrDomyslne);
+}
+
+std::vector<std::string> LinieHydrauliki(const TWynikHydrauliki& w) {
+    const TParametryHydrauliki& p = w.Parametry;
+    const bool kanal = p.Medium == TMedium::Kanal;
+    std::vector<std::string> l;
+    l.push_back(std::string("Medium: ") + (kanal ? "kanał grawitacyjny" : "przewód ciśnieniowy"));
+    l.push_back(std::string("Kierunek przepływu: ") +
+                (p.Kierunek == TKierunekPrzeplywu::DoWyjscia ? "od wejścia do wyjścia" : "od wyjścia do wejścia"));
+    if (w.Odcinki.empty()) return l;
+    l.push_back("Obliczany odcinek przewiertu: od " + LiczbaOpisu(w.Od, 1) + " m do " + LiczbaOpisu(w.Do, 1) +
+                " m od punktu wejścia, długość po osi " + LiczbaOpisu(w.DlugoscDrogi, 2) + " m");
+    std::string rura = "Rura: średnica zewnętrzna " + LiczbaOpisu(w.Rura.SrednicaZewnetrzna * 1000.0, 1) + " mm";
+    if (w.Rura.Znana())
+        rura += ", ścianka " + LiczbaOpisu(w.Rura.Grubosc * 1000.0, 1) + " mm (" + OpisScianki(w.Rura) +
+                "), średnica wewnętrzna " + LiczbaOpisu(w.Rura.SrednicaWewnetrzna() * 1000.0, 1) + " mm";
+    else
+        rura += ", ścianka nieznana";
+    l.push_back(rura);
+    if (!kanal && p.HazenWilliams > 0.0)
+        l.push_back("Straty liniowe wzorem Hazena–Williamsa, C = " + LiczbaOpisu(p.HazenWilliams, 0));
+    else
+        l.push_back("Chropowatość k = " + LiczbaOpisu(w.Chropowatosc * 1000.0, 2) + " mm, temperatura wody " +
+                    LiczbaOpisu(p.Temperatura, 1) + " °C, lepkość " + LiczbaOpisu(w.Lepkosc * 1e6, 3) +
+                    "·10⁻⁶ m²/s (Colebrook–White)");
+    l.push_back(p.Przeplyw > 0.0 ? "Przepływ obliczeniowy: " + LitrySek(p.Przeplyw) + " l/s"
+                                 : std::string("Przepływ obliczeniowy: nie podano"));
+    if (kanal) {
+        if (w.SpadekMin)
+            l.push_back("Spadek decydujący (najmniejszy): " + Procent(*w.SpadekMin, 2) + " %, spadek całego odcinka: " +
+                        Procent(*w.SpadekCaly, 2) + " %, spadek minimalny: " + Procent(*w.SpadekWymagany, 2) + " %");
+        if (w.PrzeplywPelny)
+            l.push_back("Przy pełnym wypełnieniu: prędkość " + LiczbaOpisu(*w.PredkoscPelna, 2) +
+                        " m/s, przepustowość " + LitrySek(*w.PrzeplywPelny) + " l/s");
+        if (w.Napelnienie)
+            l.push_back("Przy przepływie obliczeniowym: napełnienie h/D = " + LiczbaOpisu(*w.Napelnienie, 2) +
+                        ", prędkość " + LiczbaOpisu(*w.Predkosc, 2) + " m/s");
+    } else if (w.Strata) {
+        l.push_back("Prędkość: " + LiczbaOpisu(*w.Predkosc, 2) + " m/s, strata ciśnienia na długości osi: " +
+                    LiczbaOpisu(*w.Strata, 3) + " m (" + LiczbaOpisu(w.StrataNaKm.value_or(0.0), 2) + " m/km)");
+    }
+    return l;
+}
+
+} // namespace wg

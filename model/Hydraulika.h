@@ -126,3 +126,14 @@ struct TWynikHydrauliki {
 TWynikHydrauliki ObliczHydraulike(const TDokument& d, const TParametryHydrauliki& p, double sdrDomyslne);
 
 } // namespace wg
+
+namespace wg {
+
+// The hydraulics of a profile that carries its parameters; nothing for one that does not.
+std::optional<TWynikHydrauliki> HydraulikaProfilu(const TDokument& d, const TParametrySprawdzenia& p);
+
+// The inputs and results in Polish lines, as the report page and the command line show
+// them (numbers with a decimal comma).
+std::vector<std::string> LinieHydrauliki(const TWynikHydrauliki& w);
+
+} // namespace wg

@@ -22,6 +22,9 @@ constexpr const char* ZnakiPlanu =
     "Nachylenie dodatnie – oś rury opada od punktu wejścia, ujemne – wznosi się. Zagłębienie – pod terenem "
     "istniejącym. „!” – zmiana kąta na żerdzi większa, niż pozwala promień gięcia żerdzi …";
 constexpr const char* Stopka = "strona … z …";
+constexpr const char* NaglowekHydrauliki = "Hydraulika rury";
+constexpr const char* NaglowekWypelnienia = "Częściowe wypełnienie przy spadku decydującym (Colebrook–White)";
+constexpr const char* NaglowekUwagHydrauliki = "Uwagi";
 
 // The plan's columns: the CSV header's names split into a name and a unit line.
 struct TKolumna {
@@ -137,11 +140,50 @@ void NaglowekTabeli(TSklad& s) {
     s.Odstep(10);
 }
 
+// Right-aligned columns of a small table, from the left margin.
+void WierszTabeli(TSklad& s, const std::vector<std::string>& pola, const std::vector<double>& prawe) {
+    if (s.Y() - Tabela * 1.4 < Margines) s.NowaStrona();
+    s.Odstep(Tabela * 1.4);
+    for (size_t i = 0; i < pola.size() && i < prawe.size(); ++i)
+        s.Napis(Margines + prawe[i] - s.Szerokosc(pola[i], Tabela), s.Y(), pola[i], Tabela);
+}
+
+void StronaHydrauliki(TSklad& s, const TWynikHydrauliki& h) {
+    s.NowaStrona();
+    s.Wiersz(Margines, NaglowekHydrauliki, Naglowek);
+    for (const std::string& l : LinieHydrauliki(h)) s.Akapit(l, Zwykly, 40);
+    if (!h.Odcinki.empty()) {
+        s.Odstep(Zwykly * 0.5);
+        const std::vector<double> prawe{200, 500, 800, 1100};
+        WierszTabeli(s, {"Odcinek", "Od [m]", "Do [m]", "Spadek [%]"}, prawe);
+        s.Linia(Margines, Margines + 1150);
+        for (const TOdcinekHydrauliki& o : h.Odcinki)
+            WierszTabeli(s, {std::to_string(o.Numer), LiczbaOpisu(o.Od, 2), LiczbaOpisu(o.Do, 2),
+                             LiczbaOpisu(o.Spadek * 100.0, 3)},
+                         prawe);
+    }
+    if (!h.Tabela.empty()) {
+        s.Odstep(Zwykly);
+        s.Wiersz(Margines, NaglowekWypelnienia, Zwykly);
+        const std::vector<double> prawe{200, 500, 800};
+        WierszTabeli(s, {"h/D", "Q/Qp", "v/vp"}, prawe);
+        s.Linia(Margines, Margines + 850);
+        for (const TWierszCzesciowy& w : h.Tabela)
+            WierszTabeli(s, {LiczbaOpisu(w.Napelnienie, 2), LiczbaOpisu(w.StosunekPrzeplywu, 3),
+                             LiczbaOpisu(w.StosunekPredkosci, 3)},
+                         prawe);
+    }
+    s.Odstep(Zwykly);
+    s.Wiersz(Margines, NaglowekUwagHydrauliki, Zwykly);
+    if (h.Uwagi.empty()) s.Akapit(KomunikatBrakUwag, Zwykly);
+    for (const TWynikSprawdzenia& r : h.Uwagi) s.Akapit(std::string(NazwaPoziomu(r.Poziom)) + ": " + r.Opis, Zwykly, 40);
+}
+
 } // namespace
 
 std::vector<GGrafika> StronyRaportu(const TDokument& d, const TParametrySprawdzenia& p,
                                     const TWynikiSprawdzenia& wyniki, const std::vector<TWierszPlanu>& plan,
-                                    MiernikTekstu& miernik) {
+                                    MiernikTekstu& miernik, const TWynikHydrauliki* hydraulika) {
     TSklad s(miernik);
     s.Wiersz(Margines, TytulRaportu, Tytul);
     s.Odstep(Zwykly);
@@ -180,6 +222,7 @@ std::vector<GGrafika> StronyRaportu(const TDokument& d, const TParametrySprawdze
                 s.Napis(Margines + Kolumny[i].Prawa - s.Szerokosc(pola[i], Tabela), s.Y(), pola[i], Tabela);
         }
     }
+    if (hydraulika) StronaHydrauliki(s, *hydraulika);
     return s.Koniec();
 }
 

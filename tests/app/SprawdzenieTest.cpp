@@ -3,6 +3,7 @@
 // dialog, the rod plan window and the report pages of the PDF export.
 #include "app/Dialogi.h"
 #include "app/Forma.h"
+#include "app/OknoHydrauliki.h"
 #include "app/OknoPlanuZerdzi.h"
 #include "app/PanelSprawdzenia.h"
 #include "app/PlotnoQt.h"
@@ -16,6 +17,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -236,6 +239,45 @@ class SprawdzenieTest : public QObject {
         // A settings file with nonsense gives the defaults.
         s.setValue("sprawdzenie/zerdz", -3);
         QCOMPARE(WczytajParametrySprawdzenia(s), TParametrySprawdzenia{});
+    }
+
+    // The pipe's hydraulics: parameters set in their form are one undoable step kept with
+    // the profile; their findings form a group of the list, chosen like the others.
+    void hydraulicsParametersAndTheirGroup() {
+        P().show();
+        const int bezHydrauliki = P().Lista->count();
+        QTest::mouseClick(P().Hydraulika_, Qt::LeftButton);
+        TOknoHydrauliki* okno = P().OknoHydrauliki;
+        QVERIFY(okno && okno->isVisible());
+        QCOMPARE(okno->Medium->currentIndex(), 0); // the defaults: a gravity sewer
+        okno->Przeplyw->setValue(12.5);
+        QTest::mouseClick(okno->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QVERIFY(!okno->isVisible());
+        const std::optional<TParametryHydrauliki> h = CzytajParametryHydrauliki(F().Dokument.Rozszerzenia);
+        QVERIFY(h);
+        QCOMPARE(h->Przeplyw, 0.0125);
+        QCOMPARE(F().Stan.Historia.NazwaCofniecia(), std::string("zmiana danych hydrauliki"));
+        QVERIFY(F().windowTitle().endsWith(" *"));
+        // The bore is a U: a siphon for a sewer, listed under its heading.
+        QVERIFY(P().Hydraulika());
+        const TWynikiSprawdzenia& uwagi = P().Hydraulika()->Uwagi;
+        QVERIFY(!uwagi.empty());
+        QCOMPARE(P().Lista->count(), bezHydrauliki + 1 + static_cast<int>(uwagi.size()));
+        QCOMPARE(P().Lista->item(bezHydrauliki)->text(), QString("Hydraulika"));
+        QCOMPARE(P().Lista->item(bezHydrauliki + 1)->text().toStdString(), uwagi.front().Opis);
+        P().Wybierz(bezHydrauliki + 1);
+        QCOMPARE(F().DANE_pgcDane->currentIndex(), 6); // its segment on "Odcinki"
+        P().Wybierz(bezHydrauliki);                    // the heading chooses nothing
+        // Saved with the profile, gone with the step's undo.
+        dialogi.plik = Plik("hydraulika.wgf").toStdString();
+        F().MENU_Plik_ZapiszJako->trigger();
+        QVERIFY(Bajty(Plik("hydraulika.wgf")).contains("\r\nhydraulika.przeplyw= 1.25"));
+        F().MENU_Edycja_Cofnij->trigger();
+        QVERIFY(!CzytajParametryHydrauliki(F().Dokument.Rozszerzenia));
+        QCOMPARE(P().Lista->count(), bezHydrauliki);
+        // The next crossing's form starts from what was confirmed last.
+        QSettings ustawienia;
+        QCOMPARE(WczytajDomyslnaHydraulike(ustawienia).Medium, TMedium::Kanal);
     }
 
     void rodPlanShownAndSavedAsCsv() {

@@ -3,6 +3,7 @@
 #include "files/Profil.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
+#include "model/Hydraulika.h"
 #include "model/PlanZerdzi.h"
 #include "tests/model/ProfilSprawdzenia.h"
 
@@ -293,6 +294,52 @@ TEST_F(Cli, CheckAndPlanRefuseBadValuesAndUnreadableFiles) {
         EXPECT_EQ(w.wyjscie, "");
     }
     EXPECT_FALSE(fs::exists(*this / "p.csv"));
+}
+
+// hydraulika: the profile's parameters, the options over them, text and JSON, exit codes.
+TEST_F(Cli, HydraulicsOfTheBoreAsDesigned) {
+    // A bore that goes down and comes up: for a gravity sewer a siphon.
+    TDokument d = testy::ProfilKorytowy();
+    TParametryHydrauliki h;
+    h.Przeplyw = 0.01;
+    ZapiszParametryHydrauliki(h, d.Rozszerzenia);
+    ZapiszProfil(d, *this / "u.wgf");
+    const std::string u = (*this / "u.wgf").string();
+    Wynik w = Uruchom({"hydraulika", u});
+    EXPECT_EQ(w.kod, 3) << w.bledy;
+    for (const char* s : {"Medium: kanał grawitacyjny", "Przepływ obliczeniowy: 10,0 l/s",
+                          "średnica wewnętrzna 163,6 mm", "błąd: Przeciwspadek od", "przewiert działa jak syfon"})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
+    // As a pressure main it carries the flow; the options override the profile's values.
+    w = Uruchom({"hydraulika", u, "--json", "--medium", "wodociag", "--przeplyw", "20", "--hazen-williams", "140"});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    for (const char* s : {"{\"parametry\": {\"medium\": \"wodociag\", \"przeplyw_l_s\": 20,",
+                          "\"hazen_williams\": 140", "\"rura\": {\"srednica_zewnetrzna_mm\": 200, \"scianka_mm\": 18.2, "
+                          "\"srednica_wewnetrzna_mm\": 163.6}",
+                          "\"odcinki\": [{\"numer\": 1, \"dlugosc_m\": 20, \"spadek_proc\": ",
+                          "\"wyniki\": {\"spadek_min_proc\": null, ", "\"napelnienie\": null, \"predkosc_m_s\": 0.951",
+                          "\"uwagi\": []}"})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
+    // A falling straight bore: the sewer's results, a finding in the findings' own form.
+    ZapiszProfil(testy::ProfilProbny({{60, 0.5729, 0.5729}}, 100.0, "PE100 SDR11", 0.315), *this / "s.wgf");
+    w = Uruchom({"hydraulika", (*this / "s.wgf").string(), "--json", "--przeplyw", "500"});
+    EXPECT_EQ(w.kod, 3) << w.bledy;
+    for (const char* s : {"\"spadek_min_proc\": 0.999", "\"predkosc_pelna_m_s\": ", "\"napelnienie\": null",
+                          "{\"regula\": \"przepustowosc\", \"poziom\": \"blad\", \"odcinek\": null, "})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
+    w = Uruchom({"hydraulika", (*this / "s.wgf").string(), "--przeplyw", "20"});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    EXPECT_NE(w.wyjscie.find("napełnienie h/D = "), std::string::npos) << w.wyjscie;
+
+    for (const auto& a : std::vector<std::vector<std::string>>{{"hydraulika", u, "--medium", "gaz"},
+                                                              {"hydraulika", u, "--przeplyw", "dużo"},
+                                                              {"hydraulika", u, "--kierunek", "w górę"},
+                                                              {"hydraulika"}}) {
+        w = Uruchom(a);
+        EXPECT_EQ(w.kod, 2) << testing::PrintToString(a);
+    }
+    w = Uruchom({"hydraulika", (*this / "nie_ma.wgf").string()});
+    EXPECT_EQ(w.kod, 1);
 }
 
 TEST_F(Cli, PlanWritesTheRodTableForASpreadsheet) {

@@ -92,6 +92,29 @@ TEST(RaportSprawdzenia, PathThatMissesTheExitIsAnError) {
     EXPECT_NE(t.find("Błędy: 1, ostrzeżenia: 0, informacje: 0"), std::string::npos) << t;
 }
 
+// The pipe's hydraulics on a page of their own after the rest: inputs and results, the
+// slopes, the part-full table and the hydraulic findings.
+TEST(RaportSprawdzenia, HydraulicsPageAfterTheRest) {
+    TDokument d = ProfilProbny({{60, 0.5729, 0.5729}}, 100.0, "PE100 SDR11", 0.315);
+    TParametryHydrauliki h;
+    h.Przeplyw = 0.2; // more than the pipe carries
+    ZapiszParametryHydrauliki(h, d.Rozszerzenia);
+    const TParametrySprawdzenia p;
+    const std::optional<TWynikHydrauliki> w = HydraulikaProfilu(d, p);
+    ASSERT_TRUE(w);
+    const std::vector<GGrafika> bez = StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), MiernikTestowy());
+    const std::vector<GGrafika> z = StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), MiernikTestowy(), &*w);
+    ASSERT_EQ(z.size(), bez.size() + 1);
+    const std::string t = Tekst(z.back());
+    for (const std::string& s : {std::string("Hydraulika rury"), std::string("średnica wewnętrzna 257,8 mm"),
+                                 std::string("Spadek [%]"), std::string("h/D"), std::string("Q/Qp"),
+                                 w->Uwagi.front().Opis})
+        EXPECT_NE(t.find(s), std::string::npos) << s;
+    EXPECT_EQ(w->Uwagi.front().Regula, TRegula::Przepustowosc);
+    // Without parameters the profile has no hydraulics to report.
+    EXPECT_FALSE(HydraulikaProfilu(ProfilKorytowy(), p));
+}
+
 TEST(NakladkaSprawdzenia, MarksLieOverTheirRangesInTheFindingsColours) {
     TDokument d = ProfilKorytowy(); // scale 1:500: 20 units a metre, from x = 650
     d.PoziomPorownawczy = 90.0;

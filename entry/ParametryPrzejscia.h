@@ -1,0 +1,15 @@
+#pragma once
+// Parameters of later features that belong to one crossing and travel with its profile
+// (the file's trailing section): set as steps of the history, like any other change.
+
+#include "entry/Kontekst.h"
+#include "model/Hydraulika.h"
+
+namespace wg {
+
+inline constexpr const char* NazwaKrokuHydrauliki = "zmiana danych hydrauliki";
+
+// The pipe's hydraulic parameters, one step. Refused (message, false) without a profile.
+bool UstawParametryHydrauliki(TKontekst& k, const TParametryHydrauliki& p);
+
+} // namespace wg

@@ -83,6 +83,12 @@ TOknoHydrauliki::TOknoHydrauliki(QWidget* rodzic) : QDialog(rodzic) {
                          0, 200.0, "");
     HazenWilliams->setSpecialValueText("nie (Colebrook–White)");
     formularz->addRow("Hazen–Williams C:", HazenWilliams);
+    Od = Pole(this, "HYDR_edtOd", "Początek odcinka przepływu w metrach od punktu wejścia", 1, 1e7, " m");
+    formularz->addRow("Przepływ od:", Od);
+    Do = Pole(this, "HYDR_edtDo", "Koniec odcinka przepływu w metrach od punktu wejścia, 0 – cały przewiert", 1, 1e7,
+              " m");
+    Do->setSpecialValueText("do końca przewiertu");
+    formularz->addRow("Przepływ do:", Do);
     uklad->addLayout(formularz);
     auto* przyciski = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     przyciski->button(QDialogButtonBox::Ok)->setText("Zapisz");
@@ -103,6 +109,8 @@ void TOknoHydrauliki::Pokaz(const TParametryHydrauliki& p) {
     Temperatura->setValue(p.Temperatura);
     Scianka->setValue(p.Scianka * 1000.0);
     HazenWilliams->setValue(p.HazenWilliams);
+    Od->setValue(p.Od);
+    Do->setValue(p.Do);
 }
 
 TParametryHydrauliki TOknoHydrauliki::Parametry() const {
@@ -114,6 +122,8 @@ TParametryHydrauliki TOknoHydrauliki::Parametry() const {
     p.Temperatura = Temperatura->value();
     p.Scianka = Scianka->value() / 1000.0;
     p.HazenWilliams = HazenWilliams->value();
+    p.Od = Od->value();
+    p.Do = Do->value();
     return p;
 }
 

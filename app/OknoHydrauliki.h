@@ -33,6 +33,8 @@ class TOknoHydrauliki : public QDialog {
     QDoubleSpinBox* Temperatura = nullptr;  // °C
     QDoubleSpinBox* Scianka = nullptr;      // mm; 0: from the pipe's type or the PE table
     QDoubleSpinBox* HazenWilliams = nullptr; // 0: Darcy–Weisbach
+    QDoubleSpinBox* Od = nullptr;            // the stretch the flow takes, m; 0–0: the whole bore
+    QDoubleSpinBox* Do = nullptr;
 
   private:
     TParametryHydrauliki podstawa_; // what the fields do not show stays as it was

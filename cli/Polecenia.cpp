@@ -68,7 +68,8 @@ const std::vector<TPolecenie>& Polecenia() {
         {"sprawdz", "sprawdz PROFIL.wgf", OpisSprawdz(), {"--json"}, Sprawdz, OpcjeParametrow()},
         {"plan", "plan PROFIL.wgf WYJŚCIE.csv", OpisPlan(), {}, Plan, OpcjeParametrow()},
         {"hydraulika", "hydraulika PROFIL.wgf", OpisHydraulika(), {"--json"}, Hydraulika,
-         {"--medium", "--przeplyw", "--kierunek", "--k", "--temperatura", "--sciana", "--hazen-williams", "--sdr"}},
+         {"--medium", "--przeplyw", "--kierunek", "--k", "--temperatura", "--sciana", "--hazen-williams", "--sdr", "--od",
+          "--do"}},
         {"teren", "teren PROFIL.wgf DANE.csv|.txt|.xml|.dxf WYJŚCIE.wgf",
          "      Wprowadza rzędne terenu z pliku geodety do profilu i zapisuje go do\n"
          "      WYJŚCIE.wgf. Plik tekstowy: odległość; rzędna istn.; [rzędna proj.], a gdy\n"

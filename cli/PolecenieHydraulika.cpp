@@ -47,6 +47,8 @@ TParametryHydrauliki Parametry(const TWywolanie& w, const TDokument& d) {
     if (w.Wartosc("--temperatura")) p.Temperatura = Liczba(w, "--temperatura", 0.0, 60.0);
     if (w.Wartosc("--sciana")) p.Scianka = Liczba(w, "--sciana", 0.1, 1000.0) / 1000.0;
     if (w.Wartosc("--hazen-williams")) p.HazenWilliams = Liczba(w, "--hazen-williams", 1.0, 200.0);
+    if (w.Wartosc("--od")) p.Od = Liczba(w, "--od", 0.0, 1e7);
+    if (w.Wartosc("--do")) p.Do = Liczba(w, "--do", 0.0, 1e7);
     return p;
 }
 
@@ -120,6 +122,8 @@ const char* OpisHydraulika() {
            "      --sciana MM               grubość ścianki rury w mm (dla PE domyślnie z tabeli)\n"
            "      --hazen-williams C        straty wzorem Hazena–Williamsa ze współczynnikiem C\n"
            "      --sdr N                   SDR rury PE bez oznaczenia SDR w typie (11)\n"
+           "      --od M --do M             odcinek przewiertu, którym płynie przepływ (domyślnie\n"
+           "                                cały, od komory do komory)\n"
            "      --json                    wynik jako JSON\n"
            "      Kod wyjścia 0 – bez błędów, 3 – co najmniej jeden błąd, 1 – nieczytelny plik.\n";
 }

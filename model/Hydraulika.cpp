@@ -433,8 +433,8 @@ std::vector<std::string> LinieHydrauliki(const TWynikHydrauliki& w) {
         l.push_back("Straty liniowe wzorem Hazena–Williamsa, C = " + LiczbaOpisu(p.HazenWilliams, 0));
     else
         l.push_back("Chropowatość k = " + LiczbaOpisu(w.Chropowatosc * 1000.0, 2) + " mm, temperatura wody " +
-                    LiczbaOpisu(p.Temperatura, 1) + " °C, lepkość " + LiczbaOpisu(w.Lepkosc * 1e6, 3) +
-                    "·10⁻⁶ m²/s (Colebrook–White)");
+                    LiczbaOpisu(p.Temperatura, 1) + " °C, lepkość kinematyczna " + LiczbaOpisu(w.Lepkosc * 1e6, 3) +
+                    " mm²/s (Colebrook–White)");
     l.push_back(p.Przeplyw > 0.0 ? "Przepływ obliczeniowy: " + LitrySek(p.Przeplyw) + " l/s"
                                  : std::string("Przepływ obliczeniowy: nie podano"));
     if (kanal) {

@@ -144,6 +144,14 @@ TEST(Hydraulika, CounterSlopeOfASagIsFoundWithItsPondDepth) {
     EXPECT_FALSE(w.Zastoiska[0].Pelne);
     EXPECT_DOUBLE_EQ(w.Zastoiska[0].Od, 0.0);
 
+    // A flow that takes only the falling stretch meets no counter-slope.
+    p = TParametryHydrauliki{};
+    p.Do = 20.0;
+    w = ObliczHydraulike(d, p, 11.0);
+    EXPECT_TRUE(w.Zastoiska.empty());
+    ASSERT_EQ(w.Odcinki.size(), 1u);
+    EXPECT_NEAR(w.Odcinki[0].Spadek, std::tan(2.0 * KatNaRadiany), 1e-12);
+
     // A straight bore with a fall has none; its slope is checked against the minimum.
     const TDokument prosty = ProfilProbny({{50, 0.1, 0.1}}, 100.0, "PE100 SDR11", 0.315);
     w = ObliczHydraulike(prosty, TParametryHydrauliki{}, 11.0);

@@ -105,6 +105,20 @@ inline constexpr const char* KomunikatHydrOdpowietrzenie =
     "przewidź odpowietrzenie";
 inline constexpr const char* KomunikatHydrBrakScianki =
     "Nieznana grubość ścianki rury „…”: podaj ją w parametrach hydrauliki albo w typie rury (np. „323,9x8”)";
+// Pullback of the pipe ("…" filled in order).
+inline constexpr const char* KomunikatWciaganieWytrzymalosc =
+    "Siła wciągania (… kN z oporem hydrokinetycznym) przekracza wytrzymałość rury na rozciąganie (… kN)";
+inline constexpr const char* KomunikatWciaganieZapadanie =
+    "Ciśnienie zewnętrzne w najgłębszym punkcie osi (… m od punktu wejścia) wynosi … kPa, więcej niż "
+    "dopuszczalne ze względu na zgniecenie rury … kPa";
+inline constexpr const char* KomunikatWciaganieWiertnica =
+    "Siła wciągania … kN razy współczynnik bezpieczeństwa … przekracza siłę uciągu wiertnicy … kN";
+inline constexpr const char* KomunikatWciaganieOdksztalcenie =
+    "Odkształcenie gięcia rury w najciaśniejszym łuku wynosi … % (odcinek …, promień … m)";
+inline constexpr const char* KomunikatWciaganieBalast =
+    "Pusta rura wypływa w płuczce (wypór … N/m): wypełniona wodą wymaga siły … kN";
+inline constexpr const char* KomunikatWciaganieTylkoPE =
+    "Siła wciągania jest liczona tylko dla rur PE; dla rury „…” program jej nie podaje";
 // Parts of the sentences above (the pipe in the radius messages, the reasons of wrong settings).
 inline constexpr const char* TekstRuryPe = "rury PE SDR …";
 inline constexpr const char* TekstRuryPeKsztaltka = "rury PE z kształtką w łuku";
@@ -344,6 +358,18 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                                   "powietrze i zmniejsza przepływ. Przewidź zawór odpowietrzający albo zmień oś."},
     {KomunikatHydrBrakScianki, "Dla rur innych niż PE program nie zna grubości ścianki. Wpisz ją w oknie parametrów "
                                "hydrauliki albo w typie rury jako „średnica x ścianka”."},
+    {KomunikatWciaganieWytrzymalosc, "Rura zerwie się lub trwale odkształci przy wciąganiu. Zmniejsz siłę (balast, "
+                                     "krótszy przewiert, mniejsze tarcie) albo wybierz rurę o grubszej ściance."},
+    {KomunikatWciaganieZapadanie, "Płuczka w głębokim otworze może zgnieść rurę. Balastuj rurę wodą albo wybierz "
+                                  "rurę o grubszej ściance (mniejsze SDR)."},
+    {KomunikatWciaganieWiertnica, "Wiertnica o podanej sile uciągu nie wciągnie rury z wymaganym zapasem. Wybierz "
+                                  "większą wiertnicę albo zmniejsz siłę wciągania."},
+    {KomunikatWciaganieOdksztalcenie, "Informacja o największym odkształceniu gięcia rury (średnica / (2 × promień)) "
+                                      "przy przejściu przez łuk."},
+    {KomunikatWciaganieBalast, "Pusta rura jest lżejsza od płuczki i ociera o strop otworu; balast wodą zmniejsza "
+                               "siłę wciągania do podanej wartości."},
+    {KomunikatWciaganieTylkoPE, "Metoda obliczeń siły wciągania i naprężeń dotyczy rur PE; dla rur stalowych i "
+                                "innych program nie podaje wartości."},
     {KomunikatBrakUwag, "Sprawdzenie nie znalazło błędów, ostrzeżeń ani informacji."},
     {KomunikatBrakOdcinkowDoSprawdzenia, "Wprowadź odcinki przewiertu, aby sprawdzić projekt."},
     {KomunikatPodsumowanieSprawdzenia, "Liczba uwag każdego rodzaju znalezionych przez sprawdzenie."},

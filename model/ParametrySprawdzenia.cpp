@@ -56,6 +56,12 @@ const char* KluczReguly(TRegula r) {
     case TRegula::SpadekMinimalny: return "spadek_minimalny";
     case TRegula::Przeciwspadek: return "przeciwspadek";
     case TRegula::Odpowietrzenie: return "odpowietrzenie";
+    case TRegula::WytrzymaloscRury: return "wytrzymalosc_rury";
+    case TRegula::Zapadanie: return "zapadanie";
+    case TRegula::Wiertnica: return "wiertnica";
+    case TRegula::OdksztalcenieGiecia: return "odksztalcenie";
+    case TRegula::Balast: return "balast";
+    case TRegula::MetodaPE: return "metoda_pe";
     }
     return "";
 }

@@ -70,6 +70,13 @@ enum class TRegula {
     SpadekMinimalny,
     Przeciwspadek,
     Odpowietrzenie,
+    // Pullback of the pipe.
+    WytrzymaloscRury,
+    Zapadanie,
+    Wiertnica,
+    OdksztalcenieGiecia,
+    Balast,
+    MetodaPE,
 };
 
 enum class TPoziom { Blad, Ostrzezenie, Informacja };

@@ -70,6 +70,9 @@ const std::vector<TPolecenie>& Polecenia() {
         {"hydraulika", "hydraulika PROFIL.wgf", OpisHydraulika(), {"--json"}, Hydraulika,
          {"--medium", "--przeplyw", "--kierunek", "--k", "--temperatura", "--sciana", "--hazen-williams", "--sdr", "--od",
           "--do"}},
+        {"sila", "sila PROFIL.wgf", OpisSila(), {"--json", "--balast", "--oslona"}, Sila,
+         {"--plyn", "--tarcie-grunt", "--tarcie-otwor", "--dlugosc-na-gruncie", "--wiertnica", "--owalizacja", "--pe",
+          "--sdr", "--zerdz-srednica"}},
         {"teren", "teren PROFIL.wgf DANE.csv|.txt|.xml|.dxf WYJŚCIE.wgf",
          "      Wprowadza rzędne terenu z pliku geodety do profilu i zapisuje go do\n"
          "      WYJŚCIE.wgf. Plik tekstowy: odległość; rzędna istn.; [rzędna proj.], a gdy\n"

@@ -58,6 +58,8 @@ int Teren(const TWywolanie& w);
 int Hydraulika(const TWywolanie& w);
 // The help of the hydraulika subcommand.
 const char* OpisHydraulika();
+int Sila(const TWywolanie& w);
+const char* OpisSila();
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and
 // LANG decides, as the C library would.

@@ -185,6 +185,7 @@ inline constexpr const char* PrzyczynaNieaktualnyUchwyt = "plik sieciowy jest ni
 inline constexpr const char* PrzyczynaCzasOczekiwania = "upłynął czas oczekiwania na urządzenie";
 inline constexpr const char* PrzyczynaNiedostepny = "zasób chwilowo niedostępny";
 inline constexpr const char* PrzyczynaBladSystemu = "błąd systemu nr …";
+inline constexpr const char* PrzyczynaPlikTylkoDoOdczytu = "plik jest tylko do odczytu";
 inline constexpr const char* KomunikatBrakCzcionki =
     "Nie znaleziono czcionki „…” ani zgodnej z nią Liberation Sans Narrow. Zainstaluj pakiet fonts-liberation.";
 inline constexpr const char* KomunikatFontconfig = "Nie można uruchomić fontconfig. …";
@@ -366,7 +367,8 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {PrzyczynaNieKatalog, "Przyczyna: część ścieżki jest plikiem, a nie folderem."},
     {PrzyczynaBrakMiejsca, "Przyczyna: dysk jest pełny; zwolnij miejsce lub zapisz gdzie indziej."},
     {PrzyczynaTylkoDoOdczytu, "Przyczyna: nośnik jest tylko do odczytu; zapisz w innym miejscu."},
-    {PrzyczynaNieZwyklyPlik, "Przyczyna: ścieżka wskazuje urządzenie lub inny obiekt niebędący plikiem."},
+    {PrzyczynaNieZwyklyPlik, "Przyczyna: ścieżka wskazuje urządzenie, potok (FIFO) lub inny obiekt niebędący "
+                             "zwykłym plikiem; program go nie otwiera, by nie czekać bez końca na jego dane."},
     {PrzyczynaPrzydzial, "Przyczyna: wyczerpany przydział miejsca na dysku."},
     {KomunikatBrakCzcionki, "Brak czcionki rysunku; zainstaluj pakiet fonts-liberation."},
     {KomunikatFontconfig, "Biblioteka wyszukiwania czcionek nie działa; sprawdź instalację systemu."},
@@ -420,6 +422,9 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {PrzyczynaCzasOczekiwania, "Przyczyna: dysk sieciowy lub urządzenie nie odpowiada; sprawdź połączenie."},
     {PrzyczynaNiedostepny, "Przyczyna: system chwilowo nie może wykonać operacji; spróbuj ponownie."},
     {PrzyczynaBladSystemu, "Przyczyna: inny błąd zgłoszony przez system operacyjny (podany jego numer)."},
+    {PrzyczynaPlikTylkoDoOdczytu, "Przyczyna: plik docelowy nie ma prawa zapisu. Wiersz poleceń go nie zastępuje; "
+                                  "zdejmij ochronę pliku (np. chmod u+w) albo zapisz pod inną nazwą. Okno pyta, "
+                                  "czy mimo to go zastąpić."},
     {KomunikatWieleDowiazan, "Podawany pod komunikatem „Błąd zapisu do pliku!”: plik docelowy ma więcej niż jedną "
                              "nazwę (dowiązanie twarde), a nowa treść trafiłaby tylko pod jedną z nich. Zapisz profil "
                              "pod inną nazwą albo usuń zbędne dowiązania."},

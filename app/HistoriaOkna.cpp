@@ -5,6 +5,7 @@
 
 #include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
+#include "files/BladPliku.h"
 #include "graphics/Komunikaty.h"
 
 #include <QAction>
@@ -95,7 +96,8 @@ bool TFORMA::ZaproponujOdzyskanie() {
                 if (przywrocono) {
                     // This run's own copy first, then the old one can go.
                     Odzyskiwanie->Zapisz(Stan.Historia.Aktualny(), kopia.NazwaPliku.toStdString());
-                    if (!Odzyskiwanie->Czekaj()) Komunikat(KomunikatBleduOdzyskiwania);
+                    if (!Odzyskiwanie->Czekaj())
+                        Komunikat(KomunikatZPrzyczyna(KomunikatBleduOdzyskiwania, Odzyskiwanie->Przyczyna()));
                     licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();
                 }
                 PokazStan();

@@ -18,6 +18,8 @@ inline constexpr const char* KomunikatBleduOdczytu = "Błąd odczytu pliku!";
 inline constexpr const char* KomunikatBleduZapisu = "Błąd zapisu do pliku!";
 inline constexpr const char* KomunikatBleduOtwarcia = "Błąd otwarcia pliku!";
 inline constexpr const char* KomunikatZlegoFormatu = "Nieprawidłowy format pliku!";
+// The file's path.
+inline constexpr const char* PytanieTylkoDoOdczytu = "Plik „…” jest tylko do odczytu. Czy mimo to go zastąpić?";
 // Terrain import from survey files.
 inline constexpr const char* KomunikatTerenuWiersz = "Nieprawidłowe dane w wierszu … pliku terenu!";
 inline constexpr const char* KomunikatTerenuBrakDanych = "Plik nie zawiera punktów terenu!";
@@ -239,6 +241,10 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                            "wersja pliku pozostaje nienaruszona; zapisz profil w innym miejscu."},
     {KomunikatBleduOtwarcia, "Pliku projektu nie można otworzyć lub odczytać; profil pozostaje bez zmian."},
     {KomunikatZlegoFormatu, "Rozszerzenie lub zawartość pliku nie odpowiada żadnemu z obsługiwanych formatów."},
+    {PytanieTylkoDoOdczytu, "Plik, który zapis lub eksport miałby zastąpić, nie ma prawa zapisu (ktoś go przed zmianą "
+                            "zabezpieczył). „Tak” zastępuje go nową treścią, a plik pozostaje tylko do odczytu; "
+                            "„Nie” (domyślnie) pozostawia go bez zmian i niczego nie zapisuje. Wiersz poleceń "
+                            "takiego pliku nie zastępuje."},
 
     // Unsaved changes, undo and recovery.
     {KomunikatPytanieOZapis, "Profil ma niezapisane zmiany, a polecenie zamknęłoby go. „Zapisz” zapisuje profil "

@@ -95,6 +95,8 @@ inline constexpr const char* KomunikatOpcjaZakres = "wartość „…” opcji �
 inline constexpr const char* KomunikatOpcjaTylkoDla = "opcja … dotyczy tylko pliku …";
 inline constexpr const char* KomunikatOpcjaWymaga = "opcja … wymaga opcji …";
 inline constexpr const char* KomunikatObrazZaDuzy = "Obraz miałby … × … pikseli – zmniejsz rozdzielczość!";
+inline constexpr const char* KomunikatObrazSvgZaDuzy =
+    "Rysunek jest za duży na obraz SVG (… × … pikseli) – wyeksportuj go do pliku PDF lub DXF!";
 inline constexpr const char* KomunikatObrazBezQt = "Ta wersja programu nie zapisuje obrazów SVG ani PNG!";
 inline constexpr const char* KomunikatBleduWydruku = "Nie można rozpocząć wydruku na wybranej drukarce!";
 inline constexpr const char* StatusEksportArkuszy = "Rysunek został wyeksportowany do pliku PDF na … arkuszach!";
@@ -445,6 +447,9 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                              "dla PNG); zmień rozszerzenie pliku albo usuń opcję."},
     {KomunikatOpcjaWymaga, "Opcje --pionowo, --zakladka i --dopasuj opisują arkusze, więc wymagają też --arkusz."},
     {KomunikatObrazZaDuzy, "Rysunek w wybranej rozdzielczości dałby zbyt duży obraz; zmniejsz wartość --dpi."},
+    {KomunikatObrazSvgZaDuzy, "Rysunek jest dłuższy lub wyższy, niż obraz SVG w skali rzeczywistej może pomieścić "
+                              "(obraz SVG nie ma rozdzielczości do zmniejszenia). Wyeksportuj go do PDF (także na "
+                              "arkuszach) lub DXF."},
     {KomunikatObrazBezQt, "Program zbudowano bez biblioteki Qt, więc obrazów nie da się zapisać; użyj PDF lub DXF."},
     {KomunikatBleduWydruku, "Drukarka jest niedostępna albo odrzuciła zadanie. Sprawdź drukarkę lub wydrukuj do "
                             "pliku PDF."},

@@ -97,6 +97,9 @@ inline constexpr const char* KomunikatOpcjaWymaga = "opcja … wymaga opcji …"
 inline constexpr const char* KomunikatObrazZaDuzy = "Obraz miałby … × … pikseli – zmniejsz rozdzielczość!";
 inline constexpr const char* KomunikatObrazSvgZaDuzy =
     "Rysunek jest za duży na obraz SVG (… × … pikseli) – wyeksportuj go do pliku PDF lub DXF!";
+// The value, the option, the path's length, the most rods, the shortest rod.
+inline constexpr const char* KomunikatZerdzZaKrotka =
+    "wartość „…” opcji … jest za mała: przewiert o długości … m wymagałby ponad … żerdzi; podaj co najmniej … m";
 inline constexpr const char* KomunikatObrazBezQt = "Ta wersja programu nie zapisuje obrazów SVG ani PNG!";
 inline constexpr const char* KomunikatBleduWydruku = "Nie można rozpocząć wydruku na wybranej drukarce!";
 inline constexpr const char* StatusEksportArkuszy = "Rysunek został wyeksportowany do pliku PDF na … arkuszach!";
@@ -450,6 +453,9 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatObrazSvgZaDuzy, "Rysunek jest dłuższy lub wyższy, niż obraz SVG w skali rzeczywistej może pomieścić "
                               "(obraz SVG nie ma rozdzielczości do zmniejszenia). Wyeksportuj go do PDF (także na "
                               "arkuszach) lub DXF."},
+    {KomunikatZerdzZaKrotka, "wiertograf-cli: plan żerdzi ma najwyżej 100 000 wierszy, więc tak krótkie żerdzie nie "
+                             "mieszczą się w nim dla tego przewiertu. Podaj długość żerdzi (--zerdz) nie mniejszą "
+                             "niż wskazana."},
     {KomunikatObrazBezQt, "Program zbudowano bez biblioteki Qt, więc obrazów nie da się zapisać; użyj PDF lub DXF."},
     {KomunikatBleduWydruku, "Drukarka jest niedostępna albo odrzuciła zadanie. Sprawdź drukarkę lub wydrukuj do "
                             "pliku PDF."},

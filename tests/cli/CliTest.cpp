@@ -279,6 +279,31 @@ TEST_F(Cli, CheckAndPlanRefuseBadValuesAndUnreadableFiles) {
     EXPECT_FALSE(fs::exists(*this / "p.csv"));
 }
 
+// A rod so short that the plan would need more rows than it holds is refused by name;
+// the plan does not take a longer rod without a word.
+TEST_F(Cli, ARodTooShortForThePlanIsRefusedNamingTheOption) {
+    ZapiszProfil(testy::ProfilKorytowy(), *this / "p.wgf"); // 80.6 m along the path
+    const std::string p = (*this / "p.wgf").string();
+    const std::string komunikat = "wartość „1e-9” opcji --zerdz jest za mała: przewiert o długości 80,6 m wymagałby "
+                                  "ponad 100000 żerdzi; podaj co najmniej 0,01 m";
+    for (const auto& a : std::vector<std::vector<std::string>>{
+             {"plan", p, (*this / "p.csv").string(), "--zerdz", "1e-9"},
+             {"eksportuj", p, (*this / "p.pdf").string(), "--sprawdzenie", "--zerdz=1e-9"},
+         }) {
+        Wynik w = Uruchom(a);
+        EXPECT_EQ(w.kod, 2) << testing::PrintToString(a);
+        EXPECT_NE(w.bledy.find(komunikat), std::string::npos) << w.bledy;
+    }
+    EXPECT_FALSE(fs::exists(*this / "p.csv"));
+    EXPECT_FALSE(fs::exists(*this / "p.pdf"));
+    // The length it offers is taken.
+    Wynik w = Uruchom({"plan", p, (*this / "p.csv").string(), "--zerdz", "0,01"});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    const std::string csv = Bajty(*this / "p.csv");
+    const double droga = 40.0 + 40.0 / std::cos(10.0 * KatNaRadiany);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + static_cast<long>(std::floor(droga / 0.01)) + 1);
+}
+
 // An output the user made read-only is left as it was: the tool has nobody to ask.
 TEST_F(Cli, AReadOnlyOutputIsRefusedAndKept) {
     ZapiszProfil(testy::ProfilKorytowy(), *this / "p.wgf");

@@ -3,6 +3,8 @@
 #include "app/Forma.h"
 #include "app/PanelSprawdzenia.h"
 
+#include "entry/KomendyPlikow.h"
+
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportDxf.h"
@@ -42,6 +44,11 @@ void TFORMA::Eksportuj(bool pdf) {
         OdswiezWidok();
         return;
     }
+    const std::optional<TOpcjeZapisu> opcje = ZgodaNaZapis(*this, *plik);
+    if (!opcje) {
+        OdswiezWidok();
+        return;
+    }
     std::vector<const GGrafika*> listy = {&Dokument.GrafikaProfilu};
     if (pdf ? Stan.Tabelka.EksportujDoPDF : Stan.Tabelka.EksportujDoDXF) {
         // The title block as the view shows it, or at its default place.
@@ -60,12 +67,12 @@ void TFORMA::Eksportuj(bool pdf) {
                 else if (!Sprawdzenie || !Sprawdzenie->ZapiszPdfZRaportem(tresc, listy, miernik_.SciezkaCzcionki()))
                     ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki()); // without the check report
             },
-            KomunikatBleduZapisu);
+            KomunikatBleduZapisu, *opcje);
         Status(0, pdf ? StatusEksportPdf : StatusEksportDxf);
         if (!uwaga.empty()) Komunikat(uwaga);
     } catch (const std::exception& b) {
         // A write fault or an unreadable font file; the earlier file stays as it was.
-        Komunikat(b.what());
+        Komunikat(KomunikatBledu(b));
     }
     OdswiezWidok();
 }

@@ -66,9 +66,14 @@ std::string ObrazRysunku(const std::vector<const GGrafika*>& listy, TFormatObraz
     const TPolozenieObrazu p = PolozenieObrazu(GraniceEksportu(listy));
     const double k = format == TFormatObrazu::Png && dpi > 0 ? dpi / DpiWidoku : 1.0;
     const double szer = std::ceil(p.Szerokosc * k), wys = std::ceil(p.Wysokosc * k);
-    if (szer > NajwiekszyBok || wys > NajwiekszyBok || szer * wys > NajwiecejPikseli)
-        throw std::runtime_error(
-            TekstKomunikatu(KomunikatObrazZaDuzy, {std::to_string(int64_t(szer)), std::to_string(int64_t(wys))}));
+    const std::string wymiary[] = {std::to_string(int64_t(szer)), std::to_string(int64_t(wys))};
+    // An SVG has no resolution to lower and holds no pixels: only its sides are bounded.
+    if (format == TFormatObrazu::Svg) {
+        if (szer > NajwiekszyBok || wys > NajwiekszyBok)
+            throw std::runtime_error(TekstKomunikatu(KomunikatObrazSvgZaDuzy, {wymiary[0], wymiary[1]}));
+    } else if (szer > NajwiekszyBok || wys > NajwiekszyBok || szer * wys > NajwiecejPikseli) {
+        throw std::runtime_error(TekstKomunikatu(KomunikatObrazZaDuzy, {wymiary[0], wymiary[1]}));
+    }
 
     QBuffer bufor;
     bufor.open(QIODevice::WriteOnly);
@@ -87,9 +92,7 @@ std::string ObrazRysunku(const std::vector<const GGrafika*>& listy, TFormatObraz
         malarz.end();
     } else {
         QImage obraz(int(szer), int(wys), QImage::Format_RGB32);
-        if (obraz.isNull())
-            throw std::runtime_error(
-                TekstKomunikatu(KomunikatObrazZaDuzy, {std::to_string(int64_t(szer)), std::to_string(int64_t(wys))}));
+        if (obraz.isNull()) throw std::runtime_error(TekstKomunikatu(KomunikatObrazZaDuzy, {wymiary[0], wymiary[1]}));
         // The view's 96 dpi while painting, as the window's picture has it.
         obraz.setDotsPerMeterX(3780);
         obraz.setDotsPerMeterY(3780);

@@ -5,6 +5,7 @@
 
 #include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
+#include "files/BladPliku.h"
 #include "graphics/Komunikaty.h"
 
 #include <QAction>
@@ -106,7 +107,7 @@ bool TFORMA::PrzywrocKopie(const TOdzyskiwanie::TKopia& kopia, bool& usunieta) {
             TOdzyskiwanie::UsunKopie(kopia);
             usunieta = true;
         } else {
-            Komunikat(KomunikatBleduOdzyskiwania);
+            Komunikat(KomunikatZPrzyczyna(KomunikatBleduOdzyskiwania, Odzyskiwanie->Przyczyna()));
         }
         licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();
     }

@@ -85,23 +85,29 @@ TOdzyskiwanie::~TOdzyskiwanie() { Czekaj(); }
 bool TOdzyskiwanie::Zapisz(TMigawka migawka, const std::string& nazwaPliku) {
     if (!migawka || porzucony_) return false;
     if (zapis_.valid() && zapis_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    if (zapis_.valid()) zapis_.get();
+    if (zapis_.valid()) Czekaj();
     zapisany_ = migawka;
     maKopie_ = true;
     const QDateTime czas = QDateTime::currentDateTime();
     zapis_ = std::async(std::launch::async, [migawka = std::move(migawka), profil = plikProfilu_.toStdString(),
-                                             opis = plikOpisu_, czas, nazwaPliku] {
+                                             opis = plikOpisu_, czas, nazwaPliku]() -> std::optional<std::string> {
         try {
             ZapiszProfil(*migawka, profil);
-        } catch (const BladPliku&) {
-            return false;
+        } catch (const BladPliku& b) {
+            return b.Szczegoly();
         }
-        return ZapiszOpis(opis, czas, nazwaPliku);
+        if (!ZapiszOpis(opis, czas, nazwaPliku)) return opis.toStdString();
+        return std::nullopt;
     });
     return true;
 }
 
-bool TOdzyskiwanie::Czekaj() { return zapis_.valid() ? zapis_.get() : true; }
+bool TOdzyskiwanie::Czekaj() {
+    if (!zapis_.valid()) return true;
+    const std::optional<std::string> blad = zapis_.get();
+    przyczyna_ = blad.value_or(std::string());
+    return !blad;
+}
 
 void TOdzyskiwanie::Usun() {
     Czekaj();

@@ -14,6 +14,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class TOdzyskiwanie {
     bool Zapisz(TMigawka migawka, const std::string& nazwaPliku);
     // Waits for a write in progress; false when the last write failed.
     bool Czekaj();
+    // Why the last write waited for failed: the file and the system's reason, in Polish.
+    const std::string& Przyczyna() const { return przyczyna_; }
     // Removes this program's copy (after a save, "Nowy profil", a normal exit).
     void Usun();
     bool MaKopie() const { return maKopie_; }
@@ -68,7 +71,8 @@ class TOdzyskiwanie {
     QString plikProfilu_;
     QString plikOpisu_;
     std::unique_ptr<QLockFile> blokada_;
-    std::future<bool> zapis_;
+    std::future<std::optional<std::string>> zapis_; // the failure's details, if any
+    std::string przyczyna_;
     TMigawka zapisany_;
     bool maKopie_ = false;
     bool porzucony_ = false;

@@ -1,6 +1,8 @@
 #include "app/OknoPlanuZerdzi.h"
 
+#include "entry/KomendyPlikow.h"
 #include "entry/Uzytkownik.h"
+#include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "graphics/Komunikaty.h"
 #include "model/Liczby.h"
@@ -15,8 +17,8 @@
 
 namespace wg {
 
-TOknoPlanuZerdzi::TOknoPlanuZerdzi(TWyborPliku wybor, TKomunikat komunikat, QWidget* rodzic)
-    : QDialog(rodzic), wybor_(std::move(wybor)), komunikat_(std::move(komunikat)) {
+TOknoPlanuZerdzi::TOknoPlanuZerdzi(IUzytkownik& uzytkownik, QWidget* rodzic)
+    : QDialog(rodzic), uzytkownik_(uzytkownik) {
     setObjectName("PlanZerdzi");
     setWindowTitle("Plan żerdzi");
     setAccessibleName("Plan żerdzi");
@@ -73,12 +75,14 @@ void TOknoPlanuZerdzi::ZapiszCsv() {
     okno.Tytul = "Zapisz plan żerdzi";
     okno.Filtr = "Pliki CSV (*.csv)|*.CSV";
     okno.DomyslneRozszerzenie = "csv";
-    const std::optional<std::string> plik = wybor_ ? wybor_(okno) : std::nullopt;
+    const std::optional<std::string> plik = uzytkownik_.WybierzPlik(okno);
     if (!plik) return;
+    const std::optional<TOpcjeZapisu> opcje = ZgodaNaZapis(uzytkownik_, *plik);
+    if (!opcje) return;
     try {
-        ZapiszPlik(*plik, PlanZerdziCsv(plan_), KomunikatBleduZapisu);
+        ZapiszPlik(*plik, PlanZerdziCsv(plan_), KomunikatBleduZapisu, *opcje);
     } catch (const std::exception& b) {
-        if (komunikat_) komunikat_(b.what());
+        uzytkownik_.Komunikat(KomunikatBledu(b));
     }
 }
 

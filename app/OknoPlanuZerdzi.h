@@ -5,25 +5,21 @@
 
 #include <QDialog>
 
-#include <functional>
-#include <optional>
-#include <string>
 
 class QLabel;
 class QTableWidget;
 
 namespace wg {
 
-struct TOknoPliku;
+class IUzytkownik;
 
 class TOknoPlanuZerdzi : public QDialog {
     Q_OBJECT
 
   public:
-    using TWyborPliku = std::function<std::optional<std::string>(const TOknoPliku&)>;
-    using TKomunikat = std::function<void(const std::string&)>;
-
-    TOknoPlanuZerdzi(TWyborPliku wybor, TKomunikat komunikat, QWidget* rodzic);
+    // The file dialog, the question about a read-only file and the messages go through
+    // `uzytkownik` (the main window).
+    TOknoPlanuZerdzi(IUzytkownik& uzytkownik, QWidget* rodzic);
     // The table of a plan made with the given rod radius.
     void Pokaz(const std::vector<TWierszPlanu>& plan, double promienZerdzi);
     const std::vector<TWierszPlanu>& Plan() const { return plan_; }
@@ -36,8 +32,7 @@ class TOknoPlanuZerdzi : public QDialog {
   private:
     std::vector<TWierszPlanu> plan_;
     QLabel* opis_ = nullptr;
-    TWyborPliku wybor_;
-    TKomunikat komunikat_;
+    IUzytkownik& uzytkownik_;
 };
 
 } // namespace wg

@@ -238,8 +238,7 @@ void TPanelSprawdzenia::Wybierz(int wiersz) {
 
 void TPanelSprawdzenia::PokazPlan() {
     if (!OknoPlanu) {
-        OknoPlanu = new TOknoPlanuZerdzi([this](const TOknoPliku& o) { return forma_.WybierzPlik(o); },
-                                         [this](const std::string& t) { forma_.Komunikat(t); }, &forma_);
+        OknoPlanu = new TOknoPlanuZerdzi(forma_, &forma_);
     }
     OknoPlanu->Pokaz(PlanZerdzi(forma_.Dokument, parametry_), parametry_.PromienZerdzi);
     OknoPlanu->show();

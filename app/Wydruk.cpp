@@ -7,7 +7,9 @@
 #include "app/Forma.h"
 #include "app/PanelSprawdzenia.h"
 
+#include "entry/KomendyPlikow.h"
 #include "entry/TabelkaOpisowa.h"
+#include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportArkuszy.h"
 #include "graphics/Komunikaty.h"
@@ -152,7 +154,7 @@ void TFORMA::MENU_Plik_DrukujClick() {
         const int n = DrukujArkusze(drukarka);
         Status(0, TekstKomunikatu(StatusWydruku, {std::to_string(n)}));
     } catch (const std::exception& b) {
-        Komunikat(b.what());
+        Komunikat(KomunikatBledu(b));
     }
     OdswiezWidok();
 }
@@ -168,7 +170,7 @@ void TFORMA::MENU_Plik_PodgladClick() {
         try {
             DrukujArkusze(*p);
         } catch (const std::exception& b) {
-            blad = b.what();
+            blad = KomunikatBledu(b);
         }
     });
     if (!blad.empty()) Komunikat(blad);
@@ -191,6 +193,11 @@ void TFORMA::MENU_Plik_EksportujArkuszeClick() {
         OdswiezWidok();
         return;
     }
+    const std::optional<TOpcjeZapisu> opcje = ZgodaNaZapis(*this, *plik);
+    if (!opcje) {
+        OdswiezWidok();
+        return;
+    }
     try {
         const std::vector<const GGrafika*> listy = ListyDoWydruku();
         const TUkladArkuszy uklad = UkladArkuszy(GraniceEksportu(listy), u);
@@ -206,11 +213,11 @@ void TFORMA::MENU_Plik_EksportujArkuszeClick() {
         }
         ZapiszPlikZeStrumienia(
             *plik, [&](std::ostream& tresc) { ZapiszArkuszePDF(tresc, listy, uklad, dane, miernik_); },
-            KomunikatBleduZapisu);
+            KomunikatBleduZapisu, *opcje);
         Status(0, TekstKomunikatu(StatusEksportArkuszy, {std::to_string(uklad.Arkusze.size())}));
     } catch (const std::exception& b) {
         // The earlier file stays as it was.
-        Komunikat(b.what());
+        Komunikat(KomunikatBledu(b));
     }
     OdswiezWidok();
 }
@@ -236,12 +243,17 @@ void TFORMA::MENU_Plik_EksportujObrazClick() {
         return;
     }
     const bool svg = rozszerzenie == ".svg";
+    const std::optional<TOpcjeZapisu> opcje = ZgodaNaZapis(*this, *plik);
+    if (!opcje) {
+        OdswiezWidok();
+        return;
+    }
     try {
         const std::string obraz = ObrazRysunku(ListyDoWydruku(), svg ? TFormatObrazu::Svg : TFormatObrazu::Png);
-        ZapiszPlik(*plik, obraz, KomunikatBleduZapisu);
+        ZapiszPlik(*plik, obraz, KomunikatBleduZapisu, *opcje);
         Status(0, TekstKomunikatu(StatusEksportObrazu, {svg ? "SVG" : "PNG"}));
     } catch (const std::exception& b) {
-        Komunikat(b.what());
+        Komunikat(KomunikatBledu(b));
     }
     OdswiezWidok();
 }

@@ -3,6 +3,7 @@
 #include "app/Dialogi.h"
 #include "app/Forma.h"
 #include "app/Zasoby.h"
+#include "files/BladPliku.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -25,7 +26,7 @@ class TAplikacja : public QApplication {
         try {
             return QApplication::notify(odbiorca, e);
         } catch (const std::exception& b) {
-            QMessageBox::critical(activeWindow(), TytulProgramu, QString::fromUtf8(b.what()));
+            QMessageBox::critical(activeWindow(), TytulProgramu, QString::fromStdString(wg::KomunikatBledu(b)));
         }
         return false;
     }

@@ -2,8 +2,10 @@
 
 #include "graphics/Komunikaty.h"
 #include "model/Liczby.h"
+#include "model/PlanZerdzi.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wg::cli {
 
@@ -105,6 +107,17 @@ TParametrySprawdzenia ParametryZOpcji(const TWywolanie& w) {
     const std::string blad = BladParametrow(p);
     if (!blad.empty()) throw BladUzycia(TekstKomunikatu(KomunikatBledneParametry, {blad}));
     return p;
+}
+
+void SprawdzDlugoscZerdzi(const TWywolanie& w, const TDokument& d, const TParametrySprawdzenia& p) {
+    const std::string* v = w.Wartosc("--zerdz");
+    const double najkrotsza = NajkrotszaZerdz(d);
+    if (!v || !(p.DlugoscZerdzi < najkrotsza)) return;
+    // The shortest length offered is rounded up to a centimetre, so that it is taken.
+    const double podaj = std::ceil(najkrotsza * 100.0) / 100.0;
+    throw BladUzycia(TekstKomunikatu(KomunikatZerdzZaKrotka,
+                                     {*v, "--zerdz", FormatujLiczbe(najkrotsza * MaksWierszyPlanu, 1, ','),
+                                      FormatujLiczbe(MaksWierszyPlanu, 0, ','), FormatujLiczbe(podaj, 2, ',')}));
 }
 
 } // namespace wg::cli

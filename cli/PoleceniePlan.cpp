@@ -20,6 +20,7 @@ int Plan(const TWywolanie& w) {
     const TParametrySprawdzenia p = ParametryZOpcji(w);
     TDokument d;
     ZaladujProfil(w.Pozycyjne[0], d);
+    SprawdzDlugoscZerdzi(w, d, p);
     const std::vector<TWierszPlanu> plan = PlanZerdzi(d, p);
     ZapiszPlik(w.Pozycyjne[1], PlanZerdziCsv(plan), KomunikatBleduZapisu);
     const auto ponad = std::count_if(plan.begin(), plan.end(), [](const TWierszPlanu& r) { return r.ZaDuzaZmiana; });

@@ -6,6 +6,7 @@
 // file that fails leaves the previous profile as it was.
 
 #include "entry/Kontekst.h"
+#include "files/BladPliku.h"
 #include "files/Projekty.h"
 #include "graphics/Komunikaty.h"
 
@@ -16,11 +17,6 @@ namespace wg {
 // The whole command: question, file dialog, reading, replay. Returns true when a
 // profile was imported.
 bool MENU_Plik_ImportujClick(TKontekst& k);
-
-// A message with its reason on the line under it (the reason may be empty).
-inline std::string KomunikatZPrzyczyna(const std::string& komunikat, const std::string& przyczyna) {
-    return przyczyna.empty() ? komunikat : komunikat + "\n" + przyczyna;
-}
 
 // Imports a project already read. Returns false (and changes nothing) when the
 // project cannot make a profile, with the reason in *przyczyna; the caller reports it.

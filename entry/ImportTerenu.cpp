@@ -155,7 +155,7 @@ bool MENU_Plik_ImportujTerenClick(TKontekst& k, const FunkcjaDialoguTerenu& dial
     try {
         dane = WczytajDaneTerenu(*plik);
     } catch (const BladPliku& b) {
-        k.Uzytkownik.Komunikat(b.what());
+        k.Uzytkownik.Komunikat(KomunikatZPrzyczyna(b.what(), b.Szczegoly()));
         return false;
     }
     const std::optional<TWyborTerenu> wybor = dialog(dane, *plik, k.Dokument.Odcinki.front().Dlugosc);

@@ -99,10 +99,12 @@ void OdswiezPanel(TKontekst& k, bool zachowaj) {
 }
 
 bool Zapisz(TKontekst& k, const std::string& plik) {
+    const std::optional<TOpcjeZapisu> opcje = ZgodaNaZapis(k.Uzytkownik, plik);
+    if (!opcje) return false;
     try {
-        ZapiszProfil(k.Dokument, plik);
+        ZapiszProfil(k.Dokument, plik, *opcje);
     } catch (const BladPliku& b) {
-        k.Uzytkownik.Komunikat(b.what());
+        k.Uzytkownik.Komunikat(KomunikatZPrzyczyna(b.what(), b.Szczegoly()));
         return false;
     }
     k.Pliki.NazwaPliku = plik;
@@ -129,6 +131,15 @@ std::string KatalogPliku(const std::string& plik) {
     std::string s = p.string();
     if (s.empty() || s.back() != std::filesystem::path::preferred_separator) s += std::filesystem::path::preferred_separator;
     return s;
+}
+
+std::optional<TOpcjeZapisu> ZgodaNaZapis(IUzytkownik& u, const std::string& plik) {
+    TOpcjeZapisu opcje;
+    if (PlikTylkoDoOdczytu(plik)) {
+        if (!u.Pytanie(TekstKomunikatu(PytanieTylkoDoOdczytu, {plik}))) return std::nullopt;
+        opcje.ZastapTylkoDoOdczytu = true;
+    }
+    return opcje;
 }
 
 void OdswiezDanePanelu(TKontekst& k, bool zachowajPolozenie) {
@@ -194,10 +205,10 @@ bool OtworzProfil(TKontekst& k, const std::string& plik) {
     try {
         // The loader swaps the document in only when the whole file was read.
         k.Pliki.WersjaPliku = ZaladujProfil(plik, k.Dokument);
-    } catch (const BladPliku&) {
+    } catch (const BladPliku& b) {
         // The profile and its file name stay: a later save must not go to the file that failed.
         k.Pliki.WersjaPliku = WersjaPliku::Brak;
-        k.Uzytkownik.Komunikat(KomunikatBleduOdczytu);
+        k.Uzytkownik.Komunikat(KomunikatZPrzyczyna(b.what(), b.Szczegoly()));
         return false;
     }
     k.Pliki.NazwaPliku = plik;
@@ -219,7 +230,7 @@ bool OtworzOdzyskany(TKontekst& k, const std::string& kopia, const std::string& 
     try {
         k.Pliki.WersjaPliku = ZaladujProfil(kopia, k.Dokument);
     } catch (const BladPliku& b) {
-        k.Uzytkownik.Komunikat(b.PelnyOpis());
+        k.Uzytkownik.Komunikat(KomunikatZPrzyczyna(b.what(), b.Szczegoly()));
         return false;
     }
     k.Pliki.Nazwany = !nazwaPliku.empty();

@@ -4,8 +4,10 @@
 // panel, the scale bar and the caption after a file has been opened.
 
 #include "entry/Kontekst.h"
+#include "files/OperacjePlikowe.h"
 #include "graphics/Komunikaty.h"
 
+#include <optional>
 #include <string>
 
 namespace wg {
@@ -49,5 +51,10 @@ int PozycjaSkaliPionowej(int skala);
 
 // The folder of a file, with the trailing separator.
 std::string KatalogPliku(const std::string& plik);
+
+// How a save to `plik` may go: a file the user made read-only is replaced only when they
+// answer "Tak" to the question ("Nie" is preselected). Nothing when they refuse, and the
+// save is then not made.
+std::optional<TOpcjeZapisu> ZgodaNaZapis(IUzytkownik& u, const std::string& plik);
 
 } // namespace wg

@@ -77,7 +77,7 @@ void Dodajopisprofilu1Click(TKontekst& k) {
             // Not placed: the picture had no title block to leave out.
             k.Tabelka.TrybEdycji = false;
             ZakonczKrok(k, NazwaKrokuTabelki);
-            k.Uzytkownik.Komunikat(std::string(b.what()) + " (" + plik.string() + ")");
+            k.Uzytkownik.Komunikat(KomunikatZPrzyczyna(b.what(), b.Szczegoly()));
             return;
         }
         UstawTabelkeDomyslna(t, z);
@@ -140,12 +140,14 @@ void ControlMouseUp_Tabelka(TKontekst& k) {
 void But_TabelkaZapiszClick(TKontekst& k) {
     if (const std::optional<std::string> plik = k.Uzytkownik.WybierzPlik(OknoTabelki(k, true))) {
         k.Tabelka.PlikTabelki = *plik;
-        try {
-            ZapiszTbl(k.Dokument.Tabelka, *plik);
-            k.Uzytkownik.Status(0, StatusTabelkaZapisana);
-            k.Tabelka.OstatniKatalogTabelki = KatalogPliku(*plik);
-        } catch (const BladPliku& b) {
-            k.Uzytkownik.Komunikat(b.what());
+        if (const std::optional<TOpcjeZapisu> opcje = ZgodaNaZapis(k.Uzytkownik, *plik)) {
+            try {
+                ZapiszTbl(k.Dokument.Tabelka, *plik, *opcje);
+                k.Uzytkownik.Status(0, StatusTabelkaZapisana);
+                k.Tabelka.OstatniKatalogTabelki = KatalogPliku(*plik);
+            } catch (const BladPliku& b) {
+                k.Uzytkownik.Komunikat(KomunikatZPrzyczyna(b.what(), b.Szczegoly()));
+            }
         }
     }
     k.Uzytkownik.Odswiez();
@@ -158,7 +160,7 @@ void But_TabelkaOtworzClick(TKontekst& k) {
         try {
             UstawTabelkeZTbl(k.Dokument.Tabelka, WczytajTbl(*plik));
         } catch (const BladPliku& b) {
-            k.Uzytkownik.Komunikat(b.what());
+            k.Uzytkownik.Komunikat(KomunikatZPrzyczyna(b.what(), b.Szczegoly()));
         }
     }
     k.Uzytkownik.Odswiez();

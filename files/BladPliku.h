@@ -21,4 +21,17 @@ class BladPliku : public std::runtime_error {
     std::string szczegoly_;
 };
 
+// A message with its reason on the line under it (the reason may be empty): how the
+// window shows what the command line puts in brackets.
+inline std::string KomunikatZPrzyczyna(const std::string& komunikat, const std::string& przyczyna) {
+    return przyczyna.empty() ? komunikat : komunikat + "\n" + przyczyna;
+}
+
+// What the window shows for a failure: a file error with its details under the message,
+// any other error as it is.
+inline std::string KomunikatBledu(const std::exception& b) {
+    if (const auto* p = dynamic_cast<const BladPliku*>(&b)) return KomunikatZPrzyczyna(p->what(), p->Szczegoly());
+    return b.what();
+}
+
 } // namespace wg

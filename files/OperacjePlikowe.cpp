@@ -2,10 +2,12 @@
 
 #include "BladPliku.h"
 #include "graphics/Komunikaty.h"
+#include "graphics/OdczytPliku.h"
 
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -78,15 +80,46 @@ int CelDowiazan(const fs::path& sciezka, fs::path& cel) {
     return ELOOP;
 }
 
-// Temporaries that have a name are ".wg-PID-N.tmp" with the process id in ten digits:
-// a short name of fixed length, so any valid target name leaves room for it.
-constexpr const char* PrzedrostekTymczasowego = ".wg-";
-constexpr const char* PrzyrostekTymczasowego = ".tmp";
+// The start time of a process in clock ticks after boot (field 22 of /proc/PID/stat), or
+// 0 when it cannot be read. With the process id it tells one run of a process from a
+// later one that got the same id.
+unsigned long long StartProcesu(long pid) {
+    char sciezka[32];
+    std::snprintf(sciezka, sizeof sciezka, "/proc/%ld/stat", pid);
+    const int fd = ::open(sciezka, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    char bufor[1024];
+    ssize_t n;
+    do n = ::read(fd, bufor, sizeof bufor);
+    while (n < 0 && errno == EINTR);
+    ::close(fd);
+    if (n <= 0) return 0;
+    const std::string_view s(bufor, static_cast<size_t>(n));
+    // The fields from the third on follow the program's name in brackets, which may
+    // hold blanks and brackets itself.
+    size_t p = s.rfind(')');
+    if (p == std::string_view::npos) return 0;
+    p += 2;
+    for (int pole = 3; pole < 22 && p < s.size(); ++pole) {
+        p = s.find(' ', p);
+        if (p == std::string_view::npos) return 0;
+        ++p;
+    }
+    unsigned long long start = 0;
+    if (p >= s.size() || std::from_chars(s.data() + p, s.data() + s.size(), start).ec != std::errc()) return 0;
+    return start;
+}
 
-std::string NazwaTymczasowa(unsigned numer) {
-    char bufor[32];
-    std::snprintf(bufor, sizeof bufor, "%s%010ld-%04u%s", PrzedrostekTymczasowego, static_cast<long>(::getpid()),
-                  numer % 10000, PrzyrostekTymczasowego);
+// Temporaries that have a name are ".wg-PID-START-N.tmp": the process id in ten digits,
+// its start time in twenty and a counter in four. A short name of fixed length, so any
+// valid target name leaves room for it, and one no user would give a file.
+constexpr std::string_view PrzedrostekTymczasowego = ".wg-";
+constexpr std::string_view PrzyrostekTymczasowego = ".tmp";
+constexpr size_t DlugoscTymczasowego = 44;
+
+std::string NazwaTymczasowa(long pid, unsigned long long start, unsigned numer) {
+    char bufor[64];
+    std::snprintf(bufor, sizeof bufor, ".wg-%010ld-%020llu-%04u.tmp", pid, start, numer % 10000);
     return bufor;
 }
 
@@ -94,35 +127,37 @@ bool Cyfry(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The process id in the name of a temporary of a save, or 0 when the name is not one:
-// ".wg-PID-N.tmp", and ".NAME.tmp-PID-N" of earlier versions.
-long ProcesTymczasowego(std::string_view n) {
-    if (n.size() == 23 && n.substr(0, 4) == PrzedrostekTymczasowego && n.substr(19) == PrzyrostekTymczasowego &&
-        n[14] == '-' && Cyfry(n.substr(4, 10)) && Cyfry(n.substr(15, 4)))
-        return std::stol(std::string(n.substr(4, 10)));
-    if (n.size() > 1 && n[0] == '.') {
-        const size_t t = n.rfind(".tmp-");
-        if (t != std::string_view::npos && t > 1) {
-            const std::string_view reszta = n.substr(t + 5);
-            const size_t kreska = reszta.find('-');
-            if (kreska != std::string_view::npos && Cyfry(reszta.substr(0, kreska)) && kreska <= 10 &&
-                Cyfry(reszta.substr(kreska + 1)))
-                return std::stol(std::string(reszta.substr(0, kreska)));
-        }
-    }
-    return 0;
+// The process and its start time in the name of a temporary of a save; false when the
+// name is not one.
+bool ProcesTymczasowego(std::string_view n, long& pid, unsigned long long& start) {
+    if (n.size() != DlugoscTymczasowego || n.substr(0, 4) != PrzedrostekTymczasowego ||
+        n.substr(40) != PrzyrostekTymczasowego || n[14] != '-' || n[35] != '-' || !Cyfry(n.substr(4, 10)) ||
+        !Cyfry(n.substr(15, 20)) || !Cyfry(n.substr(36, 4)))
+        return false;
+    return std::from_chars(n.data() + 4, n.data() + 14, pid).ec == std::errc() &&
+           std::from_chars(n.data() + 15, n.data() + 35, start).ec == std::errc();
 }
 
 // Removes the temporaries that saves of processes no longer running left in a folder
-// (a save killed half-way). A file of a live process is never touched.
-void UsunPorzuconeTymczasowe(const fs::path& katalog) {
+// (a save killed half-way). Only names this program gives are looked at, and a file is
+// removed only when the process named in it has ended: its id is free, or taken by a
+// process that started at another time. A file of a live save is never touched, nor one
+// whose process cannot be told apart. The names of earlier versions (".wg-PID-N.tmp",
+// ".NAME.tmp-PID-N") carried no start time, so they could be a user's own files: they stay.
+void UsunPorzuconeTymczasowe(const fs::path& katalog, unsigned long long mojStart) {
     DIR* d = ::opendir(katalog.empty() ? "." : katalog.c_str());
     if (!d) return;
     const long ja = static_cast<long>(::getpid());
     while (const dirent* w = ::readdir(d)) {
-        const long pid = ProcesTymczasowego(w->d_name);
-        if (pid <= 0 || pid == ja || pid > 0x7FFFFFFF) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        long pid = 0;
+        unsigned long long start = 0;
+        if (!ProcesTymczasowego(w->d_name, pid, start) || pid <= 0 || pid > 0x7FFFFFFF) continue;
+        if (pid == ja && start == mojStart) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) {
+            // The id is in use: the file is left only when that process is its maker.
+            const unsigned long long teraz = StartProcesu(pid);
+            if (start == 0 || teraz == 0 || teraz == start) continue;
+        }
         (void)::unlinkat(::dirfd(d), w->d_name, 0);
     }
     ::closedir(d);
@@ -132,12 +167,13 @@ void UsunPorzuconeTymczasowe(const fs::path& katalog) {
 
 TPlikDoOdczytu::TPlikDoOdczytu(const fs::path& sciezka, std::string komunikat)
     : sciezka_(sciezka), komunikat_(std::move(komunikat)) {
-    fd_ = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    // A folder, a device or a pipe is no profile (a pipe could keep the open waiting for
+    // ever, and /dev/zero would never end).
+    fd_ = OtworzZwyklyPlik(sciezka.c_str());
     if (fd_ < 0) Zglos(komunikat_, sciezka_, errno);
-    // A folder, a device or a pipe is no profile (and /dev/zero would never end).
     struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        int blad = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (::fstat(fd_, &st) != 0) {
+        const int blad = errno;
         ::close(fd_);
         Zglos(komunikat_, sciezka_, blad);
     }
@@ -182,11 +218,19 @@ std::string WczytajPlik(const fs::path& sciezka, const std::string& komunikat, c
 
 namespace {
 
+std::atomic<unsigned> licznikTymczasowych{0};
+
+// A file the user made read-only (see PlikTylkoDoOdczytu); st is the file's.
+bool TylkoDoOdczytu(const fs::path& plik, const struct stat& st) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(plik.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+}
+
 // A save in progress: the temporary file is open from construction; Zakoncz puts it in
 // place of the target. Any failure, and a destruction before Zakoncz, removes it.
 class TZapisAtomowy {
   public:
-    TZapisAtomowy(const fs::path& sciezka, const std::string& komunikat, const FunkcjaZapisu& zapis);
+    TZapisAtomowy(const fs::path& sciezka, const std::string& komunikat, const TOpcjeZapisu& opcje);
     ~TZapisAtomowy();
     TZapisAtomowy(const TZapisAtomowy&) = delete;
     TZapisAtomowy& operator=(const TZapisAtomowy&) = delete;
@@ -196,9 +240,11 @@ class TZapisAtomowy {
 
   private:
     [[noreturn]] void Porzuc(int blad);
+    std::string NastepnaNazwa() const { return NazwaTymczasowa(::getpid(), start_, licznikTymczasowych++); }
 
     const std::string& komunikat_;
     const FunkcjaZapisu& zapis_;
+    unsigned long long start_ = 0; // of this process, for the names of its temporaries
     fs::path cel_;
     fs::path katalog_;
     fs::path tymczasowy_;
@@ -206,10 +252,8 @@ class TZapisAtomowy {
     bool bezNazwy_ = false;
 };
 
-std::atomic<unsigned> licznikTymczasowych{0};
-
-TZapisAtomowy::TZapisAtomowy(const fs::path& sciezka, const std::string& komunikat, const FunkcjaZapisu& zapis)
-    : komunikat_(komunikat), zapis_(zapis) {
+TZapisAtomowy::TZapisAtomowy(const fs::path& sciezka, const std::string& komunikat, const TOpcjeZapisu& opcje)
+    : komunikat_(komunikat), zapis_(opcje.Zapis), start_(StartProcesu(::getpid())) {
     // Through a link the file it points to is replaced (or created), not the link.
     if (int blad = CelDowiazan(sciezka, cel_); blad != 0) Zglos(komunikat, sciezka, blad);
     struct stat st {};
@@ -221,10 +265,12 @@ TZapisAtomowy::TZapisAtomowy(const fs::path& sciezka, const std::string& komunik
     // A new file in place of one with several names would part it from its other names,
     // which would keep the old content: such a file is refused, not half-updated.
     if (istnieje && st.st_nlink > 1) throw BladPliku(komunikat, cel_.string() + ": " + KomunikatWieleDowiazan);
+    if (istnieje && !opcje.ZastapTylkoDoOdczytu && TylkoDoOdczytu(cel_, st))
+        throw BladPliku(komunikat, cel_.string() + ": " + PrzyczynaPlikTylkoDoOdczytu);
 
     katalog_ = cel_.parent_path();
     const char* nazwaKatalogu = katalog_.empty() ? "." : katalog_.c_str();
-    UsunPorzuconeTymczasowe(katalog_);
+    UsunPorzuconeTymczasowe(katalog_, start_);
 
     // Unnamed where the file system allows it: a killed save then leaves nothing behind.
     // It gets a (short) name only just before the rename.
@@ -233,7 +279,7 @@ TZapisAtomowy::TZapisAtomowy(const fs::path& sciezka, const std::string& komunik
     bezNazwy_ = fd_ >= 0;
     if (!bezNazwy_) {
         for (int proba = 0; proba < 100 && fd_ < 0; ++proba) {
-            tymczasowy_ = katalog_ / NazwaTymczasowa(licznikTymczasowych++);
+            tymczasowy_ = katalog_ / NastepnaNazwa();
             fd_ = ::open(tymczasowy_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
@@ -282,7 +328,7 @@ void TZapisAtomowy::Zakoncz() {
         const std::string uchwyt = "/proc/self/fd/" + std::to_string(fd_);
         int wynik = -1;
         for (int proba = 0; proba < 100 && wynik != 0; ++proba) {
-            tymczasowy_ = katalog_ / NazwaTymczasowa(licznikTymczasowych++);
+            tymczasowy_ = katalog_ / NastepnaNazwa();
             wynik = ::linkat(AT_FDCWD, uchwyt.c_str(), AT_FDCWD, tymczasowy_.c_str(), AT_SYMLINK_FOLLOW);
             if (wynik != 0 && errno != EEXIST) break;
         }
@@ -308,16 +354,27 @@ void TZapisAtomowy::Zakoncz() {
 
 } // namespace
 
+bool PlikTylkoDoOdczytu(const fs::path& sciezka) {
+    fs::path cel;
+    if (CelDowiazan(sciezka, cel) != 0) return false;
+    struct stat st {};
+    return ::stat(cel.c_str(), &st) == 0 && S_ISREG(st.st_mode) && TylkoDoOdczytu(cel, st);
+}
+
+std::string NazwaPlikuTymczasowego(unsigned numer) {
+    return NazwaTymczasowa(::getpid(), StartProcesu(::getpid()), numer);
+}
+
 void ZapiszPlik(const fs::path& sciezka, std::string_view tresc, const std::string& komunikat,
-                const FunkcjaZapisu& zapis) {
-    TZapisAtomowy z(sciezka, komunikat, zapis);
+                const TOpcjeZapisu& opcje) {
+    TZapisAtomowy z(sciezka, komunikat, opcje);
     z.Dopisz(tresc);
     z.Zakoncz();
 }
 
 void ZapiszPlikStrumieniowo(const fs::path& sciezka, const FunkcjaTresci& tresc, const std::string& komunikat,
-                            const FunkcjaZapisu& zapis) {
-    TZapisAtomowy z(sciezka, komunikat, zapis);
+                            const TOpcjeZapisu& opcje) {
+    TZapisAtomowy z(sciezka, komunikat, opcje);
     tresc([&](std::string_view kawalek) { z.Dopisz(kawalek); });
     z.Zakoncz();
 }
@@ -368,7 +425,7 @@ class TBuforDopisywania : public std::streambuf {
 } // namespace
 
 void ZapiszPlikZeStrumienia(const fs::path& sciezka, const std::function<void(std::ostream&)>& pisz,
-                            const std::string& komunikat, const FunkcjaZapisu& zapis) {
+                            const std::string& komunikat, const TOpcjeZapisu& opcje) {
     ZapiszPlikStrumieniowo(
         sciezka,
         [&](const std::function<void(std::string_view)>& dopisz) {
@@ -379,7 +436,7 @@ void ZapiszPlikZeStrumienia(const fs::path& sciezka, const std::function<void(st
             wy.flush();
             bufor.Oproznij();
         },
-        komunikat, zapis);
+        komunikat, opcje);
 }
 
 } // namespace wg

@@ -75,8 +75,8 @@ std::string TekstTbl(const TTabelka& t) {
     return p.Zabierz();
 }
 
-void ZapiszTbl(const TTabelka& t, const std::filesystem::path& sciezka, const FunkcjaZapisu& zapis) {
-    ZapiszPlik(sciezka, TekstTbl(t), KomunikatBleduZapisu, zapis);
+void ZapiszTbl(const TTabelka& t, const std::filesystem::path& sciezka, const TOpcjeZapisu& opcje) {
+    ZapiszPlik(sciezka, TekstTbl(t), KomunikatBleduZapisu, opcje);
 }
 
 } // namespace wg

@@ -42,6 +42,6 @@ void UstawTabelkeZTbl(TTabelka& t, const TTabelkaZPliku& z);
 
 std::string TekstTbl(const TTabelka& t);
 // Throws BladPliku("Błąd zapisu do pliku!"); an earlier file stays intact.
-void ZapiszTbl(const TTabelka& t, const std::filesystem::path& sciezka, const FunkcjaZapisu& zapis = {});
+void ZapiszTbl(const TTabelka& t, const std::filesystem::path& sciezka, const TOpcjeZapisu& opcje = {});
 
 } // namespace wg

@@ -397,7 +397,7 @@ std::string TekstProfilu(const TDokument& d) {
     return p.Zabierz();
 }
 
-void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, const FunkcjaZapisu& zapis) {
+void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, const TOpcjeZapisu& opcje) {
     ZapiszPlikStrumieniowo(
         sciezka,
         [&](const std::function<void(std::string_view)>& dopisz) {
@@ -405,7 +405,7 @@ void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, cons
             PiszProfil(d, p);
             p.Oproznij();
         },
-        KomunikatBleduZapisu, zapis);
+        KomunikatBleduZapisu, opcje);
 }
 
 int CzytajProfil(std::string_view tresc, TDokument& d) {

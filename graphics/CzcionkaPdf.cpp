@@ -1,6 +1,7 @@
 #include "CzcionkaPdf.h"
 
 #include "MiernikTekstu.h"
+#include "OdczytPliku.h"
 #include "Utf8.h"
 #include "graphics/Komunikaty.h"
 
@@ -14,7 +15,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <locale>
 #include <mutex>
@@ -194,9 +194,8 @@ struct TDaneCzcionki {
 
 std::shared_ptr<TDaneCzcionki> WczytajCzcionke(const std::string& sciezka) {
     auto d = std::make_shared<TDaneCzcionki>();
-    std::ifstream we(sciezka, std::ios::binary);
-    if (!we) throw BladCzcionki(TekstKomunikatu(KomunikatOdczytCzcionki, {sciezka}));
-    d->plik.assign(std::istreambuf_iterator<char>(we), std::istreambuf_iterator<char>());
+    if (!WczytajZwyklyPlik(sciezka.c_str(), d->plik))
+        throw BladCzcionki(TekstKomunikatu(KomunikatOdczytCzcionki, {sciezka}));
     if (FT_Init_FreeType(&d->biblioteka) != 0) throw BladCzcionki(KomunikatFreeType);
     if (FT_New_Memory_Face(d->biblioteka, reinterpret_cast<const FT_Byte*>(d->plik.data()),
                            static_cast<FT_Long>(d->plik.size()), 0, &d->kroj) != 0)

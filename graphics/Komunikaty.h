@@ -18,6 +18,8 @@ inline constexpr const char* KomunikatBleduOdczytu = "Błąd odczytu pliku!";
 inline constexpr const char* KomunikatBleduZapisu = "Błąd zapisu do pliku!";
 inline constexpr const char* KomunikatBleduOtwarcia = "Błąd otwarcia pliku!";
 inline constexpr const char* KomunikatZlegoFormatu = "Nieprawidłowy format pliku!";
+// The file's path.
+inline constexpr const char* PytanieTylkoDoOdczytu = "Plik „…” jest tylko do odczytu. Czy mimo to go zastąpić?";
 // Terrain import from survey files.
 inline constexpr const char* KomunikatTerenuWiersz = "Nieprawidłowe dane w wierszu … pliku terenu!";
 inline constexpr const char* KomunikatTerenuBrakDanych = "Plik nie zawiera punktów terenu!";
@@ -141,6 +143,11 @@ inline constexpr const char* KomunikatOpcjaZakres = "wartość „…” opcji �
 inline constexpr const char* KomunikatOpcjaTylkoDla = "opcja … dotyczy tylko pliku …";
 inline constexpr const char* KomunikatOpcjaWymaga = "opcja … wymaga opcji …";
 inline constexpr const char* KomunikatObrazZaDuzy = "Obraz miałby … × … pikseli – zmniejsz rozdzielczość!";
+inline constexpr const char* KomunikatObrazSvgZaDuzy =
+    "Rysunek jest za duży na obraz SVG (… × … pikseli) – wyeksportuj go do pliku PDF lub DXF!";
+// The value, the option, the path's length, the most rods, the shortest rod.
+inline constexpr const char* KomunikatZerdzZaKrotka =
+    "wartość „…” opcji … jest za mała: przewiert o długości … m wymagałby ponad … żerdzi; podaj co najmniej … m";
 inline constexpr const char* KomunikatObrazBezQt = "Ta wersja programu nie zapisuje obrazów SVG ani PNG!";
 inline constexpr const char* KomunikatBleduWydruku = "Nie można rozpocząć wydruku na wybranej drukarce!";
 inline constexpr const char* StatusEksportArkuszy = "Rysunek został wyeksportowany do pliku PDF na … arkuszach!";
@@ -235,6 +242,7 @@ inline constexpr const char* PrzyczynaNieaktualnyUchwyt = "plik sieciowy jest ni
 inline constexpr const char* PrzyczynaCzasOczekiwania = "upłynął czas oczekiwania na urządzenie";
 inline constexpr const char* PrzyczynaNiedostepny = "zasób chwilowo niedostępny";
 inline constexpr const char* PrzyczynaBladSystemu = "błąd systemu nr …";
+inline constexpr const char* PrzyczynaPlikTylkoDoOdczytu = "plik jest tylko do odczytu";
 inline constexpr const char* KomunikatBrakCzcionki =
     "Nie znaleziono czcionki „…” ani zgodnej z nią Liberation Sans Narrow. Zainstaluj pakiet fonts-liberation.";
 inline constexpr const char* KomunikatFontconfig = "Nie można uruchomić fontconfig. …";
@@ -289,6 +297,10 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                            "wersja pliku pozostaje nienaruszona; zapisz profil w innym miejscu."},
     {KomunikatBleduOtwarcia, "Pliku projektu nie można otworzyć lub odczytać; profil pozostaje bez zmian."},
     {KomunikatZlegoFormatu, "Rozszerzenie lub zawartość pliku nie odpowiada żadnemu z obsługiwanych formatów."},
+    {PytanieTylkoDoOdczytu, "Plik, który zapis lub eksport miałby zastąpić, nie ma prawa zapisu (ktoś go przed zmianą "
+                            "zabezpieczył). „Tak” zastępuje go nową treścią, a plik pozostaje tylko do odczytu; "
+                            "„Nie” (domyślnie) pozostawia go bez zmian i niczego nie zapisuje. Wiersz poleceń "
+                            "takiego pliku nie zastępuje."},
 
     // Unsaved changes, undo and recovery.
     {KomunikatPytanieOZapis, "Profil ma niezapisane zmiany, a polecenie zamknęłoby go. „Zapisz” zapisuje profil "
@@ -474,7 +486,8 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {PrzyczynaNieKatalog, "Przyczyna: część ścieżki jest plikiem, a nie folderem."},
     {PrzyczynaBrakMiejsca, "Przyczyna: dysk jest pełny; zwolnij miejsce lub zapisz gdzie indziej."},
     {PrzyczynaTylkoDoOdczytu, "Przyczyna: nośnik jest tylko do odczytu; zapisz w innym miejscu."},
-    {PrzyczynaNieZwyklyPlik, "Przyczyna: ścieżka wskazuje urządzenie lub inny obiekt niebędący plikiem."},
+    {PrzyczynaNieZwyklyPlik, "Przyczyna: ścieżka wskazuje urządzenie, potok (FIFO) lub inny obiekt niebędący "
+                             "zwykłym plikiem; program go nie otwiera, by nie czekać bez końca na jego dane."},
     {PrzyczynaPrzydzial, "Przyczyna: wyczerpany przydział miejsca na dysku."},
     {KomunikatBrakCzcionki, "Brak czcionki rysunku; zainstaluj pakiet fonts-liberation."},
     {KomunikatFontconfig, "Biblioteka wyszukiwania czcionek nie działa; sprawdź instalację systemu."},
@@ -530,6 +543,9 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {PrzyczynaCzasOczekiwania, "Przyczyna: dysk sieciowy lub urządzenie nie odpowiada; sprawdź połączenie."},
     {PrzyczynaNiedostepny, "Przyczyna: system chwilowo nie może wykonać operacji; spróbuj ponownie."},
     {PrzyczynaBladSystemu, "Przyczyna: inny błąd zgłoszony przez system operacyjny (podany jego numer)."},
+    {PrzyczynaPlikTylkoDoOdczytu, "Przyczyna: plik docelowy nie ma prawa zapisu. Wiersz poleceń go nie zastępuje; "
+                                  "zdejmij ochronę pliku (np. chmod u+w) albo zapisz pod inną nazwą. Okno pyta, "
+                                  "czy mimo to go zastąpić."},
     {KomunikatWieleDowiazan, "Podawany pod komunikatem „Błąd zapisu do pliku!”: plik docelowy ma więcej niż jedną "
                              "nazwę (dowiązanie twarde), a nowa treść trafiłaby tylko pod jedną z nich. Zapisz profil "
                              "pod inną nazwą albo usuń zbędne dowiązania."},
@@ -544,6 +560,12 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                              "dla PNG); zmień rozszerzenie pliku albo usuń opcję."},
     {KomunikatOpcjaWymaga, "Opcje --pionowo, --zakladka i --dopasuj opisują arkusze, więc wymagają też --arkusz."},
     {KomunikatObrazZaDuzy, "Rysunek w wybranej rozdzielczości dałby zbyt duży obraz; zmniejsz wartość --dpi."},
+    {KomunikatObrazSvgZaDuzy, "Rysunek jest dłuższy lub wyższy, niż obraz SVG w skali rzeczywistej może pomieścić "
+                              "(obraz SVG nie ma rozdzielczości do zmniejszenia). Wyeksportuj go do PDF (także na "
+                              "arkuszach) lub DXF."},
+    {KomunikatZerdzZaKrotka, "wiertograf-cli: plan żerdzi ma najwyżej 100 000 wierszy, więc tak krótkie żerdzie nie "
+                             "mieszczą się w nim dla tego przewiertu. Podaj długość żerdzi (--zerdz) nie mniejszą "
+                             "niż wskazana."},
     {KomunikatObrazBezQt, "Program zbudowano bez biblioteki Qt, więc obrazów nie da się zapisać; użyj PDF lub DXF."},
     {KomunikatBleduWydruku, "Drukarka jest niedostępna albo odrzuciła zadanie. Sprawdź drukarkę lub wydrukuj do "
                             "pliku PDF."},

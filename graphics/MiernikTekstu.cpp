@@ -1,5 +1,6 @@
 #include "MiernikTekstu.h"
 
+#include "OdczytPliku.h"
 #include "Utf8.h"
 #include "graphics/Komunikaty.h"
 
@@ -56,6 +57,7 @@ std::string ZnajdzPlik(const std::string& rodzina, std::string& nazwaRodziny) {
 struct MiernikTekstu::Dane {
     FT_Library biblioteka = nullptr;
     FT_Face kroj = nullptr;
+    std::string plik; // the font file's bytes, which the face reads
     std::string sciezka;
     std::string rodzina;
     int rozmiar = 0; // em size currently set on the face
@@ -101,8 +103,13 @@ struct MiernikTekstu::Dane {
 
 MiernikTekstu::MiernikTekstu(const std::string& rodzina) : d_(std::make_unique<Dane>()) {
     d_->sciezka = ZnajdzPlik(rodzina, d_->rodzina);
+    // Read here rather than by FreeType, which would open a pipe put in the font's place
+    // and wait on it for ever.
+    if (!WczytajZwyklyPlik(d_->sciezka.c_str(), d_->plik))
+        throw BladCzcionki(TekstKomunikatu(KomunikatOtwarcieCzcionki, {d_->sciezka}));
     if (FT_Init_FreeType(&d_->biblioteka) != 0) throw BladCzcionki(KomunikatFreeType);
-    if (FT_New_Face(d_->biblioteka, d_->sciezka.c_str(), 0, &d_->kroj) != 0)
+    if (FT_New_Memory_Face(d_->biblioteka, reinterpret_cast<const FT_Byte*>(d_->plik.data()),
+                           static_cast<FT_Long>(d_->plik.size()), 0, &d_->kroj) != 0)
         throw BladCzcionki(TekstKomunikatu(KomunikatOtwarcieCzcionki, {d_->sciezka}));
 }
 

@@ -9,6 +9,12 @@
 
 namespace wg {
 
+double NajkrotszaZerdz(const TDokument& d) {
+    if (d.Odcinki.size() < 2) return 0.0;
+    const double S = TOsPrzewiertu(d.Odcinki).DlugoscDrogi();
+    return S > 0.0 && std::isfinite(S) ? S / MaksWierszyPlanu : 0.0;
+}
+
 std::vector<TWierszPlanu> PlanZerdzi(const TDokument& d, const TParametrySprawdzenia& p) {
     std::vector<TWierszPlanu> plan;
     if (d.Odcinki.size() < 2) return plan;

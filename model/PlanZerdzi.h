@@ -29,6 +29,10 @@ std::vector<TWierszPlanu> PlanZerdzi(const TDokument& d, const TParametrySprawdz
 
 inline constexpr double MaksWierszyPlanu = 100'000.0;
 
+// The shortest rod the plan of this profile takes as it is: a shorter one would need more
+// rows than the plan holds and is lengthened to this. 0 for a profile without a path.
+double NajkrotszaZerdz(const TDokument& d);
+
 // The header row of the CSV file and the plan as CSV: semicolons, decimal comma, CR LF,
 // UTF-8 with a byte order mark. The rows with a too large change are not marked in the
 // file (the columns are fixed); the report and the window mark them.

@@ -36,6 +36,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wg;
 
@@ -639,6 +641,32 @@ class HistoriaOknaTest : public QObject {
         QCOMPARE(QFileInfo(QString::fromStdString(F().Stan.Pliki.NazwaPliku)).fileName(),
                  QString("mlody.wgf"));
         forma.reset(); // its lock lies in the folder
+    }
+
+    // A left copy that does not read is reported with its reason under the message, as
+    // the command line gives it; a pipe in its place is refused without waiting on it.
+    void kopiaKtoraSieNieWczytujePodajePowod_data() {
+        QTest::addColumn<bool>("potok");
+        QTest::newRow("damaged copy") << false;
+        QTest::newRow("a pipe in place of the copy") << true;
+    }
+    void kopiaKtoraSieNieWczytujePodajePowod() {
+        QFETCH(bool, potok);
+        const QString id = potok ? "profil-1-2" : "profil-1-3";
+        const QString kopia = QDir(odzysk.path()).filePath(id + ".wgf");
+        if (potok)
+            QCOMPARE(::mkfifo(kopia.toLocal8Bit().constData(), 0644), 0);
+        else
+            std::ofstream(kopia.toStdString(), std::ios::binary) << "WIERTOGRAF 9.9\r\n";
+        std::ofstream(QDir(odzysk.path()).filePath(id + ".txt").toStdString()) << "2024-05-06T07:08:09\n\n";
+        dialogi.odpowiedzi = {true};
+        ::alarm(60); // a reader waiting on the pipe ends the test instead of hanging it
+        QVERIFY(!F().ZaproponujOdzyskanie());
+        ::alarm(0);
+        QCOMPARE(dialogi.pytania.size(), 1);
+        const QString powod = potok ? ": to nie jest zwykły plik" : ", nierozpoznany wiersz wersji „WIERTOGRAF 9.9”";
+        QCOMPARE(dialogi.komunikaty, QStringList({"Błąd odczytu pliku!\n" + kopia + powod}));
+        QVERIFY(F().Dokument.Odcinki.empty());
     }
 
     void dziesiatyKrokZapisujeKopie() {

@@ -645,7 +645,9 @@ class OknoTest : public QObject {
         // A file that is not a profile changes nothing.
         const std::size_t odcinki = F().Dokument.Odcinki.size();
         F().OtworzPlik(WG_KATALOG_TESTOW "/app/OknoTest.cpp");
-        QCOMPARE(dialogi.komunikaty, QStringList({"Błąd odczytu pliku!"}));
+        QCOMPARE(dialogi.komunikaty.size(), 1);
+        QVERIFY(dialogi.komunikaty[0].startsWith("Błąd odczytu pliku!\n" WG_KATALOG_TESTOW
+                                                 "/app/OknoTest.cpp, nierozpoznany wiersz wersji „"));
         QCOMPARE(F().Dokument.Odcinki.size(), odcinki);
         QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: profil_21.wgf"));
     }
@@ -680,7 +682,8 @@ class OknoTest : public QObject {
         // A file that cannot be written is reported; cancelling says nothing.
         dialogi.plik = QDir(katalog.path()).filePath("brak/wynik.pdf").toStdString();
         Szukaj<QAction>(qPrintable(polecenie))->trigger();
-        QCOMPARE(dialogi.komunikaty, QStringList({"Błąd zapisu do pliku!"}));
+        QCOMPARE(dialogi.komunikaty, QStringList({"Błąd zapisu do pliku!\n" + QString::fromStdString(*dialogi.plik) +
+                                                  ": plik lub katalog nie istnieje"}));
         dialogi.plik.reset();
         Szukaj<QAction>(qPrintable(polecenie))->trigger();
         QCOMPARE(dialogi.komunikaty.size(), 1);

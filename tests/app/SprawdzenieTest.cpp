@@ -296,7 +296,8 @@ class SprawdzenieTest : public QObject {
         QCOMPARE(Bajty(Plik("plan.csv")).toStdString(), PlanZerdziCsv(plan));
         dialogi.plik = Plik("brak/plan.csv").toStdString();
         QTest::mouseClick(okno->findChild<QPushButton*>("PlanZerdzi_Zapisz"), Qt::LeftButton);
-        QCOMPARE(dialogi.komunikaty, QStringList({"Błąd zapisu do pliku!"}));
+        QCOMPARE(dialogi.komunikaty,
+                 QStringList({"Błąd zapisu do pliku!\n" + Plik("brak/plan.csv") + ": plik lub katalog nie istnieje"}));
     }
 
     void pathThatMissesTheExitIsListedAndShown() {

@@ -254,6 +254,38 @@ class WydrukTest : public QObject {
         QVERIFY2(szerokosc.endsWith("mm"), qPrintable(szerokosc));
         QVERIFY2(std::abs(szerokosc.chopped(2).toDouble() - (g.MaxX - g.MinX + 200) / 10.0) < 1.0, qPrintable(szerokosc));
     }
+
+    // A picture too large is refused with advice that fits its format: an SVG has no
+    // resolution to lower and holds no pixels, so only its sides bound it.
+    void obrazZaDuzyRadziToCoMozliwe() {
+        const auto rysunek = [](double szerokosc, double wysokosc) {
+            GGrafika g;
+            GElement& e = g.DodajElement();
+            e.Typ = TypElementu::Linia;
+            UstawPunkty(e, {{0, 0}, {szerokosc, wysokosc}});
+            WyliczGranice(e);
+            return g;
+        };
+        // 85 000 pixels long: the sides of either format are exceeded.
+        const GGrafika dlugi = rysunek(200000, 1000);
+        for (const TFormatObrazu f : {TFormatObrazu::Svg, TFormatObrazu::Png}) {
+            try {
+                ObrazRysunku({&dlugi}, f);
+                QFAIL("made");
+            } catch (const std::runtime_error& b) {
+                const QString tekst = QString::fromUtf8(b.what());
+                QVERIFY2(tekst.startsWith(f == TFormatObrazu::Svg ? "Rysunek jest za duży na obraz SVG (" : "Obraz miałby "),
+                         qPrintable(tekst));
+                QCOMPARE(tekst.contains("rozdzielczość"), f == TFormatObrazu::Png);
+            }
+        }
+        // 20 000 pixels square: too many pixels for a PNG, a plain SVG.
+        const GGrafika kwadrat = rysunek(47000, 47000);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ObrazRysunku({&kwadrat}, TFormatObrazu::Png));
+        const std::string svg = ObrazRysunku({&kwadrat}, TFormatObrazu::Svg);
+        QVERIFY(svg.find("<svg") != std::string::npos);
+        QVERIFY(svg.size() < 100000);
+    }
 };
 
 QTEST_MAIN(WydrukTest)

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,8 +74,17 @@ class Cli : public ::testing::Test {
         pid_t pid;
         Wynik w;
         if (posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv.data(), envp.data()) == 0) {
+            // A tool that waits for ever (on a pipe) fails the test instead of hanging it.
             int status = 0;
-            waitpid(pid, &status, 0);
+            const auto koniec = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+            pid_t wynik;
+            while ((wynik = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < koniec)
+                usleep(10000);
+            if (wynik == 0) {
+                ADD_FAILURE() << "wiertograf-cli did not end: " << testing::PrintToString(argumenty);
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+            }
             w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         posix_spawn_file_actions_destroy(&akcje);
@@ -340,6 +352,68 @@ TEST_F(Cli, HydraulicsOfTheBoreAsDesigned) {
     }
     w = Uruchom({"hydraulika", (*this / "nie_ma.wgf").string()});
     EXPECT_EQ(w.kod, 1);
+}
+
+// A rod so short that the plan would need more rows than it holds is refused by name;
+// the plan does not take a longer rod without a word.
+TEST_F(Cli, ARodTooShortForThePlanIsRefusedNamingTheOption) {
+    ZapiszProfil(testy::ProfilKorytowy(), *this / "p.wgf"); // 80.6 m along the path
+    const std::string p = (*this / "p.wgf").string();
+    const std::string komunikat = "wartość „1e-9” opcji --zerdz jest za mała: przewiert o długości 80,6 m wymagałby "
+                                  "ponad 100000 żerdzi; podaj co najmniej 0,01 m";
+    for (const auto& a : std::vector<std::vector<std::string>>{
+             {"plan", p, (*this / "p.csv").string(), "--zerdz", "1e-9"},
+             {"eksportuj", p, (*this / "p.pdf").string(), "--sprawdzenie", "--zerdz=1e-9"},
+         }) {
+        Wynik w = Uruchom(a);
+        EXPECT_EQ(w.kod, 2) << testing::PrintToString(a);
+        EXPECT_NE(w.bledy.find(komunikat), std::string::npos) << w.bledy;
+    }
+    EXPECT_FALSE(fs::exists(*this / "p.csv"));
+    EXPECT_FALSE(fs::exists(*this / "p.pdf"));
+    // The length it offers is taken.
+    Wynik w = Uruchom({"plan", p, (*this / "p.csv").string(), "--zerdz", "0,01"});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    const std::string csv = Bajty(*this / "p.csv");
+    const double droga = 40.0 + 40.0 / std::cos(10.0 * KatNaRadiany);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + static_cast<long>(std::floor(droga / 0.01)) + 1);
+}
+
+// An output the user made read-only is left as it was: the tool has nobody to ask.
+TEST_F(Cli, AReadOnlyOutputIsRefusedAndKept) {
+    ZapiszProfil(testy::ProfilKorytowy(), *this / "p.wgf");
+    const std::string p = (*this / "p.wgf").string();
+    for (const char* nazwa : {"w.wgf", "w.pdf", "w.dxf", "w.csv"}) {
+        const fs::path wy = *this / nazwa;
+        std::ofstream(wy) << "chroniony";
+        ASSERT_EQ(::chmod(wy.c_str(), 0444), 0);
+        const bool plan = wy.extension() == ".csv";
+        Wynik w = Uruchom({plan ? "plan" : "eksportuj", p, wy.string()});
+        EXPECT_EQ(w.kod, 1) << nazwa;
+        EXPECT_NE(w.bledy.find("Błąd zapisu do pliku! (" + wy.string() + ": plik jest tylko do odczytu)"),
+                  std::string::npos)
+            << w.bledy;
+        EXPECT_EQ(Bajty(wy), "chroniony");
+    }
+}
+
+// A pipe given as the input is refused at once: the tool would otherwise wait for a writer.
+TEST_F(Cli, APipeAsInputIsRefusedAtOnce) {
+    const fs::path potok = *this / "potok.wgf";
+    ASSERT_EQ(::mkfifo(potok.c_str(), 0644), 0);
+    for (const auto& a : std::vector<std::vector<std::string>>{
+             {"regeneruj", potok.string(), (*this / "w.wgf").string()},
+             {"sprawdz", potok.string()},
+             {"plan", potok.string(), (*this / "w.csv").string()},
+         }) {
+        Wynik w = Uruchom(a);
+        EXPECT_EQ(w.kod, 1) << testing::PrintToString(a);
+        EXPECT_NE(w.bledy.find("Błąd odczytu pliku! (" + potok.string() + ": to nie jest zwykły plik)"),
+                  std::string::npos)
+            << w.bledy;
+    }
+    EXPECT_FALSE(fs::exists(*this / "w.wgf"));
+    EXPECT_FALSE(fs::exists(*this / "w.csv"));
 }
 
 TEST_F(Cli, PlanWritesTheRodTableForASpreadsheet) {

@@ -213,7 +213,9 @@ TEST_F(ImportTerenu, TheCommandReadsTheChosenFileAndEntersWhatTheDialogAccepts) 
     EXPECT_FALSE(MENU_Plik_ImportujTerenClick(k, Dialog(false)));
     u.WybranePliki.push_back(Dane("nie_ma.csv").string());
     EXPECT_FALSE(MENU_Plik_ImportujTerenClick(k, Dialog(true)));
-    EXPECT_EQ(u.Komunikaty, (std::vector<std::string>{KomunikatBleduOtwarcia}));
+    // The reason stands under the message, as the command line gives it.
+    EXPECT_EQ(u.Komunikaty, (std::vector<std::string>{std::string(KomunikatBleduOtwarcia) + "\n" +
+                                                      Dane("nie_ma.csv").string() + ": " + PrzyczynaBrakPliku}));
     EXPECT_EQ(dialogi, 1);
     EXPECT_TRUE(d.Odcinki == przed.Odcinki);
     ASSERT_FALSE(u.Okna.empty());

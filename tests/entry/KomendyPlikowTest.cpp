@@ -1,5 +1,6 @@
 #include "Rejestrator.h"
 
+#include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
 #include "entry/RzedneKolizje.h"
 #include "files/BladPliku.h"
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace wg;
@@ -112,11 +115,65 @@ TEST_F(Pliki, SavingAsksForANameOnceThenWritesToIt) {
     EXPECT_EQ(u.Okna.back().Katalog, katalog.string() + "/");
 }
 
+// A file the user made read-only is replaced only when they say so; "Nie" saves nothing
+// and leaves the profile as unsaved as it was.
+TEST_F(Pliki, AReadOnlyFileIsReplacedOnlyAfterTheQuestion) {
+    ZbudujProfil();
+    const std::string p = Zapisz("chroniony.wgf");
+    ASSERT_TRUE(u.Komunikaty.empty());
+    E(Id::Kolizja)[2] = "300"; // a change: one more collision
+    E(Id::Kolizja)[3] = "96";
+    E(Id::Kolizja)[4] = "35";
+    ASSERT_TRUE(Kliknij(K::btnKolWprowadz));
+    ASSERT_TRUE(ProfilZmieniony(k));
+    const auto bajty = [&] {
+        std::ifstream f(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    const std::string zapisany = bajty();
+    ASSERT_EQ(::chmod(p.c_str(), 0444), 0);
+    const std::string pytanie = "Plik „" + p + "” jest tylko do odczytu. Czy mimo to go zastąpić?";
+
+    u = TRejestrator{};
+    u.Odpowiedzi = {false};
+    EXPECT_FALSE(MENU_Plik_ZapiszClick(k));
+    EXPECT_EQ(u.Pytania, std::vector<std::string>{pytanie});
+    EXPECT_TRUE(u.Komunikaty.empty());
+    EXPECT_TRUE(u.Status_.empty());
+    EXPECT_TRUE(ProfilZmieniony(k));
+    EXPECT_EQ(bajty(), zapisany);
+
+    // "Zapisz jako ..." to the same file asks as well; "Tak" replaces it, which stays read-only.
+    u = TRejestrator{};
+    u.WybranePliki.push_back(p);
+    u.Odpowiedzi = {true};
+    EXPECT_TRUE(MENU_Plik_ZapiszJakoClick(k));
+    EXPECT_EQ(u.Pytania, std::vector<std::string>{pytanie});
+    EXPECT_TRUE(u.Komunikaty.empty());
+    EXPECT_EQ(u.Status_[0], "Profil został zapisany!");
+    EXPECT_FALSE(ProfilZmieniony(k));
+    TDokument wczytany;
+    ZaladujProfil(p, wczytany);
+    EXPECT_EQ(wczytany.Odcinki, d.Odcinki);
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+    // A writable file is saved without a question.
+    u = TRejestrator{};
+    u.WybranePliki.push_back((katalog / "zwykly.wgf").string());
+    EXPECT_TRUE(MENU_Plik_ZapiszJakoClick(k));
+    EXPECT_TRUE(u.Pytania.empty());
+    EXPECT_EQ(u.Status_[0], "Profil został zapisany!");
+}
+
 TEST_F(Pliki, AFailedSaveKeepsTheFolder) {
     ZbudujProfil();
     u.WybranePliki.push_back((katalog / "brak" / "a.wgf").string());
     MENU_Plik_ZapiszJakoClick(k);
-    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatBleduZapisu});
+    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{std::string(KomunikatBleduZapisu) + "\n" +
+                                                     (katalog / "brak" / "a.wgf").string() + ": " +
+                                                     PrzyczynaBrakPliku});
     EXPECT_TRUE(u.Status_.empty());
     EXPECT_TRUE(s.Pliki.OstatniKatalog.empty());
     // The profile does not belong to the file that could not be written.
@@ -218,7 +275,8 @@ TEST_F(Pliki, OpeningWhatDoesNotLoadChangesNothing) {
     std::ofstream(zly) << "WIERTOGRAF 9.9\r\n";
     u.WybranePliki.push_back(zly.string());
     MENU_Plik_OtworzClick(k);
-    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatBleduOdczytu});
+    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{std::string(KomunikatBleduOdczytu) + "\n" + zly.string() +
+                                                     ", nierozpoznany wiersz wersji „WIERTOGRAF 9.9”"});
     EXPECT_EQ(d, przed);
     EXPECT_EQ(s.Panel, panel);
     EXPECT_TRUE(u.Tytul_.empty());
@@ -261,7 +319,8 @@ TEST_F(Pliki, ARecentFileOpensWithoutADialogAfterTheSaveQuestion) {
     // A file that does not load: the message, nothing counted, the profile stays.
     const TDokument przed = d;
     EXPECT_FALSE(OtworzWskazanyPlik(k, (katalog / "brak.wgf").string()));
-    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{KomunikatBleduOdczytu});
+    EXPECT_EQ(u.Komunikaty, std::vector<std::string>{std::string(KomunikatBleduOdczytu) + "\n" +
+                                                     (katalog / "brak.wgf").string() + ": " + PrzyczynaBrakPliku});
     EXPECT_EQ(d, przed);
     EXPECT_EQ(s.Pliki.NazwaPliku, p);
     EXPECT_EQ(s.Pliki.LicznikPlikow, 2u);

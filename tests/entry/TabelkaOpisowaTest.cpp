@@ -2,9 +2,12 @@
 
 #include "entry/KomendyPlikow.h"
 #include "entry/TabelkaOpisowa.h"
+#include "files/PlikTabelki.h"
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace wg;
@@ -218,8 +221,33 @@ TEST_F(Tabelka, TitleBlockFiles) {
     std::ofstream(katalog / "zly.tbl") << "x\r\n";
     u.WybranePliki.push_back((katalog / "zly.tbl").string());
     But_TabelkaOtworzClick(k);
-    EXPECT_EQ(u.Komunikaty.back(), "Błąd odczytu pliku!");
+    EXPECT_EQ(u.Komunikaty.back(), "Błąd odczytu pliku!\n" + (katalog / "zly.tbl").string() + ", wiersz 1: „x” nie jest liczbą");
     EXPECT_EQ(d.Tabelka.Linie, linie);
+}
+
+// A title-block file the user made read-only is replaced only after "Tak".
+TEST_F(Tabelka, AReadOnlyTitleBlockFileIsReplacedOnlyAfterTheQuestion) {
+    UtworzNaglowek();
+    Dodajopisprofilu1Click(k);
+    const std::string plik = (katalog / "chroniona.tbl").string();
+    std::ofstream(plik) << "stara";
+    ASSERT_EQ(::chmod(plik.c_str(), 0444), 0);
+    const auto bajty = [&] {
+        std::ifstream f(plik, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    };
+    for (const bool tak : {false, true}) {
+        SCOPED_TRACE(tak);
+        u = TRejestrator{};
+        u.WybranePliki.push_back(plik);
+        u.Odpowiedzi = {tak};
+        But_TabelkaZapiszClick(k);
+        EXPECT_EQ(u.Pytania, std::vector<std::string>{"Plik „" + plik + "” jest tylko do odczytu. Czy mimo to go zastąpić?"});
+        EXPECT_TRUE(u.Komunikaty.empty());
+        EXPECT_EQ(bajty() == "stara", !tak);
+        EXPECT_EQ(u.Status_.count(0), tak ? 1u : 0u);
+    }
+    EXPECT_EQ(bajty(), TekstTbl(d.Tabelka));
 }
 
 } // namespace

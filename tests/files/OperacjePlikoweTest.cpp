@@ -3,10 +3,14 @@
 
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
+#include "files/DaneTerenu.h"
+#include "files/PlikTabelki.h"
 #include "files/Profil.h"
+#include "files/Projekty.h"
 #include "graphics/Komunikaty.h"
 
 #include "Pomocnicze.h"
+#include "tests/BezZawieszenia.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
@@ -43,11 +48,11 @@ pid_t ZapisZabity(const fs::path& p) {
     if (dziecko == 0) {
         const std::string tresc(1 << 20, 'x');
         try {
-            ZapiszPlik(p, tresc, KomunikatBleduZapisu, [](int fd, const char* dane, size_t) -> long {
-                (void)!::write(fd, dane, 4096);
-                ::raise(SIGKILL);
-                return -1;
-            });
+            ZapiszPlik(p, tresc, KomunikatBleduZapisu, {.Zapis = [](int fd, const char* dane, size_t) -> long {
+                           (void)!::write(fd, dane, 4096);
+                           ::raise(SIGKILL);
+                           return -1;
+                       }});
         } catch (...) {
         }
         ::_exit(0);
@@ -60,7 +65,7 @@ pid_t ZapisZabity(const fs::path& p) {
 
 } // namespace
 
-TEST(OperacjePlikowe, AKilledSaveLeavesNothingAndOldTemporariesOfDeadProcessesGo) {
+TEST(OperacjePlikowe, AKilledSaveLeavesNothingAndOnlyTemporariesOfEndedSavesGo) {
     KatalogRoboczy k;
     const auto plik = k / "profil.wgf";
     Zapisz(plik, "stara treść");
@@ -68,14 +73,44 @@ TEST(OperacjePlikowe, AKilledSaveLeavesNothingAndOldTemporariesOfDeadProcessesGo
     EXPECT_EQ(Bajty(plik), "stara treść");
     // The temporary had no name (where the file system allows it, as here).
     EXPECT_EQ(k.Pliki(), std::vector<std::string>{"profil.wgf"});
-    // Temporaries a save of a dead process left, in the present and in the earlier form
-    // of the name, go at the next save; one of a live process and other files stay.
+
+    // A save killed after its temporary got a name: a process that names one as its saves
+    // do, and ends.
+    int rura[2];
+    ASSERT_EQ(::pipe(rura), 0);
+    const pid_t dziecko = ::fork();
+    if (dziecko == 0) {
+        const std::string nazwa = NazwaPlikuTymczasowego(7);
+        Zapisz(k / nazwa, "porzucony");
+        (void)!::write(rura[1], nazwa.data(), nazwa.size());
+        ::_exit(0);
+    }
+    ::close(rura[1]);
+    char bufor[256];
+    const ssize_t n = ::read(rura[0], bufor, sizeof bufor);
+    ::close(rura[0]);
+    ASSERT_GT(n, 0);
+    const std::string porzucony(bufor, static_cast<size_t>(n));
+    ::waitpid(dziecko, nullptr, 0);
+    ASSERT_TRUE(fs::exists(k / porzucony));
+    // The same name with another start time: its process id is now another process's
+    // (here this one's), so the save that made it has ended too.
+    std::string innyStart = NazwaPlikuTymczasowego(3);
+    const size_t cyfra = innyStart.find('-', innyStart.find('-', 4) + 1) - 1; // the start time's last
+    innyStart[cyfra] = innyStart[cyfra] == '9' ? '8' : static_cast<char>(innyStart[cyfra] + 1);
+    const std::string odchodza[] = {porzucony, innyStart};
+
+    // A live save of this process, and files that only look like temporaries: the names
+    // earlier versions gave (which told nothing of the process's start), a user's own.
     char nazwa[64];
     std::snprintf(nazwa, sizeof nazwa, ".wg-%010d-0007.tmp", static_cast<int>(martwy));
-    const std::string porzucone[] = {nazwa, ".profil.wgf.tmp-" + std::to_string(martwy) + "-3"};
-    std::snprintf(nazwa, sizeof nazwa, ".wg-%010d-0001.tmp", static_cast<int>(::getppid()));
-    const std::string zostaja[] = {nazwa, ".wg-abc.tmp", "notatki.tmp-" + std::to_string(martwy) + "-1"};
-    for (const auto& n : porzucone) Zapisz(k / n, "x");
+    const std::string zostaja[] = {NazwaPlikuTymczasowego(5),
+                                   nazwa,
+                                   ".profil.wgf.tmp-" + std::to_string(martwy) + "-3",
+                                   porzucony + ".kopia",
+                                   ".wg-abc.tmp",
+                                   "notatki.tmp-" + std::to_string(martwy) + "-1"};
+    for (const auto& n : odchodza) Zapisz(k / n, "x");
     for (const auto& n : zostaja) Zapisz(k / n, "x");
     ZapiszPlik(plik, "nowa treść", KomunikatBleduZapisu);
     EXPECT_EQ(Bajty(plik), "nowa treść");
@@ -85,6 +120,121 @@ TEST(OperacjePlikowe, AKilledSaveLeavesNothingAndOldTemporariesOfDeadProcessesGo
     std::sort(pliki.begin(), pliki.end());
     std::sort(oczekiwane.begin(), oczekiwane.end());
     EXPECT_EQ(pliki, oczekiwane);
+}
+
+// A file with no write permission is what the user made read-only: a save, which would
+// need only the folder's permission for its rename, leaves it unless told to replace it.
+// Then the new content keeps the file's mode. Every way of saving goes the same way.
+TEST(OperacjePlikowe, AReadOnlyTargetIsKeptUnlessTheSaveMayReplaceIt) {
+    KatalogRoboczy k;
+    const auto plik = k / "chroniony.wgf";
+    TTabelka tabelka;
+    tabelka.Linie = {"Nowa tabelka"};
+    const struct {
+        const char* opis;
+        std::function<void(const TOpcjeZapisu&)> zapisz;
+    } zapisy[] = {
+        {"whole", [&](const TOpcjeZapisu& o) { ZapiszPlik(plik, "nowa treść", KomunikatBleduZapisu, o); }},
+        {"from a stream",
+         [&](const TOpcjeZapisu& o) {
+             ZapiszPlikZeStrumienia(plik, [](std::ostream& w) { w << "nowy rysunek"; }, KomunikatBleduZapisu, o);
+         }},
+        {"profile", [&](const TOpcjeZapisu& o) { ZapiszProfil(TDokument{}, plik, o); }},
+        {"title block", [&](const TOpcjeZapisu& o) { ZapiszTbl(tabelka, plik, o); }},
+    };
+    for (const auto& z : zapisy) {
+        SCOPED_TRACE(z.opis);
+        Zapisz(plik, "chroniona treść");
+        ASSERT_EQ(::chmod(plik.c_str(), 0444), 0);
+        try {
+            z.zapisz({});
+            ADD_FAILURE() << "replaced";
+        } catch (const BladPliku& e) {
+            EXPECT_STREQ(e.what(), KomunikatBleduZapisu);
+            EXPECT_EQ(e.Szczegoly(), plik.string() + ": " + PrzyczynaPlikTylkoDoOdczytu);
+        }
+        EXPECT_EQ(Bajty(plik), "chroniona treść");
+        EXPECT_EQ(k.Pliki(), std::vector<std::string>{"chroniony.wgf"});
+
+        z.zapisz({.ZastapTylkoDoOdczytu = true, .Zapis = {}});
+        const std::string nowa = Bajty(plik);
+        EXPECT_NE(nowa, "chroniona treść");
+        EXPECT_FALSE(nowa.empty());
+        struct stat st {};
+        ASSERT_EQ(::stat(plik.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_EQ(k.Pliki(), std::vector<std::string>{"chroniony.wgf"});
+        fs::remove(plik);
+    }
+}
+
+TEST(OperacjePlikowe, ReadOnlyMeansNoWriteBitOnAnExistingFile) {
+    KatalogRoboczy k;
+    const struct {
+        const char* nazwa;
+        int tryb; // 0: not created
+        bool tylkoDoOdczytu;
+    } przypadki[] = {
+        {"zwykly.wgf", 0644, false}, {"tylko_wlasciciel.wgf", 0400, true}, {"wszyscy_czytaja.wgf", 0444, true},
+        {"grupa_pisze.wgf", 0464, ::geteuid() != 0}, // its owner may not write it, others may
+        {"nie_ma.wgf", 0, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        if (p.tryb != 0) {
+            Zapisz(k / p.nazwa, "treść");
+            ASSERT_EQ(::chmod((k / p.nazwa).c_str(), static_cast<mode_t>(p.tryb)), 0);
+        }
+        EXPECT_EQ(PlikTylkoDoOdczytu(k / p.nazwa), p.tylkoDoOdczytu);
+    }
+    // Through a link the file it names counts; a folder is no file to replace.
+    fs::create_symlink("wszyscy_czytaja.wgf", k / "link.wgf");
+    EXPECT_TRUE(PlikTylkoDoOdczytu(k / "link.wgf"));
+    fs::create_directory(k / "katalog.wgf");
+    ::chmod((k / "katalog.wgf").c_str(), 0555);
+    EXPECT_FALSE(PlikTylkoDoOdczytu(k / "katalog.wgf"));
+}
+
+// A named pipe given to any reader of the program is refused at once with the reason; the
+// open alone would otherwise wait for a writer for ever. A link to one is refused too, a
+// link to a regular file read as the file.
+TEST(OperacjePlikowe, APipeGivenToAnyReaderIsRefusedWithoutWaiting) {
+    KatalogRoboczy k;
+    const struct {
+        const char* nazwa;
+        std::function<void(const fs::path&)> czytaj;
+        const char* komunikat;
+    } czytniki[] = {
+        {"profil.wgf", [](const fs::path& p) { TDokument d; ZaladujProfil(p, d); }, KomunikatBleduOdczytu},
+        {"tabelka.tbl", [](const fs::path& p) { WczytajTbl(p); }, KomunikatBleduOdczytu},
+        {"tabelka.txt", [](const fs::path& p) { WczytajTabelkeDomyslna(p); }, KomunikatBleduOdczytu},
+        {"projekt.krw", [](const fs::path& p) { WczytajProjekt(p, ','); }, KomunikatBleduOtwarcia},
+        {"projekt.mlx", [](const fs::path& p) { WczytajProjekt(p, ','); }, KomunikatBleduOtwarcia},
+        {"teren.txt", [](const fs::path& p) { WczytajDaneTerenu(p); }, KomunikatBleduOtwarcia},
+        {"teren.xml", [](const fs::path& p) { WczytajDaneTerenu(p); }, KomunikatBleduOtwarcia},
+        {"teren.dxf", [](const fs::path& p) { WczytajDaneTerenu(p); }, KomunikatBleduOtwarcia},
+    };
+    for (const auto& c : czytniki) {
+        const fs::path potok = k / c.nazwa, link = k / ("link_" + std::string(c.nazwa));
+        UtworzPotok(potok);
+        fs::create_symlink(c.nazwa, link);
+        for (const fs::path& sciezka : {potok, link}) {
+            SCOPED_TRACE(sciezka.string());
+            const std::string wynik = CzytajBezZawieszenia(potok, [&]() -> std::string {
+                try {
+                    c.czytaj(sciezka);
+                    return "read";
+                } catch (const BladPliku& e) {
+                    return std::string(e.what()) + " " + e.Szczegoly();
+                }
+            });
+            EXPECT_EQ(wynik, std::string(c.komunikat) + " " + sciezka.string() + ": " + PrzyczynaNieZwyklyPlik);
+        }
+    }
+    fs::create_symlink(Dane("profil_21.wgf"), k / "link_do_profilu.wgf");
+    TDokument d;
+    EXPECT_EQ(ZaladujProfil(k / "link_do_profilu.wgf", d), WersjaPliku::W21);
+    EXPECT_FALSE(d.Odcinki.empty());
 }
 
 TEST(OperacjePlikowe, TheLongestValidNameSaves) {
@@ -251,7 +401,7 @@ TEST(OperacjePlikowe, SavingFromAStreamKeepsTheBytesAndFailsCleanly) {
         return n;
     };
     try {
-        ZapiszPlikZeStrumienia(plik, pisz, KomunikatBleduZapisu, pelny);
+        ZapiszPlikZeStrumienia(plik, pisz, KomunikatBleduZapisu, {.Zapis = pelny});
         ADD_FAILURE() << "saved";
     } catch (const BladPliku& e) {
         EXPECT_STREQ(e.what(), "Błąd zapisu do pliku!");

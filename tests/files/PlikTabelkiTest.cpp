@@ -105,7 +105,7 @@ TEST(Tbl, FailedSaveLeavesTheEarlierFileIntact) {
         return -1;
     };
     try {
-        ZapiszTbl(t, k / "t.tbl", awaria);
+        ZapiszTbl(t, k / "t.tbl", {.Zapis = awaria});
         ADD_FAILURE() << "saved";
     } catch (const BladPliku& e) {
         EXPECT_STREQ(e.what(), "Błąd zapisu do pliku!");

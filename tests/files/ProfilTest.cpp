@@ -533,7 +533,7 @@ TEST(Profil, FailedSaveLeavesTheEarlierFileIntact) {
             return n;
         };
         try {
-            ZapiszProfil(inny, plik, awaria);
+            ZapiszProfil(inny, plik, {.Zapis = awaria});
             ADD_FAILURE() << "saved";
         } catch (const BladPliku& e) {
             EXPECT_STREQ(e.what(), "Błąd zapisu do pliku!");
@@ -689,10 +689,10 @@ TEST(Profil, LargeFilesStreamInPiecesAndReadBackTheSame) {
     KatalogRoboczy k;
     const auto plik = k / "duzy.wgf";
     size_t najwiekszy = 0;
-    ZapiszProfil(d, plik, [&](int fd, const char* dane, size_t ile) -> long {
-        najwiekszy = std::max(najwiekszy, ile);
-        return ::write(fd, dane, ile);
-    });
+    ZapiszProfil(d, plik, {.Zapis = [&](int fd, const char* dane, size_t ile) -> long {
+                               najwiekszy = std::max(najwiekszy, ile);
+                               return ::write(fd, dane, ile);
+                           }});
     EXPECT_EQ(Bajty(plik), tekst);
     // Written as it was formatted, not as one whole text (a line may overshoot a piece).
     EXPECT_LT(najwiekszy, PisarzWKR::Blok + d.Tabelka.Linie[2].size() + 64);
@@ -730,7 +730,7 @@ TEST(Profil, SaveFailingPartWayLeavesTheEarlierFile) {
             return n;
         };
         try {
-            ZapiszProfil(duzy, plik, awaria);
+            ZapiszProfil(duzy, plik, {.Zapis = awaria});
             ADD_FAILURE() << "saved";
         } catch (const BladPliku& e) {
             EXPECT_STREQ(e.what(), "Błąd zapisu do pliku!");

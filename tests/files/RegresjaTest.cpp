@@ -2,6 +2,7 @@
 // through the same checks the harnesses make.
 
 #include "fuzz/Cele.h"
+#include "fuzz/CeleTerenu.h"
 
 #include "Pomocnicze.h"
 
@@ -20,15 +21,18 @@ TEST(RegresjaFuzz, EveryKeptInputAndFixturePassesTheHarnessChecks) {
         const char* katalog;
         const char* rozszerzenie; // fixtures of the same reader
         std::function<std::string(std::string_view)> cel;
+        const char* dane = "";    // the fixtures' folder
     } czytniki[] = {
         {"profil", ".wgf", fuzz::Profil},    {"tbl", ".tbl", fuzz::Tbl},
         {"tabelka", ".txt", fuzz::TabelkaDomyslna}, {"krw", ".krw", fuzz::Korwit},
         {"mlx", ".mlx", fuzz::Molderan},           {"eksport", ".wgf", fuzz::Eksport},
+        {"tekstterenu", ".txt", fuzz::TekstTerenu, "teren"}, {"landxml", ".xml", fuzz::LandXml, "teren"},
+        {"dxfterenu", ".dxf", fuzz::DxfTerenu, "teren"},
     };
     int sprawdzone = 0;
     for (const auto& c : czytniki) {
         std::vector<fs::path> pliki;
-        for (const auto& e : fs::directory_iterator(Dane("")))
+        for (const auto& e : fs::directory_iterator(Dane(c.dane)))
             if (e.path().extension() == c.rozszerzenie) pliki.push_back(e.path());
         // Kept inputs, and the seeds a harness starts from.
         for (const fs::path& katalog : {Dane("fuzz") / c.katalog, fs::path(WG_KATALOG_TESTOW) / ".." / ".." / "fuzz" /

@@ -1,10 +1,12 @@
 #include "graphics/CzcionkaPdf.h"
 #include "graphics/EksportPdf.h"
+#include "graphics/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <gtest/gtest.h>
 
 #include "WierszeCrLf.h"
+#include "tests/BezZawieszenia.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -249,6 +251,25 @@ TEST(CzcionkaPdf, RefusesFilesThatAreNotTrueType) {
     for (const std::string& plik : {std::string("/nie/ma/takiego/pliku.ttf"), tekstowy})
         EXPECT_THROW(CzcionkaPdf{plik}, BladCzcionki) << plik;
     std::filesystem::remove(tekstowy);
+}
+
+// A pipe in a font's place is refused at once: reading it would wait for a writer for ever.
+TEST(CzcionkaPdf, APipeInPlaceOfTheFontIsRefusedWithoutWaiting) {
+    const std::filesystem::path katalog =
+        std::filesystem::temp_directory_path() / ("wg-czcionka-potok-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(katalog);
+    const std::filesystem::path potok = katalog / "czcionka.ttf";
+    test::UtworzPotok(potok);
+    const std::string wynik = test::CzytajBezZawieszenia(potok, [&]() -> std::string {
+        try {
+            CzcionkaPdf f(potok.string());
+            return "read";
+        } catch (const BladCzcionki& e) {
+            return e.what();
+        }
+    });
+    EXPECT_EQ(wynik, TekstKomunikatu(KomunikatOdczytCzcionki, {potok.string()}));
+    std::filesystem::remove_all(katalog);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/Forma.h"
 #include "app/OknoHydrauliki.h"
 #include "app/OknoPlanuZerdzi.h"
+#include "app/OknoWciagania.h"
 #include "app/UstawieniaSprawdzenia.h"
 #include "entry/ParametryPrzejscia.h"
 #include "entry/Zdarzenia.h"
@@ -74,6 +75,11 @@ TPanelSprawdzenia::TPanelSprawdzenia(TFORMA& forma) : QDockWidget("Sprawdzenie p
     Hydraulika_->setAccessibleName("Parametry hydrauliki rury");
     Hydraulika_->setToolTip("Medium, przepływ obliczeniowy, kierunek przepływu i chropowatość rury przewiertu");
     dol->addWidget(Hydraulika_);
+    Wciaganie_ = new QPushButton("Wciąganie ...", wnetrze);
+    Wciaganie_->setObjectName("SPRAWDZENIE_Wciaganie");
+    Wciaganie_->setAccessibleName("Parametry siły wciągania rury");
+    Wciaganie_->setToolTip("Płuczka, balast, tarcie i wiertnica do obliczenia siły wciągania rury PE");
+    dol->addWidget(Wciaganie_);
     uklad->addLayout(dol);
     setWidget(wnetrze);
 
@@ -86,6 +92,7 @@ TPanelSprawdzenia::TPanelSprawdzenia(TFORMA& forma) : QDockWidget("Sprawdzenie p
     connect(Ustawienia, &QPushButton::clicked, this, &TPanelSprawdzenia::PokazUstawienia);
     connect(Plan, &QPushButton::clicked, this, &TPanelSprawdzenia::PokazPlan);
     connect(Hydraulika_, &QPushButton::clicked, this, &TPanelSprawdzenia::PokazHydraulike);
+    connect(Wciaganie_, &QPushButton::clicked, this, &TPanelSprawdzenia::PokazWciaganie);
 
     forma.MENU_Narzedzia->addSeparator();
     AkcjaSprawdzenia = forma.MENU_Narzedzia->addAction("&Sprawdzenie projektu");
@@ -140,9 +147,15 @@ void TPanelSprawdzenia::Odswiez() {
 void TPanelSprawdzenia::Przelicz() {
     const TDokument& d = forma_.Dokument;
     wyniki_ = SprawdzProjekt(d, parametry_);
-    hydraulika_ = HydraulikaProfilu(d, parametry_);
+    dodatki_ = ObliczeniaDodatkowe(d, parametry_);
+    // The groups of the extras, under their headings, after the design checks.
+    const std::pair<const char*, const TWynikiSprawdzenia*> grupy[] = {
+        {"Hydraulika", dodatki_.Hydraulika ? &dodatki_.Hydraulika->Uwagi : nullptr},
+        {"Wciąganie rury", dodatki_.Wciaganie ? &dodatki_.Wciaganie->Uwagi : nullptr},
+    };
     TWynikiSprawdzenia wszystkie = wyniki_;
-    if (hydraulika_) wszystkie.insert(wszystkie.end(), hydraulika_->Uwagi.begin(), hydraulika_->Uwagi.end());
+    for (const auto& [nazwa, uwagi] : grupy)
+        if (uwagi) wszystkie.insert(wszystkie.end(), uwagi->begin(), uwagi->end());
     nakladka_ = NakladkaSprawdzenia(d, wszystkie);
     odcinki_ = d.Odcinki;
     rozszerzenia_ = d.Rozszerzenia;
@@ -172,17 +185,18 @@ void TPanelSprawdzenia::Przelicz() {
         tekst(QString::fromUtf8(KomunikatBrakUwag));
     }
     uwagi(wyniki_);
-    if (hydraulika_ && d.Odcinki.size() >= 2) {
+    for (const auto& [nazwa, lista] : grupy) {
+        if (!lista || d.Odcinki.size() < 2) continue;
         // A group of its own, headed by its name; its findings select as the others do.
-        auto* naglowek = new QListWidgetItem("Hydraulika");
+        auto* naglowek = new QListWidgetItem(QString::fromUtf8(nazwa));
         QFont f = naglowek->font();
         f.setBold(true);
         naglowek->setFont(f);
         naglowek->setFlags(Qt::ItemIsEnabled);
         Lista->addItem(naglowek);
         wiersze_.push_back(nullptr);
-        if (hydraulika_->Uwagi.empty()) tekst(QString::fromUtf8(KomunikatBrakUwag));
-        uwagi(hydraulika_->Uwagi);
+        if (lista->empty()) tekst(QString::fromUtf8(KomunikatBrakUwag));
+        uwagi(*lista);
     }
     Podsumowanie->setText(QString::fromStdString(PodsumowanieSprawdzenia(wszystkie)));
     if (OknoPlanu && OknoPlanu->isVisible()) OknoPlanu->Pokaz(PlanZerdzi(d, parametry_), parametry_.PromienZerdzi);
@@ -277,12 +291,27 @@ void TPanelSprawdzenia::PokazHydraulike() {
     OknoHydrauliki->open();
 }
 
+void TPanelSprawdzenia::PokazWciaganie() {
+    if (!OknoWciagania) {
+        OknoWciagania = new TOknoWciagania(&forma_);
+        connect(OknoWciagania, &QDialog::accepted, this, [this] {
+            TKontekst k = forma_.Kontekst();
+            UstawParametryWciagania(k, OknoWciagania->Parametry());
+            forma_.PoPoleceniu();
+            Odswiez();
+            forma_.OdswiezWidok();
+        });
+    }
+    OknoWciagania->Pokaz(CzytajParametryWciagania(forma_.Dokument.Rozszerzenia).value_or(TParametryWciagania{}));
+    OknoWciagania->open();
+}
+
 bool TPanelSprawdzenia::StronyRaportuPdf(std::vector<GGrafika>& strony) {
     if (!RaportDoPdf->isChecked()) return false;
     const TDokument& d = forma_.Dokument;
-    const std::optional<TWynikHydrauliki> hydraulika = HydraulikaProfilu(d, parametry_);
+    const TObliczeniaDodatkowe dodatki = ObliczeniaDodatkowe(d, parametry_);
     strony = StronyRaportu(d, parametry_, SprawdzProjekt(d, parametry_), PlanZerdzi(d, parametry_), forma_.miernik_,
-                           hydraulika ? &*hydraulika : nullptr);
+                           dodatki.Dodatki());
     return true;
 }
 

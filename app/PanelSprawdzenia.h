@@ -6,6 +6,7 @@
 #include "graphics/Grafika.h"
 #include "model/Dokument.h"
 #include "model/Hydraulika.h"
+#include "model/RaportSprawdzenia.h"
 #include "model/ParametrySprawdzenia.h"
 
 #include <QDockWidget>
@@ -25,6 +26,7 @@ namespace wg {
 
 class TFORMA;
 class TOknoHydrauliki;
+class TOknoWciagania;
 class TOknoPlanuZerdzi;
 class TOknoUstawienSprawdzenia;
 
@@ -52,7 +54,9 @@ class TPanelSprawdzenia : public QDockWidget {
     void UstawParametry(const TParametrySprawdzenia& p); // and keeps them in the settings
     const TWynikiSprawdzenia& Wyniki() const { return wyniki_; }
     // The pipe's hydraulics when the profile carries its parameters.
-    const std::optional<TWynikHydrauliki>& Hydraulika() const { return hydraulika_; }
+    const std::optional<TWynikHydrauliki>& Hydraulika() const { return dodatki_.Hydraulika; }
+    // The pipe's pullback loads when the profile carries their parameters.
+    const std::optional<TWynikWciagania>& Wciaganie() const { return dodatki_.Wciaganie; }
 
     QListWidget* Lista = nullptr;
     QLabel* Podsumowanie = nullptr;
@@ -60,12 +64,14 @@ class TPanelSprawdzenia : public QDockWidget {
     QPushButton* Ustawienia = nullptr;
     QPushButton* Plan = nullptr;
     QPushButton* Hydraulika_ = nullptr; // "Hydraulika ..."
+    QPushButton* Wciaganie_ = nullptr;  // "Wciąganie ..."
     QAction* AkcjaSprawdzenia = nullptr; // "Sprawdzenie projektu", checked while shown
     QAction* AkcjaPlanu = nullptr;       // "Plan żerdzi ..."
     QAction* AkcjaUstawien = nullptr;    // "Ustawienia sprawdzenia ..."
     TOknoPlanuZerdzi* OknoPlanu = nullptr;
     TOknoUstawienSprawdzenia* OknoUstawien = nullptr;
     TOknoHydrauliki* OknoHydrauliki = nullptr;
+    TOknoWciagania* OknoWciagania = nullptr;
 
   public slots:
     // A finding chosen: its segment, collision or ordinate in the data panel, the view on it.
@@ -74,6 +80,7 @@ class TPanelSprawdzenia : public QDockWidget {
     void PokazUstawienia();
     // The crossing's hydraulic parameters; confirmed, they are one step of the history.
     void PokazHydraulike();
+    void PokazWciaganie();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -85,7 +92,7 @@ class TPanelSprawdzenia : public QDockWidget {
     TFORMA& forma_;
     TParametrySprawdzenia parametry_;
     TWynikiSprawdzenia wyniki_;
-    std::optional<TWynikHydrauliki> hydraulika_;
+    TObliczeniaDodatkowe dodatki_;
     // The findings in the list's rows; a group's heading row has none.
     std::vector<const TWynikSprawdzenia*> wiersze_;
     GGrafika nakladka_;

@@ -146,9 +146,9 @@ void ZapiszPdf(const TDokument& d, const std::string& sciezka, const TWywolanie&
                 // The drawing's page, then the check report and the rod plan on A4 pages.
                 const TParametrySprawdzenia p = ParametryZOpcji(w);
                 SprawdzDlugoscZerdzi(w, d, p);
-                const std::optional<TWynikHydrauliki> hydraulika = HydraulikaProfilu(d, p);
-                const std::vector<GGrafika> raport = StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), miernik,
-                                                                   hydraulika ? &*hydraulika : nullptr);
+                const TObliczeniaDodatkowe dodatki = ObliczeniaDodatkowe(d, p);
+                const std::vector<GGrafika> raport =
+                    StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), miernik, dodatki.Dodatki());
                 if (w.Wartosc("--arkusz")) {
                     ZapiszArkusze(d, listy.Listy, w, &raport, miernik, tresc);
                 } else {

@@ -25,6 +25,8 @@ constexpr const char* Stopka = "strona … z …";
 constexpr const char* NaglowekHydrauliki = "Hydraulika rury";
 constexpr const char* NaglowekWypelnienia = "Częściowe wypełnienie przy spadku decydującym (Colebrook–White)";
 constexpr const char* NaglowekUwagHydrauliki = "Uwagi";
+constexpr const char* NaglowekWciagania = "Siła wciągania rury";
+constexpr const char* NaglowekWykresuSily = "Siła w rurze wzdłuż przewiertu (bez oporu hydrokinetycznego)";
 
 // The plan's columns: the CSV header's names split into a name and a unit line.
 struct TKolumna {
@@ -74,6 +76,7 @@ class TSklad {
         if (!linia.empty()) Wiersz(x, linia, h);
     }
     void Odstep(double h) { y_ -= h; }
+    GElement& Dodaj() { return strony_.back().DodajElement(); }
     void Linia(double x0, double x1) {
         GElement& e = strony_.back().DodajElement();
         e.Typ = TypElementu::Linia;
@@ -179,11 +182,64 @@ void StronaHydrauliki(TSklad& s, const TWynikHydrauliki& h) {
     for (const TWynikSprawdzenia& r : h.Uwagi) s.Akapit(std::string(NazwaPoziomu(r.Poziom)) + ": " + r.Opis, Zwykly, 40);
 }
 
+// The force along the bore: distance from the entry across, kN up, the points named.
+void WykresSily(TSklad& s, const TWynikWciagania& w) {
+    constexpr double Szerokosc = 1500.0, Wysokosc = 700.0, Lewa = Margines + 150.0;
+    s.Miejsce(Wysokosc + 200.0);
+    s.Odstep(Zwykly);
+    const double gora = s.Y(), dol = gora - Wysokosc;
+    double L = 0.0, T = 0.0;
+    for (const TPunktSily& p : w.Punkty) L = std::max(L, p.Odleglosc), T = std::max(T, p.Sila);
+    if (!(L > 0.0) || !(T > 0.0)) return;
+    T *= 1.1;
+    auto linia = [&](std::vector<DPunkt> punkty, uint8_t typ, int32_t kolor) {
+        GElement& e = s.Dodaj();
+        e.Typ = typ;
+        e.Grubosc = 1;
+        e.Kolor = kolor;
+        e.StylLinii = StylPiora::Ciagly;
+        UstawPunkty(e, std::move(punkty));
+    };
+    linia({{Lewa, dol}, {Lewa + Szerokosc, dol}}, TypElementu::Linia, 0);
+    linia({{Lewa, dol}, {Lewa, gora}}, TypElementu::Linia, 0);
+    std::vector<TPunktSily> punkty = w.Punkty;
+    std::sort(punkty.begin(), punkty.end(), [](const TPunktSily& a, const TPunktSily& b) { return a.Odleglosc < b.Odleglosc; });
+    std::vector<DPunkt> krzywa;
+    for (const TPunktSily& p : punkty) {
+        const DPunkt q{Lewa + p.Odleglosc / L * Szerokosc, dol + p.Sila / T * Wysokosc};
+        krzywa.push_back(q);
+        if (!p.Nazwa.empty()) s.Napis(q.x + 10, q.y + 10, p.Nazwa + " " + LiczbaOpisu(p.Sila / 1000.0, 1), Tabela);
+    }
+    if (krzywa.size() >= 2) linia(std::move(krzywa), TypElementu::Lamana, 0x0000FF);
+    s.Napis(Lewa - 10 - s.Szerokosc("0", Tabela), dol - Tabela / 2.0, "0", Tabela);
+    const std::string gorny = LiczbaOpisu(T / 1000.0, 1) + " kN";
+    s.Napis(Lewa - 10 - s.Szerokosc(gorny, Tabela), gora - Tabela, gorny, Tabela);
+    s.Napis(Lewa, dol - Tabela * 1.6, "0 m (wejście, wiertnica)", Tabela);
+    const std::string prawy = LiczbaOpisu(L, 1) + " m (wyjście)";
+    s.Napis(Lewa + Szerokosc - s.Szerokosc(prawy, Tabela), dol - Tabela * 1.6, prawy, Tabela);
+    s.UstawY(dol - Tabela * 2.5);
+}
+
+void StronaWciagania(TSklad& s, const TWynikWciagania& w) {
+    s.NowaStrona();
+    s.Wiersz(Margines, NaglowekWciagania, Naglowek);
+    for (const std::string& l : LinieWciagania(w)) s.Akapit(l, Zwykly, 40);
+    if (w.Policzono) {
+        s.Odstep(Zwykly * 0.5);
+        s.Wiersz(Margines, NaglowekWykresuSily, Zwykly);
+        WykresSily(s, w);
+    }
+    s.Odstep(Zwykly);
+    s.Wiersz(Margines, NaglowekUwagHydrauliki, Zwykly);
+    if (w.Uwagi.empty()) s.Akapit(KomunikatBrakUwag, Zwykly);
+    for (const TWynikSprawdzenia& r : w.Uwagi) s.Akapit(std::string(NazwaPoziomu(r.Poziom)) + ": " + r.Opis, Zwykly, 40);
+}
+
 } // namespace
 
 std::vector<GGrafika> StronyRaportu(const TDokument& d, const TParametrySprawdzenia& p,
                                     const TWynikiSprawdzenia& wyniki, const std::vector<TWierszPlanu>& plan,
-                                    MiernikTekstu& miernik, const TWynikHydrauliki* hydraulika) {
+                                    MiernikTekstu& miernik, const TDodatkiRaportu& dodatki) {
     TSklad s(miernik);
     s.Wiersz(Margines, TytulRaportu, Tytul);
     s.Odstep(Zwykly);
@@ -222,8 +278,13 @@ std::vector<GGrafika> StronyRaportu(const TDokument& d, const TParametrySprawdze
                 s.Napis(Margines + Kolumny[i].Prawa - s.Szerokosc(pola[i], Tabela), s.Y(), pola[i], Tabela);
         }
     }
-    if (hydraulika) StronaHydrauliki(s, *hydraulika);
+    if (dodatki.Hydraulika) StronaHydrauliki(s, *dodatki.Hydraulika);
+    if (dodatki.Wciaganie) StronaWciagania(s, *dodatki.Wciaganie);
     return s.Koniec();
+}
+
+TObliczeniaDodatkowe ObliczeniaDodatkowe(const TDokument& d, const TParametrySprawdzenia& p) {
+    return {HydraulikaProfilu(d, p), WciaganieProfilu(d, p)};
 }
 
 } // namespace wg

@@ -5,6 +5,7 @@
 #include "app/Forma.h"
 #include "app/OknoHydrauliki.h"
 #include "app/OknoPlanuZerdzi.h"
+#include "app/OknoWciagania.h"
 #include "app/PanelSprawdzenia.h"
 #include "app/PlotnoQt.h"
 #include "app/UstawieniaSprawdzenia.h"
@@ -278,6 +279,31 @@ class SprawdzenieTest : public QObject {
         // The next crossing's form starts from what was confirmed last.
         QSettings ustawienia;
         QCOMPARE(WczytajDomyslnaHydraulike(ustawienia).Medium, TMedium::Kanal);
+    }
+
+    // The pullback parameters the same way: a step, and a group of their own.
+    void pullbackParametersAndTheirGroup() {
+        P().show();
+        QTest::mouseClick(P().Wciaganie_, Qt::LeftButton);
+        TOknoWciagania* okno = P().OknoWciagania;
+        QVERIFY(okno && okno->isVisible());
+        okno->Balast->setChecked(true);
+        okno->Wiertnica->setValue(1.0); // far too weak
+        QTest::mouseClick(okno->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        const std::optional<TParametryWciagania> w = CzytajParametryWciagania(F().Dokument.Rozszerzenia);
+        QVERIFY(w && w->Balast);
+        QCOMPARE(w->Wiertnica, 1000.0);
+        QCOMPARE(F().Stan.Historia.NazwaCofniecia(), std::string("zmiana danych wciągania rury"));
+        QVERIFY(P().Wciaganie());
+        QStringList teksty;
+        for (int i = 0; i < P().Lista->count(); ++i) teksty << P().Lista->item(i)->text();
+        QVERIFY(teksty.contains("Wciąganie rury"));
+        bool wiertnica = false;
+        for (const QString& t : teksty) wiertnica = wiertnica || t.startsWith("Siła wciągania ");
+        QVERIFY(wiertnica);
+        for (QWidget* x : okno->findChildren<QWidget*>())
+            if (qobject_cast<QDoubleSpinBox*>(x) || qobject_cast<QCheckBox*>(x) || qobject_cast<QComboBox*>(x))
+                QVERIFY2(!x->accessibleName().isEmpty(), qPrintable(x->objectName()));
     }
 
     void rodPlanShownAndSavedAsCsv() {

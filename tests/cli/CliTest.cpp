@@ -354,6 +354,35 @@ TEST_F(Cli, HydraulicsOfTheBoreAsDesigned) {
     EXPECT_EQ(w.kod, 1);
 }
 
+// sila: the pullback loads, with the profile's parameters and the options over them.
+TEST_F(Cli, PullbackLoadsOfThePipe) {
+    TDokument d = testy::ProfilProbny({{30, 14, 0}, {150, 0, 0}, {25, 0, -12}}, 100.0, "PE100 SDR11", 0.4);
+    ZapiszProfil(d, *this / "p.wgf");
+    const std::string p = (*this / "p.wgf").string();
+    Wynik w = Uruchom({"sila", p});
+    EXPECT_EQ(w.kod, 0) << w.bledy;
+    for (const char* s : {"Siła wciągania rury", "Rura przewodowa: średnica zewnętrzna 400,0 mm, ścianka 36,3 mm",
+                          "  A  205,0 m: ", "  B  180,0 m: ", "  C  30,0 m: ", "  D  0,0 m: ",
+                          "informacja: Pusta rura wypływa w płuczce"})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
+    // A rig too weak for it is an error; JSON gives the points and the peak.
+    w = Uruchom({"sila", p, "--json", "--wiertnica", "10", "--balast", "--plyn", "1200"});
+    EXPECT_EQ(w.kod, 3) << w.bledy;
+    for (const char* s : {"\"gestosc_plynu_kg_m3\": 1200, \"balast\": true", "\"ciezary\": {\"w_a_N_m\": ",
+                          "{\"nazwa\": \"A\", \"odleglosc_m\": 205, \"sila_kN\": ", "\"maksimum_kN\": ",
+                          "\"cisnienie_dopuszczalne_kPa\": ", "\"regula\": \"wiertnica\", \"poziom\": \"blad\""})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
+    // Steel: no figure, said so.
+    d.Odcinki.front().TypRury = "Rura stalowa 406,4x8";
+    ZapiszProfil(d, *this / "s.wgf");
+    w = Uruchom({"sila", (*this / "s.wgf").string(), "--json"});
+    EXPECT_EQ(w.kod, 0);
+    EXPECT_NE(w.wyjscie.find("\"maksimum_kN\": null"), std::string::npos) << w.wyjscie;
+    EXPECT_NE(w.wyjscie.find("\"regula\": \"metoda_pe\""), std::string::npos) << w.wyjscie;
+    for (const auto& a : std::vector<std::vector<std::string>>{{"sila", p, "--pe", "PE63"}, {"sila", p, "--plyn", "5"}})
+        EXPECT_EQ(Uruchom(a).kod, 2) << testing::PrintToString(a);
+}
+
 // A rod so short that the plan would need more rows than it holds is refused by name;
 // the plan does not take a longer rod without a word.
 TEST_F(Cli, ARodTooShortForThePlanIsRefusedNamingTheOption) {

@@ -103,7 +103,8 @@ TEST(RaportSprawdzenia, HydraulicsPageAfterTheRest) {
     const std::optional<TWynikHydrauliki> w = HydraulikaProfilu(d, p);
     ASSERT_TRUE(w);
     const std::vector<GGrafika> bez = StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), MiernikTestowy());
-    const std::vector<GGrafika> z = StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), MiernikTestowy(), &*w);
+    const std::vector<GGrafika> z =
+        StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), MiernikTestowy(), {&*w, nullptr});
     ASSERT_EQ(z.size(), bez.size() + 1);
     const std::string t = Tekst(z.back());
     for (const std::string& s : {std::string("Hydraulika rury"), std::string("średnica wewnętrzna 257,8 mm"),
@@ -113,6 +114,31 @@ TEST(RaportSprawdzenia, HydraulicsPageAfterTheRest) {
     EXPECT_EQ(w->Uwagi.front().Regula, TRegula::Przepustowosc);
     // Without parameters the profile has no hydraulics to report.
     EXPECT_FALSE(HydraulikaProfilu(ProfilKorytowy(), p));
+}
+
+// The pullback loads on a page of their own: the inputs and results, the force along the
+// bore as a line through the points A–D, the findings.
+TEST(RaportSprawdzenia, PullbackPageWithTheForceAlongTheBore) {
+    TDokument d = ProfilProbny({{30, 14, 0}, {150, 0, 0}, {25, 0, -12}}, 100.0, "PE100 SDR11", 0.4);
+    ZapiszParametryWciagania(TParametryWciagania{}, d.Rozszerzenia);
+    const TParametrySprawdzenia p;
+    const TObliczeniaDodatkowe dodatki = ObliczeniaDodatkowe(d, p);
+    ASSERT_TRUE(dodatki.Wciaganie);
+    EXPECT_FALSE(dodatki.Hydraulika);
+    const std::vector<GGrafika> strony =
+        StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), MiernikTestowy(), dodatki.Dodatki());
+    const GGrafika& s = strony.back();
+    const std::string t = Tekst(s);
+    for (const char* x : {"Siła wciągania rury", "Siła maksymalna", "wytrzymałość rury na rozciąganie", "A ", "B ",
+                          "C ", "D ", "0 m (wejście, wiertnica)"})
+        EXPECT_NE(t.find(x), std::string::npos) << x;
+    // The curve: one point per named or segment-end point, left to right by distance.
+    const GElement* krzywa = nullptr;
+    for (const GElement& e : s.Elementy)
+        if (e.Typ == TypElementu::Lamana) krzywa = &e;
+    ASSERT_TRUE(krzywa);
+    ASSERT_EQ(krzywa->Punkty.size(), dodatki.Wciaganie->Punkty.size());
+    for (size_t i = 1; i < krzywa->Punkty.size(); ++i) EXPECT_GT(krzywa->Punkty[i].x, krzywa->Punkty[i - 1].x);
 }
 
 TEST(NakladkaSprawdzenia, MarksLieOverTheirRangesInTheFindingsColours) {

@@ -7,94 +7,30 @@
 #include "model/PlanZerdzi.h"
 #include "tests/model/ProfilSprawdzenia.h"
 
+#include "UruchomienieCli.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <random>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
 
 using namespace wg;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Wynik {
-    int kod = -1;
-    std::string wyjscie;
-    std::string bledy;
-};
-
-std::string Bajty(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using Wynik = test::TWynikCli;
+using test::Bajty;
 
 fs::path Dane(const std::string& nazwa) { return fs::path(WG_KATALOG_TESTOW) / ".." / "files" / "dane" / nazwa; }
 
-class Cli : public ::testing::Test {
+class Cli : public test::TestCli {
   protected:
-    void SetUp() override {
-        std::random_device rd;
-        katalog_ = fs::temp_directory_path() / ("wg-cli-" + std::to_string(rd()));
-        fs::create_directories(katalog_);
-    }
-    void TearDown() override { fs::remove_all(katalog_); }
-    fs::path operator/(const std::string& nazwa) const { return katalog_ / nazwa; }
-
-    // Runs the tool with the locale variables given instead of the test's own.
-    Wynik Uruchom(const std::vector<std::string>& argumenty, const std::vector<std::string>& lokalne = {"LANG=C"}) {
-        std::vector<std::string> srodowisko;
-        for (char** e = environ; *e; ++e) {
-            std::string s(*e);
-            if (s.rfind("LC_", 0) != 0 && s.rfind("LANG=", 0) != 0) srodowisko.push_back(s);
-        }
-        srodowisko.insert(srodowisko.end(), lokalne.begin(), lokalne.end());
-        const std::string program = std::string(WG_KATALOG_BIN) + "/wiertograf-cli";
-        std::vector<char*> argv{const_cast<char*>(program.c_str())}, envp;
-        for (const auto& a : argumenty) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        for (const auto& e : srodowisko) envp.push_back(const_cast<char*>(e.c_str()));
-        envp.push_back(nullptr);
-
-        const fs::path out = katalog_ / ".stdout", err = katalog_ / ".stderr";
-        posix_spawn_file_actions_t akcje;
-        posix_spawn_file_actions_init(&akcje);
-        posix_spawn_file_actions_addopen(&akcje, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&akcje, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid;
-        Wynik w;
-        if (posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv.data(), envp.data()) == 0) {
-            // A tool that waits for ever (on a pipe) fails the test instead of hanging it.
-            int status = 0;
-            const auto koniec = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-            pid_t wynik;
-            while ((wynik = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < koniec)
-                usleep(10000);
-            if (wynik == 0) {
-                ADD_FAILURE() << "wiertograf-cli did not end: " << testing::PrintToString(argumenty);
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-            }
-            w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&akcje);
-        w.wyjscie = Bajty(out);
-        w.bledy = Bajty(err);
-        fs::remove(out);
-        fs::remove(err);
-        return w;
-    }
-
     // What the tool must produce: the same regeneration, run in this process.
     std::string Zregenerowany(const fs::path& wejscie, char separator) {
         TDokument d;
@@ -103,8 +39,6 @@ class Cli : public ::testing::Test {
         RegenerujPoZmianieDanych(d, {miernik, separator, {}});
         return TekstProfilu(d);
     }
-
-    fs::path katalog_;
 };
 
 } // namespace

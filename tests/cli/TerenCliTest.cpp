@@ -3,82 +3,26 @@
 #include "files/Profil.h"
 #include "graphics/Komunikaty.h"
 
+#include "UruchomienieCli.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-extern char** environ;
 
 using namespace wg;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Wynik {
-    int kod = -1;
-    std::string wyjscie, bledy;
-};
-
-std::string Bajty(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using Wynik = test::TWynikCli;
+using test::Bajty;
+using test::Przyklad;
 
 fs::path Teren(const std::string& nazwa) { return fs::path(WG_KATALOG_TESTOW) / ".." / "files" / "dane" / "teren" / nazwa; }
-fs::path Przyklad() { return fs::path(WG_KATALOG_TESTOW) / ".." / ".." / "examples" / "przyklad.wgf"; }
 
-class TerenCli : public ::testing::Test {
-  protected:
-    fs::path katalog = fs::path(::testing::TempDir()) / ("wg_teren_cli_" + std::to_string(::getpid()));
-    void SetUp() override { fs::create_directories(katalog); }
-    void TearDown() override {
-        std::error_code e;
-        fs::remove_all(katalog, e);
-    }
-    std::string Plik(const std::string& nazwa, const std::string& tresc) {
-        std::ofstream(katalog / nazwa, std::ios::binary) << tresc;
-        return (katalog / nazwa).string();
-    }
-
-    Wynik Uruchom(std::vector<std::string> argumenty) {
-        const std::string program = std::string(WG_KATALOG_BIN) + "/wiertograf-cli";
-        argumenty.insert(argumenty.begin(), program);
-        std::vector<char*> argv;
-        for (std::string& a : argumenty) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // The test's own environment (fonts are found through it) in the C locale.
-        std::vector<std::string> srodowisko{"LANG=C"};
-        for (char** e = environ; *e; ++e) {
-            const std::string s(*e);
-            if (s.rfind("LC_", 0) != 0 && s.rfind("LANG=", 0) != 0) srodowisko.push_back(s);
-        }
-        std::vector<char*> envp;
-        for (std::string& e : srodowisko) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const fs::path out = katalog / ".stdout", err = katalog / ".stderr";
-        posix_spawn_file_actions_t akcje;
-        posix_spawn_file_actions_init(&akcje);
-        posix_spawn_file_actions_addopen(&akcje, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&akcje, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid;
-        Wynik w;
-        if (posix_spawn(&pid, program.c_str(), &akcje, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            w.kod = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        posix_spawn_file_actions_destroy(&akcje);
-        w.wyjscie = Bajty(out);
-        w.bledy = Bajty(err);
-        return w;
-    }
-};
+using TerenCli = test::TestCli;
 
 std::vector<double> Odleglosci(const TDokument& d) {
     std::vector<double> w;
@@ -91,7 +35,7 @@ std::vector<double> Odleglosci(const TDokument& d) {
 TEST_F(TerenCli, SurveyListingAddedOrReplacingAndTheDrawingRegenerated) {
     TDokument przed;
     ZaladujProfil(Przyklad(), przed);
-    const std::string wy = (katalog / "w.wgf").string();
+    const std::string wy = (katalog_ / "w.wgf").string();
     Wynik w = Uruchom({"teren", Przyklad().string(), Teren("pomiar.txt").string(), wy, "--separator", ",",
                        "--wejscie", "5567100;7412300", "--wyjscie", "5567100,7412400"});
     ASSERT_EQ(w.kod, 0) << w.bledy;
@@ -108,7 +52,7 @@ TEST_F(TerenCli, SurveyListingAddedOrReplacingAndTheDrawingRegenerated) {
                                [](const TRzedna& a, const TRzedna& b) { return a.Odleglosc < b.Odleglosc; }));
     // The saved drawing is already the regeneration of the saved data: regenerating it
     // again changes no byte; and it is not the example's old drawing.
-    const std::string wy2 = (katalog / "w2.wgf").string();
+    const std::string wy2 = (katalog_ / "w2.wgf").string();
     ASSERT_EQ(Uruchom({"regeneruj", wy, wy2, "--separator", ","}).kod, 0);
     EXPECT_TRUE(Bajty(wy) == Bajty(wy2));
     EXPECT_FALSE(przed.GrafikaProfilu == po.GrafikaProfilu);
@@ -121,7 +65,7 @@ TEST_F(TerenCli, SurveyListingAddedOrReplacingAndTheDrawingRegenerated) {
 }
 
 TEST_F(TerenCli, LandXmlAndDxfOptions) {
-    const std::string wy = (katalog / "w.wgf").string();
+    const std::string wy = (katalog_ / "w.wgf").string();
     Wynik w = Uruchom({"teren", Przyklad().string(), Teren("teren.xml").string(), wy, "--zastap", "--powierzchnia",
                        "Teren istniejący", "--powierzchnia-projektowana=Teren projektowany", "--kilometraz-wejscia",
                        "1010"});
@@ -141,7 +85,7 @@ TEST_F(TerenCli, LandXmlAndDxfOptions) {
 }
 
 TEST_F(TerenCli, ABadFileExitsWithOneAndWritesNothing) {
-    const std::string wy = (katalog / "w.wgf").string();
+    const std::string wy = (katalog_ / "w.wgf").string();
     const struct {
         std::string dane;
         std::vector<std::string> opcje;
@@ -154,7 +98,7 @@ TEST_F(TerenCli, ABadFileExitsWithOneAndWritesNothing) {
         {Plik("zly.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nx\n0\nEOF\n"), {},
          "Nieprawidłowy plik DXF w wierszu 8 (obiekt POINT)!"},
         {Teren("teren.dxf").string(), {"--wejscie", "0,0", "--wyjscie", "0,10"}, KomunikatTerenuNicNaLinii},
-        {(katalog / "nie_ma.csv").string(), {}, "Błąd otwarcia pliku!"},
+        {(katalog_ / "nie_ma.csv").string(), {}, "Błąd otwarcia pliku!"},
     };
     for (const auto& p : przypadki) {
         std::vector<std::string> a = {"teren", Przyklad().string(), p.dane, wy};
@@ -167,10 +111,10 @@ TEST_F(TerenCli, ABadFileExitsWithOneAndWritesNothing) {
 }
 
 TEST_F(TerenCli, WrongUsageExitsWithTwo) {
-    const std::string wy = (katalog / "w.wgf").string(), dane = Teren("pomiar.txt").string();
+    const std::string wy = (katalog_ / "w.wgf").string(), dane = Teren("pomiar.txt").string();
     const std::vector<std::vector<std::string>> przypadki = {
         {"teren", Przyklad().string(), dane},
-        {"teren", Przyklad().string(), dane, (katalog / "w.dxf").string()},
+        {"teren", Przyklad().string(), dane, (katalog_ / "w.dxf").string()},
         {"teren", Przyklad().string(), dane, wy, "--wejscie", "1,2"},
         {"teren", Przyklad().string(), dane, wy, "--wejscie", "1", "--wyjscie", "2,3"},
         {"teren", Przyklad().string(), dane, wy, "--wejscie", "1,x", "--wyjscie", "2,3"},

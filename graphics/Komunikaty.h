@@ -50,6 +50,12 @@ inline constexpr const char* KomunikatPromienRuryZalecany =
     "Promień odcinka … (… m) jest mniejszy od zalecanego dla … o średnicy … mm (1,2 × … × … m = … m)";
 inline constexpr const char* KomunikatPromienZerdzi =
     "Promień odcinka … (… m) jest mniejszy od najmniejszego promienia gięcia żerdzi (… m)";
+// The segment, the radius stored in the profile (or TekstPromienNieLiczba), the radius its
+// length and angles give (or TekstPromienProstego).
+inline constexpr const char* KomunikatPromienNiezgodny =
+    "Promień odcinka … zapisany w profilu (…) nie zgadza się z jego długością i kątami (…)";
+inline constexpr const char* TekstPromienNieLiczba = "nie jest liczbą";
+inline constexpr const char* TekstPromienProstego = "kąty początku i końca są równe";
 inline constexpr const char* KomunikatKatWejscia = "Kąt wejścia (…°) jest poza zalecanym zakresem od …° do …°";
 inline constexpr const char* KomunikatKatWyjscia = "Kąt wyjścia (…°) jest poza zalecanym zakresem od …° do …°";
 inline constexpr const char* KomunikatPrzykrycie =
@@ -276,6 +282,15 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatPromienRuryZalecany, "Promień łuku mieści się w dopuszczalnym, ale z zapasem mniejszym niż 20%. "
                                    "Warto go zwiększyć."},
     {KomunikatPromienZerdzi, "Żerdzie nie przejdą przez tak ciasny łuk. Zwiększ promień odcinka."},
+    {KomunikatPromienNiezgodny,
+     "Promień łuku zapisany w pliku profilu różni się od wyliczonego z długości odcinka i kątów jego początku "
+     "i końca (więcej niż o zaokrąglenie do 0,001 m), np. po ręcznej edycji pliku. Sprawdzenie i plan żerdzi "
+     "liczą promień z długości i kątów, a rysunek i pasek promieni pokazują zapisany: otwórz odcinek na karcie "
+     "„Odcinki” i naciśnij „Zmień”, aby zapisać promień na nowo."},
+    {TekstPromienNieLiczba, "Część komunikatu o niezgodnym promieniu: w pliku zamiast promienia zapisano "
+                            "wartość, która nie jest liczbą."},
+    {TekstPromienProstego, "Część komunikatu o niezgodnym promieniu: odcinek zapisany jako łuk ma równe kąty "
+                           "początku i końca, więc jest prosty."},
     {KomunikatKatWejscia, "Kąt pierwszego odcinka jest poza zakresem ustawionym w parametrach sprawdzenia. "
                           "Sprawdź, czy wiertnica pozwala na taki kąt."},
     {KomunikatKatWyjscia, "Kąt ostatniego odcinka jest poza zakresem ustawionym w parametrach sprawdzenia. "

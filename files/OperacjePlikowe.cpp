@@ -57,7 +57,8 @@ std::string PrzyczynaBledu(int blad) {
 namespace {
 
 [[noreturn]] void Zglos(const std::string& komunikat, const fs::path& sciezka, int blad) {
-    throw BladPliku(komunikat, sciezka.string() + ": " + PrzyczynaBledu(blad));
+    const std::string przyczyna = PrzyczynaBledu(blad);
+    throw BladPliku(komunikat, sciezka.string() + ": " + przyczyna, przyczyna);
 }
 
 // The file a path names once every symbolic link on the way is followed, also when the
@@ -220,7 +221,8 @@ TZapisAtomowy::TZapisAtomowy(const fs::path& sciezka, const std::string& komunik
     if (istnieje && !S_ISREG(st.st_mode)) Zglos(komunikat, cel_, EINVAL);
     // A new file in place of one with several names would part it from its other names,
     // which would keep the old content: such a file is refused, not half-updated.
-    if (istnieje && st.st_nlink > 1) throw BladPliku(komunikat, cel_.string() + ": " + KomunikatWieleDowiazan);
+    if (istnieje && st.st_nlink > 1)
+        throw BladPliku(komunikat, cel_.string() + ": " + KomunikatWieleDowiazan, KomunikatWieleDowiazan);
 
     katalog_ = cel_.parent_path();
     const char* nazwaKatalogu = katalog_.empty() ? "." : katalog_.c_str();

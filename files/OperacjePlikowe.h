@@ -52,7 +52,8 @@ std::string WczytajPlik(const std::filesystem::path& sciezka, const std::string&
 // The Polish reason for an errno value a read or a save can meet.
 std::string PrzyczynaBledu(int blad);
 
-// Throws BladPliku(komunikat); the target is then as it was and no temporary file is left.
+// Throws BladPliku(komunikat) with the path and the reason in the details and the reason
+// alone in Przyczyna(); the target is then as it was and no temporary file is left.
 void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view tresc, const std::string& komunikat,
                 const FunkcjaZapisu& zapis = {});
 

@@ -41,7 +41,9 @@ inline constexpr const char* StatusPonowiono = "Ponowiono: …";
 // The date and time of the copy, then the profile's file name or TekstNowyProfil.
 inline constexpr const char* KomunikatOdzyskiwanie = "Znaleziono niezapisany profil z … (…). Czy go przywrócić?";
 inline constexpr const char* TekstNowyProfil = "„nowy profil”";
-inline constexpr const char* KomunikatBleduOdzyskiwania = "Nie można zapisać kopii profilu do odzyskania!";
+// The system's reason, in Polish, with a full stop.
+inline constexpr const char* KomunikatBleduOdzyskiwania = "Nie można zapisać kopii odzyskiwania: … Zapisz profil.";
+inline constexpr const char* StatusBleduOdzyskiwania = "Nie zapisano kopii odzyskiwania!";
 inline constexpr const char* KomunikatBrakOdzyskanych = "Nie ma odzyskanych profili do otwarcia.";
 // Design checks and the rod plan ("…" stands for the varying parts, filled in order).
 inline constexpr const char* KomunikatPromienRury =
@@ -271,8 +273,14 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
      "Poprzednie uruchomienie programu nie zakończyło się normalnie, a profil miał niezapisane zmiany. „Tak” "
      "(domyślnie, także klawisz Enter) otwiera kopię jako profil zmieniony (zapisz go), „Nie” odkłada kopię "
      "na 14 dni: można ją otworzyć poleceniem „Plik” → „Odzyskane profile ...”."},
-    {KomunikatBleduOdzyskiwania, "Kopii bezpieczeństwa nie można zapisać w folderze danych użytkownika (brak miejsca "
-                                 "lub uprawnień). Zapisz profil jak najszybciej."},
+    {KomunikatBleduOdzyskiwania,
+     "Kopii zapasowej niezapisanego profilu nie można zapisać w folderze odzyskiwania z podanej przyczyny "
+     "(np. brak miejsca na dysku, brak uprawnień). Po awarii można by odzyskać najwyżej stan z ostatniej udanej "
+     "kopii. Program ponawia zapis przy każdym kolejnym kroku i co dwie minuty, nie powtarzając komunikatu; "
+     "zapisz profil, a gdy to możliwe, zwolnij miejsce lub popraw uprawnienia folderu."},
+    {StatusBleduOdzyskiwania, "Pasek stanu: ostatni zapis kopii odzyskiwania się nie udał (przyczynę podał "
+                              "komunikat „Nie można zapisać kopii odzyskiwania: … Zapisz profil.”). Napis znika "
+                              "po pierwszym udanym zapisie kopii albo po zapisaniu profilu."},
     {KomunikatBrakOdzyskanych, "„Odzyskane profile ...” pokazuje kopie niezapisanych profili, których nie "
                                "przywrócono przy uruchomieniu programu. Żadnej takiej kopii nie ma: nie było "
                                "awarii albo od odrzucenia kopii minęło 14 dni."},

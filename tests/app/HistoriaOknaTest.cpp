@@ -726,6 +726,9 @@ class HistoriaOknaTest : public QObject {
         F().ZapiszOdzyskiwanie(); // what the two-minute timer runs
         const QString ostrzezenie = QString::fromUtf8(StatusBleduOdzyskiwania);
         QTRY_COMPARE(F().TekstPanelu(2), ostrzezenie);
+        // It fits its panel of the status bar.
+        QVERIFY(F().STAN[2]->fontMetrics().horizontalAdvance(ostrzezenie) <=
+                F().STAN[2]->contentsRect().width());
         const QStringList komunikat = {QString::fromUtf8("Nie można zapisać kopii odzyskiwania: ") + przyczyna +
                                        QString::fromUtf8(". Zapisz profil.")};
         QCOMPARE(dialogi.komunikaty, komunikat);
@@ -802,8 +805,8 @@ class HistoriaOknaTest : public QObject {
         QTemporaryDir folder;
         const QDir d(folder.path());
         PorzuconyProfil(folder.path(), "droga.wgf");
-        // A program killed with nothing to recover, and one killed after its side file was
-        // removed and before its lock.
+        // A program killed with nothing to recover, and a side file alone, of a program
+        // killed while it removed its copy.
         Nowa(folder.path());
         Zabij(*F().Odzyskiwanie);
         forma.reset();

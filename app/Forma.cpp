@@ -133,6 +133,9 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     CzasomierzOdzyskiwania->setInterval(OdstepOdzyskiwaniaMs);
     connect(CzasomierzOdzyskiwania, &QTimer::timeout, this, &TFORMA::ZapiszOdzyskiwanie);
     CzasomierzOdzyskiwania->start();
+    CzasomierzOdbioru = new QTimer(this);
+    CzasomierzOdbioru->setInterval(OdstepOdbioruMs);
+    connect(CzasomierzOdbioru, &QTimer::timeout, this, &TFORMA::CzasomierzOdbioruTimeout);
     setObjectName("FORMA");
     setWindowTitle(TytulProgramu);
     // A small sans-serif face keeps the fixed-width bars readable.
@@ -374,6 +377,7 @@ void TFORMA::UtworzPasekStanu() {
         STAN[i]->setAlignment((i == 1 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         pasek->addWidget(STAN[i]);
     }
+    STAN[PanelOdzyskiwania]->setAccessibleName(QString::fromUtf8("Stan kopii odzyskiwania"));
     // Takes what room is left: the window's smallest width stays what the four panels need.
     STAN_Odczyt = new QLabel(pasek);
     STAN_Odczyt->setObjectName("STAN_Odczyt");

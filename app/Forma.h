@@ -7,6 +7,7 @@
 #include "app/EdytorWartosci.h"
 #include "app/Odzyskiwanie.h"
 #include "app/Panele.h"
+#include "entry/Edycja.h"
 #include "entry/Kontekst.h"
 #include "entry/Stan.h"
 #include "entry/Uzytkownik.h"
@@ -111,12 +112,16 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     // normally are offered one by one ("Tak" preselected) until one is restored, and every
     // copy not restored is kept for "Odzyskane profile ...". True when one was restored.
     bool ZaproponujOdzyskanie();
-    // Writes the recovery copy when the profile has changes not yet in it.
+    // Writes the recovery copy when the profile has changes not yet in it (or the last
+    // write failed).
     void ZapiszOdzyskiwanie();
     std::unique_ptr<TOdzyskiwanie> Odzyskiwanie;
     QTimer* CzasomierzOdzyskiwania = nullptr;
     // The recovery copy's interval.
     static constexpr int OdstepOdzyskiwaniaMs = 2 * 60 * 1000;
+    // Looks for the end of a write in progress, so that a failure is told at once.
+    QTimer* CzasomierzOdbioru = nullptr;
+    static constexpr int OdstepOdbioruMs = 100;
 
     // IUzytkownik
     void Komunikat(const std::string& tekst) override;
@@ -224,6 +229,11 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void PodepnijPolecenie(QAction* a, void (TFORMA::*obsluga)());
     // After every command: the undo items, the caption, the recovery copy's schedule.
     void PoPoleceniu();
+    // The end of a recovery write, taken in the window's thread: a failure is shown, a
+    // success takes the warning away.
+    void OdbierzOdzyskiwanie();
+    // The result-polling timer's tick: waits while a modal window is open.
+    void CzasomierzOdbioruTimeout();
     // Opens a recovery copy as a changed profile and makes it this run's own copy; the old
     // copy is removed only once that is written. False when it could not be opened.
     bool PrzywrocKopie(const TOdzyskiwanie::TKopia& kopia, bool& usunieta);
@@ -286,8 +296,8 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     bool aktywowano_ = false;
     // FormActivate ran for the start-up: later activations leave the editors alone.
     bool formActivateWykonane_ = false;
-    // Steps counted when the recovery copy was last written.
-    uint64_t licznikOdzyskiwania_ = 0;
+    // The recovery copy's schedule and what the user was told about failed writes.
+    TStanOdzyskiwania odzyskiwanie_;
     // The first showing ran FormActivate for the activation the window system reports
     // later (after a file from the command line may have been opened): that report is
     // not a second activation.

@@ -5,10 +5,10 @@
 
 #include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
-#include "files/BladPliku.h"
 #include "graphics/Komunikaty.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -45,10 +45,26 @@ void TFORMA::PoPoleceniu() {
     ZapamietajPliki();
     if (!ProfilZmieniony(k)) {
         if (Odzyskiwanie->MaKopie()) Odzyskiwanie->Usun();
-        licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();
-    } else if (OdzyskiwanieZaKroki(k, licznikOdzyskiwania_)) {
-        ZapiszOdzyskiwanie();
+        BezKopiiOdzyskiwania(k, odzyskiwanie_);
+        odzyskiwanie_.LicznikPrzyZapisie = Stan.Historia.LicznikKrokow();
+        return;
     }
+    OdbierzOdzyskiwanie();
+    if (OdzyskiwanieZaKroki(k, odzyskiwanie_)) ZapiszOdzyskiwanie();
+}
+
+void TFORMA::OdbierzOdzyskiwanie() {
+    const std::optional<TOdzyskiwanie::TWynik> wynik = Odzyskiwanie->Odbierz();
+    if (!Odzyskiwanie->Oczekuje()) CzasomierzOdbioru->stop();
+    if (!wynik) return;
+    TKontekst k = Kontekst();
+    PoZapisieOdzyskiwania(k, odzyskiwanie_, wynik->Udany, wynik->Przyczyna);
+}
+
+void TFORMA::CzasomierzOdbioruTimeout() {
+    // The message would stand over another dialog: it waits until that one is closed.
+    if (QApplication::activeModalWidget()) return;
+    OdbierzOdzyskiwanie();
 }
 
 void TFORMA::MENU_Edycja_CofnijClick() {
@@ -72,15 +88,19 @@ TOdpowiedz TFORMA::PytanieTakNieAnuluj(const std::string& tekst) { return dialog
 void TFORMA::ZapiszOdzyskiwanie() {
     TKontekst k = Kontekst();
     if (!ProfilZmieniony(k)) return;
+    OdbierzOdzyskiwanie();
     // Changes made outside the steps (the option boxes) go into the copy too.
     if (!Stan.Historia.WToku()) {
         RozpocznijKrok(k);
         ZakonczKrok(k, {});
     }
     const TMigawka& stan = Stan.Historia.Aktualny();
+    // What is on disk already (a state that failed to be written is not).
     if (stan == Odzyskiwanie->Zapisany()) return;
-    if (Odzyskiwanie->Zapisz(stan, Stan.Pliki.Nazwany ? Stan.Pliki.NazwaPliku : std::string()))
-        licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();
+    if (Odzyskiwanie->Zapisz(stan, Stan.Pliki.Nazwany ? Stan.Pliki.NazwaPliku : std::string())) {
+        odzyskiwanie_.LicznikPrzyZapisie = Stan.Historia.LicznikKrokow();
+        CzasomierzOdbioru->start();
+    }
 }
 
 namespace {
@@ -100,16 +120,15 @@ bool TFORMA::PrzywrocKopie(const TOdzyskiwanie::TKopia& kopia, bool& usunieta) {
     const bool otwarty = OtworzOdzyskany(k, kopia.Profil.toStdString(), kopia.NazwaPliku.toStdString());
     if (otwarty) {
         // This run's own copy first, then the old one can go. A write still in progress
-        // holds the state before: it ends first.
+        // holds the state before: it ends first. A copy that cannot be written is told by
+        // PoPoleceniu, with its reason, and the old one stays.
         Odzyskiwanie->Czekaj();
         if (Odzyskiwanie->Zapisz(Stan.Historia.Aktualny(), kopia.NazwaPliku.toStdString()) &&
             Odzyskiwanie->Czekaj()) {
             TOdzyskiwanie::UsunKopie(kopia);
             usunieta = true;
-        } else {
-            Komunikat(KomunikatZPrzyczyna(KomunikatBleduOdzyskiwania, Odzyskiwanie->Przyczyna()));
         }
-        licznikOdzyskiwania_ = Stan.Historia.LicznikKrokow();
+        odzyskiwanie_.LicznikPrzyZapisie = Stan.Historia.LicznikKrokow();
     }
     PokazStan();
     PoPoleceniu();
@@ -119,6 +138,7 @@ bool TFORMA::PrzywrocKopie(const TOdzyskiwanie::TKopia& kopia, bool& usunieta) {
 bool TFORMA::ZaproponujOdzyskanie() {
     const QDateTime teraz = QDateTime::currentDateTime();
     Odzyskiwanie->UsunWygasle(teraz);
+    Odzyskiwanie->UsunPorzuconeBlokady();
     bool przywrocono = false;
     for (const TOdzyskiwanie::TKopia& kopia : Odzyskiwanie->Pozostawione()) {
         bool usunieta = false;

@@ -2,15 +2,21 @@
 
 #include "entry/KopieOdzyskiwania.h"
 #include "files/BladPliku.h"
+#include "files/OperacjePlikowe.h"
 #include "files/Profil.h"
+#include "graphics/Komunikaty.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <new>
+#include <stdexcept>
+#include <utility>
 
 namespace wg {
 
@@ -52,26 +58,30 @@ void NajnowszePierwsze(std::vector<TOdzyskiwanie::TKopia>& kopie) {
 }
 
 // The side file: the time of the write and the profile's own file name, one per line.
-bool ZapiszOpis(const QString& plik, const QDateTime& czas, const std::string& nazwaPliku) {
-    QSaveFile f(plik);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    QByteArray tresc = czas.toString(Qt::ISODate).toUtf8() + '\n';
+std::string TrescOpisu(const std::string& czas, const std::string& nazwaPliku) {
     // A name never breaks the line it stands on.
-    QByteArray nazwa = QByteArray::fromStdString(nazwaPliku);
-    nazwa.replace('\n', ' ').replace('\r', ' ');
-    tresc += nazwa + '\n';
-    f.write(tresc);
-    return f.commit();
+    std::string nazwa = nazwaPliku;
+    for (char& c : nazwa)
+        if (c == '\n' || c == '\r') c = ' ';
+    return czas + '\n' + nazwa + '\n';
 }
 
 } // namespace
 
 TOdzyskiwanie::TOdzyskiwanie(QString katalog) : katalog_(std::move(katalog)) {
     QDir().mkpath(katalog_);
+    // Two windows of one process made in the same millisecond would share their files.
+    static std::atomic<qint64> ostatni{0};
+    const qint64 teraz = QDateTime::currentMSecsSinceEpoch();
+    qint64 byl = ostatni.load();
+    qint64 czas = 0;
+    do {
+        czas = std::max(teraz, byl + 1);
+    } while (!ostatni.compare_exchange_weak(byl, czas));
     const QString id = QStringLiteral("%1%2-%3")
                            .arg(QString::fromLatin1(PrzedrostekKopii))
                            .arg(QCoreApplication::applicationPid())
-                           .arg(QDateTime::currentMSecsSinceEpoch());
+                           .arg(czas);
     const QDir d(katalog_);
     plikProfilu_ = d.filePath(id + ".wgf");
     plikOpisu_ = d.filePath(id + ".txt");
@@ -85,35 +95,62 @@ TOdzyskiwanie::~TOdzyskiwanie() { Czekaj(); }
 bool TOdzyskiwanie::Zapisz(TMigawka migawka, const std::string& nazwaPliku) {
     if (!migawka || porzucony_) return false;
     if (zapis_.valid() && zapis_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    if (zapis_.valid()) Czekaj();
-    zapisany_ = migawka;
+    ZbierzWynik();
+    // A folder that could not be made or locked before, or that was removed since, may be
+    // usable now: the lock comes first, so that no start takes the copy for a dead program's.
+    if (!blokada_->isLocked() || !QFileInfo::exists(blokada_->fileName())) {
+        if (blokada_->isLocked()) blokada_->unlock();
+        QDir().mkpath(katalog_);
+        blokada_->tryLock(0);
+    }
+    wToku_ = migawka;
     maKopie_ = true;
-    const QDateTime czas = QDateTime::currentDateTime();
+    const std::string czas = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     zapis_ = std::async(std::launch::async, [migawka = std::move(migawka), profil = plikProfilu_.toStdString(),
-                                             opis = plikOpisu_, czas, nazwaPliku]() -> std::optional<std::string> {
+                                             opis = plikOpisu_.toStdString(), czas, nazwaPliku,
+                                             zapis = funkcjaZapisu_]() -> TWynik {
         try {
-            ZapiszProfil(*migawka, profil);
-        } catch (const BladPliku& b) {
-            return b.Szczegoly();
+            ZapiszProfil(*migawka, profil, TOpcjeZapisu{false, zapis});
+            ZapiszPlik(opis, TrescOpisu(czas, nazwaPliku), KomunikatBleduZapisu, TOpcjeZapisu{false, zapis});
+        } catch (const BladPliku& e) {
+            return {false, e.Przyczyna().empty() ? e.PelnyOpis() : e.Przyczyna()};
+        } catch (const std::bad_alloc&) {
+            // No memory to format a large profile: the copy is just as missing.
+            return {false, PrzyczynaBledu(ENOMEM)};
+        } catch (const std::length_error&) {
+            return {false, PrzyczynaBledu(ENOMEM)};
         }
-        if (!ZapiszOpis(opis, czas, nazwaPliku)) return opis.toStdString();
-        return std::nullopt;
+        return {};
     });
     return true;
 }
 
+void TOdzyskiwanie::ZbierzWynik() {
+    if (!zapis_.valid()) return;
+    TWynik w = zapis_.get();
+    ostatniUdany_ = w.Udany;
+    if (w.Udany) zapisany_ = wToku_;
+    wToku_.reset();
+    wynik_ = std::move(w);
+}
+
 bool TOdzyskiwanie::Czekaj() {
-    if (!zapis_.valid()) return true;
-    const std::optional<std::string> blad = zapis_.get();
-    przyczyna_ = blad.value_or(std::string());
-    return !blad;
+    ZbierzWynik();
+    return ostatniUdany_;
+}
+
+std::optional<TOdzyskiwanie::TWynik> TOdzyskiwanie::Odbierz() {
+    if (zapis_.valid() && zapis_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) ZbierzWynik();
+    return std::exchange(wynik_, std::nullopt);
 }
 
 void TOdzyskiwanie::Usun() {
     Czekaj();
+    wynik_.reset();
     if (!maKopie_) return;
-    QFile::remove(plikOpisu_);
+    // The copy first: a side file left alone is cleaned up later, a copy would be offered.
     QFile::remove(plikProfilu_);
+    QFile::remove(plikOpisu_);
     maKopie_ = false;
     zapisany_.reset();
 }
@@ -121,15 +158,17 @@ void TOdzyskiwanie::Usun() {
 std::vector<TOdzyskiwanie::TKopia> TOdzyskiwanie::Pozostawione() const {
     std::vector<TKopia> kopie;
     const QDir d(katalog_);
-    for (const QString& id : Idy(d, TRodzajKopii::Biezaca, RozszerzenieOpisu)) {
+    // By the copies themselves: one whose side file was never written is still offered.
+    for (const QString& id : Idy(d, TRodzajKopii::Biezaca, RozszerzenieKopii)) {
         if (Plik(d, id, RozszerzenieKopii) == plikProfilu_) continue;
-        if (!QFile::exists(Plik(d, id, RozszerzenieKopii))) continue;
-        // A lock that a live program holds: that program's own copy.
-        QLockFile blokada(Plik(d, id, RozszerzenieBlokady));
-        blokada.setStaleLockTime(0);
-        if (!blokada.tryLock(0)) continue;
-        blokada.unlock();
-        kopie.push_back(Kopia(d, id));
+        // A lock that a live program holds: that program's own copy. A dead program's lock
+        // is taken over while its copy is offered, so that no other start offers it too.
+        auto blokada = std::make_shared<QLockFile>(Plik(d, id, RozszerzenieBlokady));
+        blokada->setStaleLockTime(0);
+        if (!blokada->tryLock(0)) continue;
+        TKopia k = Kopia(d, id);
+        k.Blokada = std::move(blokada);
+        kopie.push_back(std::move(k));
     }
     NajnowszePierwsze(kopie);
     return kopie;
@@ -148,8 +187,9 @@ std::vector<TOdzyskiwanie::TKopia> TOdzyskiwanie::Zachowane() const {
 }
 
 void TOdzyskiwanie::UsunKopie(const TKopia& kopia) {
-    QFile::remove(kopia.Opis);
     QFile::remove(kopia.Profil);
+    QFile::remove(kopia.Opis);
+    if (kopia.Blokada) kopia.Blokada->unlock();
 }
 
 bool TOdzyskiwanie::Zachowaj(const TKopia& kopia, const QDateTime& teraz) {
@@ -167,6 +207,8 @@ bool TOdzyskiwanie::Zachowaj(const TKopia& kopia, const QDateTime& teraz) {
     // The side file's time is when the copy was declined: its days count from there.
     QFile f(QFile::exists(opis) ? opis : profil);
     if (f.open(QIODevice::ReadWrite)) f.setFileTime(teraz, QFileDevice::FileModificationTime);
+    // The kept copy has no lock: the one it was left under would stay for nothing.
+    if (kopia.Blokada) kopia.Blokada->unlock();
     return true;
 }
 
@@ -183,6 +225,24 @@ void TOdzyskiwanie::UsunWygasle(const QDateTime& teraz) const {
         }
     }
     for (const QString& plik : doUsuniecia) QFile::remove(plik);
+}
+
+void TOdzyskiwanie::UsunPorzuconeBlokady() const {
+    const QDir d(katalog_);
+    const QString wlasna = QFileInfo(plikProfilu_).completeBaseName();
+    QStringList idy =
+        Idy(d, TRodzajKopii::Biezaca, RozszerzenieBlokady) + Idy(d, TRodzajKopii::Biezaca, RozszerzenieOpisu);
+    idy.removeDuplicates();
+    for (const QString& id : idy) {
+        // A copy is offered with its lock (Pozostawione); ours is ours.
+        if (id == wlasna || QFile::exists(Plik(d, id, RozszerzenieKopii))) continue;
+        QLockFile blokada(Plik(d, id, RozszerzenieBlokady));
+        blokada.setStaleLockTime(0);
+        // Taken only when no live program holds it; letting it go removes the file.
+        if (!blokada.tryLock(0)) continue;
+        QFile::remove(Plik(d, id, RozszerzenieOpisu));
+        blokada.unlock();
+    }
 }
 
 void TOdzyskiwanie::Porzuc() {

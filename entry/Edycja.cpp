@@ -103,8 +103,31 @@ bool MENU_Edycja_PonowClick(TKontekst& k) {
     return Przywroc(k, [&](THistoria::TPlik& p) { return k.Historia.Ponow(k.Dokument, p); }, StatusPonowiono, nazwa);
 }
 
-bool OdzyskiwanieZaKroki(const TKontekst& k, uint64_t licznikPrzyZapisie) {
-    return k.Historia.LicznikKrokow() >= licznikPrzyZapisie + KrokiMiedzyOdzyskiwaniem;
+bool OdzyskiwanieZaKroki(const TKontekst& k, const TStanOdzyskiwania& s) {
+    const uint64_t kroki = k.Historia.LicznikKrokow();
+    return kroki >= s.LicznikPrzyZapisie + (s.Ponow ? 1 : KrokiMiedzyOdzyskiwaniem);
+}
+
+void PoZapisieOdzyskiwania(TKontekst& k, TStanOdzyskiwania& s, bool udany, const std::string& przyczyna) {
+    if (udany) {
+        if (s.Ponow) k.Uzytkownik.Status(PanelOdzyskiwania, "");
+        s.Ponow = false;
+        s.Zgloszono = false;
+        return;
+    }
+    // A copy of a profile saved meanwhile is not missed.
+    if (!ProfilZmieniony(k)) return;
+    s.Ponow = true;
+    k.Uzytkownik.Status(PanelOdzyskiwania, StatusBleduOdzyskiwania);
+    if (s.Zgloszono) return;
+    s.Zgloszono = true;
+    // The reason is a sentence of its own: "…" stands for it with its full stop.
+    k.Uzytkownik.Komunikat(TekstKomunikatu(KomunikatBleduOdzyskiwania, {przyczyna + "."}));
+}
+
+void BezKopiiOdzyskiwania(TKontekst& k, TStanOdzyskiwania& s) {
+    if (s.Ponow) k.Uzytkownik.Status(PanelOdzyskiwania, "");
+    s.Ponow = false;
 }
 
 } // namespace wg

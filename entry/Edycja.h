@@ -68,8 +68,28 @@ std::string TekstPonow(const TKontekst& k);
 bool MENU_Edycja_CofnijClick(TKontekst& k);
 bool MENU_Edycja_PonowClick(TKontekst& k);
 
-// A recovery copy is due every tenth step since the last one was written.
+// The recovery copy's writes as the window has seen them: when the last one began, and
+// whether the last one failed and what the user was told about it.
+struct TStanOdzyskiwania {
+    uint64_t LicznikPrzyZapisie = 0; // the history's steps when the last write began
+    bool Ponow = false;      // the last write failed: the next step or tick writes again
+    bool Zgloszono = false;  // the message was shown; again only after a write succeeds
+};
+
+// The status panel that says a copy could not be written (not otherwise used).
+inline constexpr int PanelOdzyskiwania = 2;
+
+// A recovery copy is due every tenth step since the last write began, and at the very
+// next step after a write failed (not at every command that changes nothing).
 inline constexpr uint64_t KrokiMiedzyOdzyskiwaniem = 10;
-bool OdzyskiwanieZaKroki(const TKontekst& k, uint64_t licznikPrzyZapisie);
+bool OdzyskiwanieZaKroki(const TKontekst& k, const TStanOdzyskiwania& s);
+
+// A write of the copy ended. A failure, while the profile still has something to lose,
+// puts the warning in the status panel and shows the message with the system's reason
+// once in a run of failures; a success takes the warning away.
+void PoZapisieOdzyskiwania(TKontekst& k, TStanOdzyskiwania& s, bool udany, const std::string& przyczyna);
+// The profile has nothing to recover (saved, new, opened, undone to its saved state): no
+// warning stays. The message is not shown again before a write succeeds.
+void BezKopiiOdzyskiwania(TKontekst& k, TStanOdzyskiwania& s);
 
 } // namespace wg

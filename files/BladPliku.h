@@ -11,14 +11,18 @@ namespace wg {
 
 class BladPliku : public std::runtime_error {
   public:
-    explicit BladPliku(const std::string& komunikat, std::string szczegoly = {})
-        : std::runtime_error(komunikat), szczegoly_(std::move(szczegoly)) {}
+    explicit BladPliku(const std::string& komunikat, std::string szczegoly = {}, std::string przyczyna = {})
+        : std::runtime_error(komunikat), szczegoly_(std::move(szczegoly)), przyczyna_(std::move(przyczyna)) {}
     const std::string& Szczegoly() const { return szczegoly_; }
+    // What the system said, in Polish, without the path (empty when the file itself was
+    // refused): for a message that names no file.
+    const std::string& Przyczyna() const { return przyczyna_; }
     // The message followed by the details in brackets, when there are any.
     std::string PelnyOpis() const { return szczegoly_.empty() ? what() : std::string(what()) + " (" + szczegoly_ + ")"; }
 
   private:
     std::string szczegoly_;
+    std::string przyczyna_;
 };
 
 // A message with its reason on the line under it (the reason may be empty): how the

@@ -59,7 +59,8 @@ std::string PrzyczynaBledu(int blad) {
 namespace {
 
 [[noreturn]] void Zglos(const std::string& komunikat, const fs::path& sciezka, int blad) {
-    throw BladPliku(komunikat, sciezka.string() + ": " + PrzyczynaBledu(blad));
+    const std::string przyczyna = PrzyczynaBledu(blad);
+    throw BladPliku(komunikat, sciezka.string() + ": " + przyczyna, przyczyna);
 }
 
 // The file a path names once every symbolic link on the way is followed, also when the
@@ -264,9 +265,10 @@ TZapisAtomowy::TZapisAtomowy(const fs::path& sciezka, const std::string& komunik
     if (istnieje && !S_ISREG(st.st_mode)) Zglos(komunikat, cel_, EINVAL);
     // A new file in place of one with several names would part it from its other names,
     // which would keep the old content: such a file is refused, not half-updated.
-    if (istnieje && st.st_nlink > 1) throw BladPliku(komunikat, cel_.string() + ": " + KomunikatWieleDowiazan);
+    if (istnieje && st.st_nlink > 1)
+        throw BladPliku(komunikat, cel_.string() + ": " + KomunikatWieleDowiazan, KomunikatWieleDowiazan);
     if (istnieje && !opcje.ZastapTylkoDoOdczytu && TylkoDoOdczytu(cel_, st))
-        throw BladPliku(komunikat, cel_.string() + ": " + PrzyczynaPlikTylkoDoOdczytu);
+        throw BladPliku(komunikat, cel_.string() + ": " + PrzyczynaPlikTylkoDoOdczytu, PrzyczynaPlikTylkoDoOdczytu);
 
     katalog_ = cel_.parent_path();
     const char* nazwaKatalogu = katalog_.empty() ? "." : katalog_.c_str();

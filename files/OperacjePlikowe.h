@@ -70,7 +70,8 @@ bool PlikTylkoDoOdczytu(const std::filesystem::path& sciezka);
 // A save removes only such names whose process has ended, never a name by its look alone.
 std::string NazwaPlikuTymczasowego(unsigned numer);
 
-// Throws BladPliku(komunikat); the target is then as it was and no temporary file is left.
+// Throws BladPliku(komunikat) with the path and the reason in the details and the reason
+// alone in Przyczyna(); the target is then as it was and no temporary file is left.
 void ZapiszPlik(const std::filesystem::path& sciezka, std::string_view tresc, const std::string& komunikat,
                 const TOpcjeZapisu& opcje = {});
 

@@ -43,7 +43,9 @@ inline constexpr const char* StatusPonowiono = "Ponowiono: …";
 // The date and time of the copy, then the profile's file name or TekstNowyProfil.
 inline constexpr const char* KomunikatOdzyskiwanie = "Znaleziono niezapisany profil z … (…). Czy go przywrócić?";
 inline constexpr const char* TekstNowyProfil = "„nowy profil”";
-inline constexpr const char* KomunikatBleduOdzyskiwania = "Nie można zapisać kopii profilu do odzyskania!";
+// The system's reason, in Polish, with a full stop.
+inline constexpr const char* KomunikatBleduOdzyskiwania = "Nie można zapisać kopii odzyskiwania: … Zapisz profil.";
+inline constexpr const char* StatusBleduOdzyskiwania = "Nie zapisano kopii odzyskiwania!";
 inline constexpr const char* KomunikatBrakOdzyskanych = "Nie ma odzyskanych profili do otwarcia.";
 // Design checks and the rod plan ("…" stands for the varying parts, filled in order).
 inline constexpr const char* KomunikatPromienRury =
@@ -52,6 +54,12 @@ inline constexpr const char* KomunikatPromienRuryZalecany =
     "Promień odcinka … (… m) jest mniejszy od zalecanego dla … o średnicy … mm (1,2 × … × … m = … m)";
 inline constexpr const char* KomunikatPromienZerdzi =
     "Promień odcinka … (… m) jest mniejszy od najmniejszego promienia gięcia żerdzi (… m)";
+// The segment, the radius stored in the profile (or TekstPromienNieLiczba), the radius its
+// length and angles give (or TekstPromienProstego).
+inline constexpr const char* KomunikatPromienNiezgodny =
+    "Promień odcinka … zapisany w profilu (…) nie zgadza się z jego długością i kątami (…)";
+inline constexpr const char* TekstPromienNieLiczba = "nie jest liczbą";
+inline constexpr const char* TekstPromienProstego = "kąty początku i końca są równe";
 inline constexpr const char* KomunikatKatWejscia = "Kąt wejścia (…°) jest poza zalecanym zakresem od …° do …°";
 inline constexpr const char* KomunikatKatWyjscia = "Kąt wyjścia (…°) jest poza zalecanym zakresem od …° do …°";
 inline constexpr const char* KomunikatPrzykrycie =
@@ -312,8 +320,14 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
      "Poprzednie uruchomienie programu nie zakończyło się normalnie, a profil miał niezapisane zmiany. „Tak” "
      "(domyślnie, także klawisz Enter) otwiera kopię jako profil zmieniony (zapisz go), „Nie” odkłada kopię "
      "na 14 dni: można ją otworzyć poleceniem „Plik” → „Odzyskane profile ...”."},
-    {KomunikatBleduOdzyskiwania, "Kopii bezpieczeństwa nie można zapisać w folderze danych użytkownika (brak miejsca "
-                                 "lub uprawnień). Zapisz profil jak najszybciej."},
+    {KomunikatBleduOdzyskiwania,
+     "Kopii zapasowej niezapisanego profilu nie można zapisać w folderze odzyskiwania z podanej przyczyny "
+     "(np. brak miejsca na dysku, brak uprawnień). Po awarii można by odzyskać najwyżej stan z ostatniej udanej "
+     "kopii. Program ponawia zapis przy każdym kolejnym kroku i co dwie minuty, nie powtarzając komunikatu; "
+     "zapisz profil, a gdy to możliwe, zwolnij miejsce lub popraw uprawnienia folderu."},
+    {StatusBleduOdzyskiwania, "Pasek stanu: ostatni zapis kopii odzyskiwania się nie udał (przyczynę podał "
+                              "komunikat „Nie można zapisać kopii odzyskiwania: … Zapisz profil.”). Napis znika "
+                              "po pierwszym udanym zapisie kopii albo po zapisaniu profilu."},
     {KomunikatBrakOdzyskanych, "„Odzyskane profile ...” pokazuje kopie niezapisanych profili, których nie "
                                "przywrócono przy uruchomieniu programu. Żadnej takiej kopii nie ma: nie było "
                                "awarii albo od odrzucenia kopii minęło 14 dni."},
@@ -323,6 +337,15 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatPromienRuryZalecany, "Promień łuku mieści się w dopuszczalnym, ale z zapasem mniejszym niż 20%. "
                                    "Warto go zwiększyć."},
     {KomunikatPromienZerdzi, "Żerdzie nie przejdą przez tak ciasny łuk. Zwiększ promień odcinka."},
+    {KomunikatPromienNiezgodny,
+     "Promień łuku zapisany w pliku profilu różni się od wyliczonego z długości odcinka i kątów jego początku "
+     "i końca (więcej niż o zaokrąglenie do 0,001 m), np. po ręcznej edycji pliku. Sprawdzenie i plan żerdzi "
+     "liczą promień z długości i kątów, a rysunek i pasek promieni pokazują zapisany: otwórz odcinek na karcie "
+     "„Odcinki” i naciśnij „Zmień”, aby zapisać promień na nowo."},
+    {TekstPromienNieLiczba, "Część komunikatu o niezgodnym promieniu: w pliku zamiast promienia zapisano "
+                            "wartość, która nie jest liczbą."},
+    {TekstPromienProstego, "Część komunikatu o niezgodnym promieniu: odcinek zapisany jako łuk ma równe kąty "
+                           "początku i końca, więc jest prosty."},
     {KomunikatKatWejscia, "Kąt pierwszego odcinka jest poza zakresem ustawionym w parametrach sprawdzenia. "
                           "Sprawdź, czy wiertnica pozwala na taki kąt."},
     {KomunikatKatWyjscia, "Kąt ostatniego odcinka jest poza zakresem ustawionym w parametrach sprawdzenia. "

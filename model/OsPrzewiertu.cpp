@@ -60,10 +60,12 @@ TOsPrzewiertu::TOsPrzewiertu(const TOdcinki& odcinki) {
         k.RzednaKonca = Skonczona(s.WezelKoncowy.OsRury);
         k.KatPoczatku = std::clamp(Skonczona(s.KatPoczatku), -89.0, 89.0);
         k.KatKonca = std::clamp(Skonczona(s.KatKonca), -89.0, 89.0);
+        // The radius from the length and the angles, never the stored one: a file may hold
+        // 0 or no number there, or one that belongs to other angles.
         const double b = std::abs(std::sin(k.KatPoczatku * KatNaRadiany) - std::sin(k.KatKonca * KatNaRadiany));
         k.Luk = s.Rodzaj == RodzajKrzywy && k.Dlugosc > 0.0 && b > 0.0;
         if (k.Luk) {
-            k.Promien = k.Dlugosc / b;
+            k.Promien = PromienLuku(k.Dlugosc, k.KatPoczatku, k.KatKonca);
             k.Droga = k.Promien * std::abs(k.KatPoczatku - k.KatKonca) * KatNaRadiany;
         } else {
             k.KatKonca = k.KatPoczatku; // a straight segment follows its start angle

@@ -24,7 +24,7 @@ struct TKawalekOsi {
     double KatPoczatku = 0.0;
     double KatKonca = 0.0;
     bool Luk = false;        // follows a circle of radius Promien
-    double Promien = 0.0;    // L / |sin a1 - sin a2| for an arc
+    double Promien = 0.0;    // of an arc, from L, a1 and a2 (PromienLuku), = L / |sin a1 - sin a2|
 };
 
 struct TPunktOsi {

@@ -45,6 +45,7 @@ const char* KluczReguly(TRegula r) {
     case TRegula::PromienRury: return "promien_rury";
     case TRegula::PromienOslony: return "promien_oslony";
     case TRegula::PromienZerdzi: return "promien_zerdzi";
+    case TRegula::PromienNiezgodny: return "promien_niezgodny";
     case TRegula::KatWejscia: return "kat_wejscia";
     case TRegula::KatWyjscia: return "kat_wyjscia";
     case TRegula::Przykrycie: return "przykrycie";

@@ -58,6 +58,7 @@ enum class TRegula {
     PromienRury,
     PromienOslony,
     PromienZerdzi,
+    PromienNiezgodny,
     KatWejscia,
     KatWyjscia,
     Przykrycie,

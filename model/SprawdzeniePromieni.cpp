@@ -1,8 +1,10 @@
-// Bend radius of the product pipe, of the casing and of the drill rods.
+// Bend radius of the product pipe, of the casing and of the drill rods, taken from each
+// segment's length and angles; and a stored radius that disagrees with them.
 
 #include "Sprawdzenie.h"
 
 #include "graphics/Komunikaty.h"
+#include "model/GeometriaOdcinka.h"
 #include "model/Liczby.h"
 
 #include <algorithm>
@@ -113,29 +115,73 @@ double PromienMinimalnyRury(const std::string& typ, double srednica, bool oslona
     return wspolczynnik * srednica;
 }
 
+namespace {
+
+// The editor stores the radius as it shows it, to 0.001 m; a change carried through later
+// segments stores it as computed.
+bool PromienZgodny(double zapisany, double wyliczony) {
+    return std::abs(zapisany - wyliczony) <= 0.0005 + 1e-9 * wyliczony;
+}
+
+// A stored radius that the segment's own length and angles do not give: the drawing
+// follows the stored one, the checks the geometry, so the two would tell different stories.
+void SprawdzZapisanyPromien(const TOdcinek& s, const TKawalekOsi& k, TWynikiSprawdzenia& w) {
+    if (s.Rodzaj != RodzajKrzywy) return;
+    const double zapisany = s.Promien;
+    const double wyliczony = PromienLuku(s.Dlugosc, s.KatPoczatku, s.KatKonca);
+    std::string wyliczonyTekst;
+    if (std::isfinite(wyliczony)) {
+        if (PromienZgodny(zapisany, wyliczony)) return;
+        wyliczonyTekst = LiczbaOpisu(wyliczony, 3) + " m";
+    } else if (std::isinf(wyliczony) && std::isfinite(zapisany) && zapisany > 0.0) {
+        // Equal angles: a straight line that the drawing would bend.
+        wyliczonyTekst = TekstPromienProstego;
+    } else {
+        return;
+    }
+    TWynikSprawdzenia r;
+    r.Regula = TRegula::PromienNiezgodny;
+    r.Poziom = TPoziom::Ostrzezenie;
+    r.Odcinek = k.Numer;
+    r.Od = k.Od;
+    r.Do = k.Od + k.Dlugosc;
+    r.Wartosc = zapisany;
+    r.Granica = wyliczony; // infinite for a straight line
+    const std::string zapisanyTekst =
+        std::isfinite(zapisany) ? LiczbaOpisu(zapisany, 3) + " m" : std::string(TekstPromienNieLiczba);
+    r.Opis = TekstKomunikatu(KomunikatPromienNiezgodny, {std::to_string(k.Numer), zapisanyTekst, wyliczonyTekst});
+    w.push_back(std::move(r));
+}
+
+} // namespace
+
 void SprawdzPromienie(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
     const TOdcinki& odc = d.Dokument.Odcinki;
     const auto& kawalki = d.Os.Kawalki();
     for (size_t i = 1; i < odc.size() && i - 1 < kawalki.size(); ++i) {
-        const TOdcinek& s = odc[i];
-        const double R = s.Promien;
-        if (s.Rodzaj != RodzajKrzywy || !std::isfinite(R) || !(R > 0.0)) continue;
         const TKawalekOsi& k = kawalki[i - 1];
-        SprawdzRure(d, k, R, false, w);
-        if (d.Naglowek().RuraOslonowa) SprawdzRure(d, k, R, true, w);
-        if (R < d.Parametry.PromienZerdzi) {
-            TWynikSprawdzenia r;
-            r.Regula = TRegula::PromienZerdzi;
-            r.Poziom = TPoziom::Blad;
-            r.Odcinek = k.Numer;
-            r.Od = k.Od;
-            r.Do = k.Od + k.Dlugosc;
-            r.Wartosc = R;
-            r.Granica = d.Parametry.PromienZerdzi;
-            r.Opis = TekstKomunikatu(KomunikatPromienZerdzi, {std::to_string(k.Numer), LiczbaOpisu(R, 1),
-                                                                 LiczbaOpisu(d.Parametry.PromienZerdzi, 1)});
-            w.push_back(std::move(r));
+        // The bend as the axis follows it, from the length and the angles: a radius stored
+        // as 0 or lost on the way is no reason to pass a tight arc.
+        const double R = k.Promien;
+        if (k.Luk && std::isfinite(R) && R > 0.0) {
+            SprawdzRure(d, k, R, false, w);
+            if (d.Naglowek().RuraOslonowa) SprawdzRure(d, k, R, true, w);
+            if (R < d.Parametry.PromienZerdzi) {
+                TWynikSprawdzenia r;
+                r.Regula = TRegula::PromienZerdzi;
+                r.Poziom = TPoziom::Blad;
+                r.Odcinek = k.Numer;
+                r.Od = k.Od;
+                r.Do = k.Od + k.Dlugosc;
+                r.Wartosc = R;
+                r.Granica = d.Parametry.PromienZerdzi;
+                r.Opis = TekstKomunikatu(KomunikatPromienZerdzi,
+                                         {std::to_string(k.Numer), LiczbaOpisu(R, 1),
+                                          LiczbaOpisu(d.Parametry.PromienZerdzi, 1)});
+                w.push_back(std::move(r));
+            }
         }
+        SprawdzZapisanyPromien(odc[i], k, w);
     }
 }
 

@@ -32,11 +32,13 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace wg;
@@ -197,10 +199,47 @@ class HistoriaOknaTest : public QObject {
         F().ZapiszOdzyskiwanie();
         F().Odzyskiwanie->Czekaj();
         const TOdcinki zmienione = F().Dokument.Odcinki;
-        F().Odzyskiwanie->Porzuc();
+        Zabij(*F().Odzyskiwanie);
         forma.reset();
         return zmienione;
     }
+    // A process id that no process has any more.
+    static qint64 MartwyProces() {
+        const pid_t p = ::fork();
+        if (p == 0) ::_exit(0);
+        ::waitpid(p, nullptr, 0);
+        return p;
+    }
+    // As a kill -9 leaves a program: its copy stays, and so does its lock file, which no
+    // process holds any more.
+    static void Zabij(TOdzyskiwanie& o) {
+        o.Czekaj();
+        QFile f(o.PlikBlokady());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray tresc = f.readAll();
+        f.close();
+        o.Porzuc();
+        const qsizetype koniec = tresc.indexOf('\n');
+        QVERIFY(koniec > 0);
+        tresc.replace(0, koniec, QByteArray::number(MartwyProces()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    // One step of the history: the vertical scale goes between 1:100 and 1:50.
+    void Krok() {
+        const int indeks = F().TOLP_cmbSkaPio->currentIndex() == 6 ? 4 : 6;
+        F().TOLP_cmbSkaPio->setCurrentIndex(indeks);
+        emit F().TOLP_cmbSkaPio->activated(indeks);
+    }
+    // A command that changes nothing (the scale chosen again): no step.
+    void PolecenieBezZmiany() { emit F().TOLP_cmbSkaPio->activated(F().TOLP_cmbSkaPio->currentIndex()); }
+    // The window's recovery copy.
+    TDokument Kopia() {
+        TDokument kopia;
+        ZaladujProfil(F().Odzyskiwanie->PlikProfilu().toStdString(), kopia);
+        return kopia;
+    }
+
     static void UstawCzas(const QString& plik, const QDateTime& czas) {
         QFile f(plik);
         if (!f.open(QIODevice::ReadWrite) || !f.setFileTime(czas, QFileDevice::FileModificationTime))
@@ -442,8 +481,10 @@ class HistoriaOknaTest : public QObject {
             TFORMA druga(inne, *miernik, katalog.path(), ',', nullptr, odzysk.path());
             QVERIFY(druga.Odzyskiwanie->Pozostawione().empty());
         }
-        F().Odzyskiwanie->Porzuc(); // killed: the lock goes, the copy stays
+        const QString blokada = F().Odzyskiwanie->PlikBlokady();
+        Zabij(*F().Odzyskiwanie); // killed: the copy and the lock file stay
         forma.reset();
+        QVERIFY(QFile::exists(blokada));
 
         dialogi = DialogiTestowe();
         dialogi.odpowiedzi = {true};
@@ -455,10 +496,12 @@ class HistoriaOknaTest : public QObject {
         QVERIFY(F().Dokument.Odcinki == zmienione);
         QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1 otwarty plik: droga.wgf *"));
         QCOMPARE(QString::fromStdString(F().Stan.Pliki.NazwaPliku), plik);
-        // The old copy is gone; this run keeps one of its own until the profile is saved.
+        // The old copy is gone, with its lock; this run keeps one of its own until the
+        // profile is saved.
         F().Odzyskiwanie->Czekaj();
         QVERIFY(F().Odzyskiwanie->MaKopie());
         QVERIFY(F().Odzyskiwanie->Pozostawione().empty());
+        QVERIFY(!QFile::exists(blokada));
         F().MENU_Plik_Zapisz->trigger();
         QVERIFY(!F().Odzyskiwanie->MaKopie());
         QVERIFY(!QFile::exists(F().Odzyskiwanie->PlikProfilu()));
@@ -667,6 +710,166 @@ class HistoriaOknaTest : public QObject {
         const QString powod = potok ? ": to nie jest zwykły plik" : ", nierozpoznany wiersz wersji „WIERTOGRAF 9.9”";
         QCOMPARE(dialogi.komunikaty, QStringList({"Błąd odczytu pliku!\n" + kopia + powod}));
         QVERIFY(F().Dokument.Odcinki.empty());
+    }
+
+    // A recovery copy that cannot be written: the status bar says so, the message with
+    // the system's reason comes once, the next step (or the timer) tries again, and the
+    // warning goes when a write succeeds. The folder lies under a regular file (which no
+    // user, root included, can make a folder in), or the disk is full.
+    void kopiaNieDoZapisania_data() {
+        QTest::addColumn<bool>("pelnyDysk");
+        QTest::addColumn<bool>("czasomierz");
+        QTest::addColumn<QString>("przyczyna");
+        QTest::newRow("folder pod plikiem, ponownie po kroku") << false << false << PrzyczynaNieKatalog;
+        QTest::newRow("folder pod plikiem, ponownie z czasomierza") << false << true << PrzyczynaNieKatalog;
+        QTest::newRow("pełny dysk, ponownie po kroku") << true << false << PrzyczynaBrakMiejsca;
+        QTest::newRow("pełny dysk, ponownie z czasomierza") << true << true << PrzyczynaBrakMiejsca;
+    }
+    void kopiaNieDoZapisania() {
+        QFETCH(bool, pelnyDysk);
+        QFETCH(bool, czasomierz);
+        QFETCH(QString, przyczyna);
+        QTemporaryDir miejsce;
+        const QString plik = miejsce.filePath("plik");
+        QVERIFY(QFile(plik).open(QIODevice::WriteOnly));
+        Nowa(pelnyDysk ? miejsce.filePath("odzysk") : plik + "/odzysk");
+        int proby = 0;
+        const FunkcjaZapisu pelny = [&proby](int, const char*, size_t) -> long {
+            ++proby;
+            errno = ENOSPC;
+            return -1;
+        };
+        Profil();
+        const uint16_t skala = F().Dokument.SkalaPionowa;
+        if (pelnyDysk) {
+            // An earlier copy was written; then the disk filled up.
+            F().ZapiszOdzyskiwanie();
+            QVERIFY(F().Odzyskiwanie->Czekaj());
+            QCOMPARE(Kopia().SkalaPionowa, skala);
+            F().Odzyskiwanie->UstawZapis(pelny);
+        }
+        Krok();
+        F().ZapiszOdzyskiwanie(); // what the two-minute timer runs
+        const QString ostrzezenie = QString::fromUtf8(StatusBleduOdzyskiwania);
+        QTRY_COMPARE(F().TekstPanelu(2), ostrzezenie);
+        // It fits its panel of the status bar.
+        QVERIFY(F().STAN[2]->fontMetrics().horizontalAdvance(ostrzezenie) <=
+                F().STAN[2]->contentsRect().width());
+        const QStringList komunikat = {QString::fromUtf8("Nie można zapisać kopii odzyskiwania: ") + przyczyna +
+                                       QString::fromUtf8(". Zapisz profil.")};
+        QCOMPARE(dialogi.komunikaty, komunikat);
+        QVERIFY(!F().Odzyskiwanie->Oczekuje());
+        if (pelnyDysk) {
+            // The earlier copy is untouched, and older than the profile: as told.
+            QVERIFY(proby > 0);
+            QCOMPARE(Kopia().SkalaPionowa, skala);
+            QVERIFY(F().Dokument.SkalaPionowa != skala);
+        }
+
+        // A command that is no step writes nothing; the next step tries again, which fails
+        // again: the warning stays, the message is not repeated.
+        PolecenieBezZmiany();
+        QVERIFY(!F().Odzyskiwanie->Oczekuje());
+        const int probyPrzed = proby;
+        Krok();
+        QVERIFY(F().Odzyskiwanie->Oczekuje());
+        F().Odzyskiwanie->Czekaj();
+        QTRY_VERIFY(!F().Odzyskiwanie->Oczekuje());
+        QCOMPARE(F().TekstPanelu(2), ostrzezenie);
+        QCOMPARE(dialogi.komunikaty, komunikat);
+        if (pelnyDysk) QVERIFY(proby > probyPrzed);
+
+        // The folder can be written again: the next step, or the timer without one, writes
+        // the profile as it is, under this program's lock; the warning goes.
+        if (pelnyDysk)
+            F().Odzyskiwanie->UstawZapis({});
+        else
+            QVERIFY(QFile::remove(plik));
+        if (czasomierz)
+            F().ZapiszOdzyskiwanie();
+        else
+            Krok();
+        QTRY_COMPARE(F().TekstPanelu(2), QString());
+        QVERIFY(F().Odzyskiwanie->Czekaj());
+        QVERIFY(Kopia().Odcinki == F().Dokument.Odcinki);
+        QCOMPARE(Kopia().SkalaPionowa, F().Dokument.SkalaPionowa);
+        QVERIFY(QFile::exists(F().Odzyskiwanie->PlikBlokady()));
+        QCOMPARE(dialogi.komunikaty, komunikat);
+        QCOMPARE(F().STAN[2]->accessibleName(), QString::fromUtf8("Stan kopii odzyskiwania"));
+        forma.reset(); // its files lie in the folder
+    }
+
+    // The folder removed while the program runs: the next copy makes it again, with the
+    // lock, and nothing needs to be told.
+    void usunietyFolderPowstajeZnowu() {
+        QTemporaryDir miejsce;
+        const QString folder = miejsce.filePath("odzysk");
+        Nowa(folder);
+        Profil();
+        QVERIFY(QFile::exists(F().Odzyskiwanie->PlikBlokady()));
+        QVERIFY(QDir(folder).removeRecursively());
+        F().ZapiszOdzyskiwanie();
+        QVERIFY(F().Odzyskiwanie->Czekaj());
+        QVERIFY(Kopia().Odcinki == F().Dokument.Odcinki);
+        QVERIFY(QFile::exists(F().Odzyskiwanie->PlikBlokady()));
+        QTRY_VERIFY(!F().Odzyskiwanie->Oczekuje());
+        QVERIFY(dialogi.komunikaty.isEmpty());
+        QCOMPARE(F().TekstPanelu(2), QString());
+        forma.reset();
+    }
+
+    // Locks of programs that are gone go with their copies: a copy restored or declined
+    // takes its lock along, a killed program that had no copy leaves none for good. The
+    // lock of a program still running and every name the program does not make stay.
+    void martweBlokadyZnikaja_data() {
+        QTest::addColumn<bool>("przywroc");
+        QTest::newRow("kopia przywrócona") << true;
+        QTest::newRow("kopia odłożona") << false;
+    }
+    void martweBlokadyZnikaja() {
+        QFETCH(bool, przywroc);
+        QTemporaryDir folder;
+        const QDir d(folder.path());
+        PorzuconyProfil(folder.path(), "droga.wgf");
+        // A program killed with nothing to recover, and a side file alone, of a program
+        // killed while it removed its copy.
+        Nowa(folder.path());
+        Zabij(*F().Odzyskiwanie);
+        forma.reset();
+        const QString samOpis = d.filePath(QStringLiteral("profil-%1-7.txt").arg(MartwyProces()));
+        QVERIFY(QFile(samOpis).open(QIODevice::WriteOnly));
+        QCOMPARE(d.entryList({"profil-*.lock"}, QDir::Files).size(), 2);
+        // A program still running, without a copy.
+        TOdzyskiwanie zywy(folder.path());
+        const QStringList obce = {"profil-1-2.lock.bak", "profil-x-2.lock", "zachowany-1-2.lock", "Profil-1-2.lock",
+                                  "profil-1-2-3.lock"};
+        for (const QString& nazwa : obce) QVERIFY(QFile(d.filePath(nazwa)).open(QIODevice::WriteOnly));
+
+        dialogi = DialogiTestowe();
+        dialogi.odpowiedzi = {przywroc};
+        Nowa(folder.path());
+        QCOMPARE(F().ZaproponujOdzyskanie(), przywroc);
+        F().Odzyskiwanie->Czekaj();
+        QStringList blokady = {QFileInfo(zywy.PlikBlokady()).fileName(),
+                               QFileInfo(F().Odzyskiwanie->PlikBlokady()).fileName()};
+        blokady.sort();
+        QStringList wlasne = d.entryList({"profil-*.lock"}, QDir::Files, QDir::Name);
+        for (const QString& nazwa : obce) wlasne.removeAll(nazwa);
+        QCOMPARE(wlasne, blokady);
+        QVERIFY(!QFile::exists(samOpis));
+        // Of the program's current names only the two programs' locks are left, and this
+        // run's copy of the restored profile.
+        QStringList biezace = d.entryList({"profil-*"}, QDir::Files, QDir::Name);
+        for (const QString& nazwa : obce) biezace.removeAll(nazwa);
+        QStringList oczekiwane = blokady;
+        const QString id = QFileInfo(F().Odzyskiwanie->PlikProfilu()).completeBaseName();
+        if (przywroc) oczekiwane << id + ".txt" << id + ".wgf";
+        oczekiwane.sort();
+        QCOMPARE(biezace, oczekiwane);
+        QCOMPARE(d.entryList({"zachowany-*.wgf"}, QDir::Files).size(), przywroc ? 0 : 1);
+        QCOMPARE(QFile::exists(F().Odzyskiwanie->PlikProfilu()), przywroc);
+        for (const QString& nazwa : obce) QVERIFY2(QFile::exists(d.filePath(nazwa)), qPrintable(nazwa));
+        forma.reset();
     }
 
     void dziesiatyKrokZapisujeKopie() {

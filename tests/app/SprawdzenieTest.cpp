@@ -54,16 +54,16 @@ QByteArray Bajty(const QString& plik) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A level bore with a 50 m bend (rods need 60 m), a cable close above the bottom and
-// a ditch that leaves too little cover.
+// A bore with a 50 m sag from 20 to 60 m (rods need 60 m), a cable close above its bottom
+// and a ditch that leaves too little cover.
 TDokument ProfilZUwagami() {
-    TDokument d = testy::ProfilKorytowy();
+    TDokument d = testy::ProfilZNiecka(50.0);
+    const TOsPrzewiertu os(d.Odcinki);
     TOdcinek& h = d.Odcinki.front();
-    h.Kolizje = {{200, 40.0, testy::PoziomDnaKoryta() + 0.15 + 0.1 + 0.3, "Kabel"}};
-    const double dno = testy::PoziomDnaKoryta() + 0.15;
-    h.Rzedne = {{25, 100, 100}, {30, dno + 0.5, dno + 0.5}, {35, 100, 100}};
-    d.Odcinki[2].Rodzaj = RodzajKrzywy;
-    d.Odcinki[2].Promien = 50.0;
+    // The hole's top 0.15 m above the axis, the cable's wall 0.1 m below its own: 0.3 m apart.
+    h.Kolizje = {{200, 40.0, os.NaOdleglosci(40.0).Rzedna + 0.15 + 0.1 + 0.3, "Kabel"}};
+    const double wierzch = os.NaOdleglosci(30.0).Rzedna + 0.15;
+    h.Rzedne = {{25, 100, 100}, {30, wierzch + 0.5, wierzch + 0.5}, {35, 100, 100}};
     return d;
 }
 
@@ -157,9 +157,8 @@ class SprawdzenieTest : public QObject {
     void panelFollowsEveryChange() {
         P().show();
         const int przed = P().Lista->count();
-        // A change through the window's common refresh: the bend is no longer too tight.
-        F().Dokument.Odcinki[2].Promien = 0.0;
-        F().Dokument.Odcinki[2].Rodzaj = RodzajProsty;
+        // A change through the window's common refresh: the cable is gone.
+        F().Dokument.Odcinki.front().Kolizje.clear();
         F().Odswiez();
         QCOMPARE(P().Lista->count(), przed - 1);
         // Another profile opened: its findings (a clean straight bore has none but water).

@@ -153,9 +153,7 @@ TEST_F(Cli, RegenerateWithTheSeparatorFromTheOptionOrTheLocale) {
 
 TEST_F(Cli, CheckExitsWithThreeOnErrorsAndTakesTheLimitsFromOptions) {
     // A 50 m bend: an error for the 60 m rods, fine for 50 m ones.
-    TDokument d = testy::ProfilKorytowy();
-    d.Odcinki[2].Rodzaj = RodzajKrzywy;
-    d.Odcinki[2].Promien = 50.0;
+    const TDokument d = testy::ProfilZNiecka(50.0);
     ZapiszProfil(d, *this / "p.wgf");
     const std::string p = (*this / "p.wgf").string();
 
@@ -182,6 +180,36 @@ TEST_F(Cli, CheckExitsWithThreeOnErrorsAndTakesTheLimitsFromOptions) {
         EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
     EXPECT_EQ(w.wyjscie.back(), '\n');
     EXPECT_EQ(w.wyjscie.find('\n'), w.wyjscie.find("\n  {")); // one finding a line, nothing before
+}
+
+// An arc whose stored radius is lost or wrong is judged by its length and angles, and the
+// stored radius is reported under its own rule.
+TEST_F(Cli, CheckTakesArcsFromTheirGeometryAndReportsAStoredRadiusThatDisagrees) {
+    // 4.97 m from 10° to level: R = 4.97 / sin 10° = 28.621 m against the rods' 60 m.
+    TDokument d = testy::ProfilProbny({{20, 10, 10}, {4.97, 10, 0}});
+    d.Odcinki[2].Promien = std::nan("");
+    ZapiszProfil(d, *this / "nan.wgf");
+    d.Odcinki[2].Promien = 0.0;
+    ZapiszProfil(d, *this / "zero.wgf");
+
+    Wynik w = Uruchom({"sprawdz", (*this / "nan.wgf").string(), "--json"});
+    EXPECT_EQ(w.kod, 3) << w.bledy;
+    for (const char* s :
+         {"\n  {\"regula\": \"promien_zerdzi\", \"poziom\": \"blad\", \"odcinek\": 2, \"kolizja\": null, "
+          "\"od\": 20, \"do\": 24.97, \"wartosc\": 28.621093, \"granica\": 60, \"rzedna\": null, ",
+          "\n  {\"regula\": \"promien_niezgodny\", \"poziom\": \"ostrzezenie\", \"odcinek\": 2, \"kolizja\": null, "
+          "\"od\": 20, \"do\": 24.97, \"wartosc\": null, \"granica\": 28.621093, \"rzedna\": null, \"opis\": "
+          "\"Promień odcinka 2 zapisany w profilu (nie jest liczbą) nie zgadza się z jego długością i kątami "
+          "(28,621 m)\"}"})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
+
+    w = Uruchom({"sprawdz", (*this / "zero.wgf").string()});
+    EXPECT_EQ(w.kod, 3) << w.bledy;
+    for (const char* s : {"błąd: Promień odcinka 2 (28,6 m) jest mniejszy od najmniejszego promienia gięcia żerdzi "
+                          "(60,0 m)\n",
+                          "ostrzeżenie: Promień odcinka 2 zapisany w profilu (0,000 m) nie zgadza się z jego "
+                          "długością i kątami (28,621 m)\n"})
+        EXPECT_NE(w.wyjscie.find(s), std::string::npos) << s << "\n" << w.wyjscie;
 }
 
 TEST_F(Cli, CheckReportsAPathThatMissesTheExitAndDataOutsideTheProfile) {

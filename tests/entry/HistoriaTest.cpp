@@ -463,6 +463,67 @@ TEST_F(Historia, ARecoveryCopyOpensAsAChangedProfileWithItsName) {
     EXPECT_EQ(u.Tytul_, "WIERTOGRAF 2.1 *");
 }
 
+// The recovery copy's schedule and what the user hears of a copy that cannot be written:
+// the message once in a run of failures, the status panel until a write succeeds, another
+// try at the next step (not at every command), the usual ten steps after a success.
+TEST_F(Historia, AFailedRecoveryWriteIsToldOnceAndTriedAgainAtTheNextStep) {
+    Profil();
+    ASSERT_TRUE(Zmieniony());
+    TStanOdzyskiwania o;
+    o.LicznikPrzyZapisie = s.Historia.LicznikKrokow();
+    const auto kroki = [&](int n) {
+        for (int i = 0; i < n; ++i) ASSERT_TRUE(DodajOdcinek("1", "", i % 2 ? "0" : "1"));
+    };
+    EXPECT_FALSE(OdzyskiwanieZaKroki(k, o));
+    kroki(9);
+    EXPECT_FALSE(OdzyskiwanieZaKroki(k, o));
+    kroki(1);
+    ASSERT_TRUE(OdzyskiwanieZaKroki(k, o));
+
+    // The tenth step's write fails on a full disk.
+    o.LicznikPrzyZapisie = s.Historia.LicznikKrokow();
+    PoZapisieOdzyskiwania(k, o, false, PrzyczynaBrakMiejsca);
+    const std::vector<std::string> komunikat = {
+        "Nie można zapisać kopii odzyskiwania: brak miejsca na dysku. Zapisz profil."};
+    EXPECT_EQ(u.Komunikaty, komunikat);
+    EXPECT_EQ(u.Status_[PanelOdzyskiwania], "Nie zapisano kopii odzyskiwania!");
+    // Commands that are no step do not write again; the next step does.
+    EXPECT_FALSE(OdzyskiwanieZaKroki(k, o));
+    kroki(1);
+    ASSERT_TRUE(OdzyskiwanieZaKroki(k, o));
+    // Failing again, for another reason: the status stays, the message is not repeated.
+    o.LicznikPrzyZapisie = s.Historia.LicznikKrokow();
+    PoZapisieOdzyskiwania(k, o, false, PrzyczynaBrakUprawnien);
+    EXPECT_EQ(u.Komunikaty, komunikat);
+    EXPECT_EQ(u.Status_[PanelOdzyskiwania], "Nie zapisano kopii odzyskiwania!");
+    kroki(1);
+    ASSERT_TRUE(OdzyskiwanieZaKroki(k, o));
+
+    // A write that succeeds takes the warning away; the next copy is ten steps on.
+    o.LicznikPrzyZapisie = s.Historia.LicznikKrokow();
+    PoZapisieOdzyskiwania(k, o, true, "");
+    EXPECT_EQ(u.Status_[PanelOdzyskiwania], "");
+    kroki(9);
+    EXPECT_FALSE(OdzyskiwanieZaKroki(k, o));
+    kroki(1);
+    EXPECT_TRUE(OdzyskiwanieZaKroki(k, o));
+    // A new run of failures is told again.
+    PoZapisieOdzyskiwania(k, o, false, PrzyczynaBrakUprawnien);
+    ASSERT_EQ(u.Komunikaty.size(), 2u);
+    EXPECT_EQ(u.Komunikaty[1], "Nie można zapisać kopii odzyskiwania: brak uprawnień. Zapisz profil.");
+
+    // Saved: nothing is at risk, so no warning stays, and a late failure of a copy no
+    // longer needed is not told.
+    u.WybranePliki.push_back((katalog / "zapisany.wgf").string());
+    MENU_Plik_ZapiszJakoClick(k);
+    ASSERT_FALSE(Zmieniony());
+    BezKopiiOdzyskiwania(k, o);
+    EXPECT_EQ(u.Status_[PanelOdzyskiwania], "");
+    PoZapisieOdzyskiwania(k, o, false, PrzyczynaBrakMiejsca);
+    EXPECT_EQ(u.Status_[PanelOdzyskiwania], "");
+    EXPECT_EQ(u.Komunikaty.size(), 2u);
+}
+
 // The data of later features kept with the profile: in undo steps (shared while a step
 // does not touch it), in recovery copies and in the changed test; "Nowy profil" and a
 // project import start without it, a terrain import keeps it.

@@ -269,6 +269,38 @@ TEST(OperacjePlikowe, ReasonsArePolish) {
     EXPECT_EQ(PrzyczynaBledu(12345), "błąd systemu nr 12345");
 }
 
+// The system's reason also comes alone, for messages that name no file.
+TEST(OperacjePlikowe, TheReasonComesAloneBesideTheDetails) {
+    KatalogRoboczy k;
+    Zapisz(k / "plik", "x");
+    const FunkcjaZapisu pelny = [](int, const char*, size_t) -> long {
+        errno = ENOSPC;
+        return -1;
+    };
+    struct Przypadek {
+        const char* nazwa;
+        fs::path sciezka;
+        FunkcjaZapisu zapis;
+        const char* przyczyna;
+    };
+    const Przypadek przypadki[] = {
+        {"a folder that is a file", k / "plik" / "a.wgf", {}, PrzyczynaNieKatalog},
+        {"a missing folder", k / "brak" / "a.wgf", {}, PrzyczynaBrakPliku},
+        {"a full disk", k / "a.wgf", pelny, PrzyczynaBrakMiejsca},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        try {
+            ZapiszPlik(p.sciezka, "treść", KomunikatBleduZapisu, p.zapis);
+            ADD_FAILURE() << "saved";
+        } catch (const BladPliku& e) {
+            EXPECT_EQ(e.Przyczyna(), p.przyczyna);
+            EXPECT_EQ(e.Szczegoly(), p.sciezka.string() + ": " + p.przyczyna);
+        }
+    }
+    EXPECT_FALSE(fs::exists(k / "a.wgf"));
+}
+
 TEST(OperacjePlikowe, SymbolicLinksAreFollowedToTheFileTheyName) {
     KatalogRoboczy k;
     fs::create_directory(k / "dane");

@@ -69,6 +69,33 @@ TEST(PlanZerdzi, ArcAgainstHandComputedValues) {
     for (const TWierszPlanu& w : PlanZerdzi(d, p)) EXPECT_FALSE(w.ZaDuzaZmiana) << w.Zerdz;
 }
 
+// The axis and the plan take an arc from its length and angles: a radius lost in the file
+// (0, not a number) or one of other angles moves no rod.
+TEST(PlanZerdzi, TheStoredRadiusMovesNothing) {
+    const TDokument d = ProfilProbny({{20, 10, 0}, {10, 0, 0}});
+    TParametrySprawdzenia p;
+    p.PromienZerdzi = 120.0; // the arc's 115.175 m is too tight: its rows are marked
+    const auto wzor = PlanZerdzi(d, p);
+    ASSERT_EQ(wzor.size(), 11u);
+    EXPECT_TRUE(wzor.front().ZaDuzaZmiana);
+    for (double zapisany : {0.0, std::nan(""), 1000.0, -115.175}) {
+        SCOPED_TRACE(zapisany);
+        TDokument z = d;
+        z.Odcinki[1].Promien = zapisany;
+        const TOsPrzewiertu os(z.Odcinki);
+        ASSERT_TRUE(os.Kawalki()[0].Luk);
+        EXPECT_NEAR(os.Kawalki()[0].Promien, 20.0 / std::sin(10.0 * KatNaRadiany), 1e-9);
+        const auto plan = PlanZerdzi(z, p);
+        ASSERT_EQ(plan.size(), wzor.size());
+        for (size_t i = 0; i < plan.size(); ++i) {
+            EXPECT_EQ(plan[i].Droga, wzor[i].Droga) << i;
+            EXPECT_EQ(plan[i].Rzedna, wzor[i].Rzedna) << i;
+            EXPECT_EQ(plan[i].NachylenieStopnie, wzor[i].NachylenieStopnie) << i;
+            EXPECT_EQ(plan[i].ZaDuzaZmiana, wzor[i].ZaDuzaZmiana) << i;
+        }
+    }
+}
+
 TEST(PlanZerdzi, AxisDistanceAndPathLengthAgree) {
     const TDokument d = ProfilProbny({{15, 12, 12}, {25, 12, 0}, {30, 0, 0}, {25, 0, -8}, {10, -8, -8}});
     const TOsPrzewiertu os(d.Odcinki);

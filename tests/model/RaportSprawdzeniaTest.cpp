@@ -24,10 +24,10 @@ std::string Tekst(const GGrafika& g) {
 } // namespace
 
 TEST(RaportSprawdzenia, FindingsSettingsAndPlanOnA4Pages) {
-    // A 300 m level bore with a tight bend: findings, and a plan of more than one page.
-    TDokument d = ProfilProbny({{20, 10, 10}, {300, 0, 0}, {20, -10, -10}});
-    d.Odcinki[2].Rodzaj = RodzajKrzywy;
-    d.Odcinki[2].Promien = 50.0;
+    // A 300 m level bore with a tight bend (a 50 m sag): findings, and a plan of more than
+    // one page.
+    const double a = std::asin(20.0 / 50.0) / KatNaRadiany;
+    TDokument d = ProfilProbny({{20, 10, 10}, {300, 0, 0}, {40, a, -a}, {20, -10, -10}});
     TParametrySprawdzenia p;
     p.PromienZerdzi = 55.0;
     const TWynikiSprawdzenia wyniki = SprawdzProjekt(d, p);

@@ -63,7 +63,8 @@ TEST(Sprawdzenie, PeFactorAtTheSdrBoundaries) {
 }
 
 TEST(Sprawdzenie, PipeAndRodRadiusJustInsideAndOutside) {
-    // Steel 406.4 mm: minimum 1200 x 0.4064 = 487.68 m, warning below 585.216 m.
+    // Steel 406.4 mm: minimum 1200 x 0.4064 = 487.68 m, warning below 585.216 m. Each arc
+    // has the radius its length and angles give.
     struct Przypadek {
         double promien;
         int bledy, ostrzezenia;
@@ -71,48 +72,132 @@ TEST(Sprawdzenie, PipeAndRodRadiusJustInsideAndOutside) {
     const Przypadek przypadki[] = {{487.6, 1, 0}, {487.7, 0, 1}, {585.2, 0, 1}, {585.3, 0, 0}};
     for (const Przypadek& c : przypadki) {
         SCOPED_TRACE(c.promien);
-        TDokument d = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "Rura stalowa", 0.4064);
-        d.Odcinki[2].Promien = c.promien;
+        TDokument d =
+            ProfilProbny({{20, 10, 10}, LukOPromieniu(c.promien, 10, 0)}, 100.0, "Rura stalowa", 0.4064);
         const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::PromienRury);
         EXPECT_EQ(LiczbaWynikow(w, TPoziom::Blad), c.bledy);
         EXPECT_EQ(LiczbaWynikow(w, TPoziom::Ostrzezenie), c.ostrzezenia);
         for (const TWynikSprawdzenia& r : w) {
             EXPECT_EQ(r.Odcinek, 2);
             EXPECT_DOUBLE_EQ(r.Od, 20.0);
-            EXPECT_DOUBLE_EQ(r.Do, 50.0);
-            EXPECT_DOUBLE_EQ(r.Wartosc, c.promien);
+            EXPECT_DOUBLE_EQ(r.Do, 20.0 + d.Odcinki[2].Dlugosc);
+            EXPECT_NEAR(r.Wartosc, c.promien, 1e-9);
             EXPECT_NEAR(r.Granica, r.Poziom == TPoziom::Blad ? 487.68 : 585.216, 1e-9);
         }
+        // The stored radius is the one the editor keeps: nothing to say about it.
+        EXPECT_TRUE(Reguly(Sprawdz(d), TRegula::PromienNiezgodny).empty());
     }
-    TDokument d = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "Rura stalowa", 0.4064);
-    d.Odcinki[2].Promien = 215.6;
+    TDokument d = ProfilProbny({{20, 10, 10}, LukOPromieniu(215.6, 10, 0)}, 100.0, "Rura stalowa", 0.4064);
     const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::PromienRury);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].Opis, "Promień odcinka 2 (215,6 m) jest mniejszy od dopuszczalnego dla rury stalowej o średnicy "
                          "406,4 mm (1200 × 0,4064 m = 487,7 m)");
 
     // The rods: 60 m by default, an error only.
-    for (auto [promien, bledy] : {std::pair{59.9, 1}, {60.0, 0}}) {
-        TDokument p = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "PE100 SDR11", 0.1);
-        p.Odcinki[2].Promien = promien;
+    for (auto [promien, bledy] : {std::pair{59.9, 1}, {60.1, 0}}) {
+        TDokument p = ProfilProbny({{20, 10, 10}, LukOPromieniu(promien, 10, 0)}, 100.0, "PE100 SDR11", 0.1);
         const TWynikiSprawdzenia r = Sprawdz(p);
         EXPECT_EQ(Reguly(r, TRegula::PromienZerdzi).size(), static_cast<size_t>(bledy)) << promien;
         EXPECT_TRUE(Reguly(r, TRegula::PromienRury).empty()); // 25 x 0.1 m is far below
     }
+    // An arc exactly at the rods' limit passes; a hair above the limit it does not.
+    const TDokument p = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "PE100 SDR11", 0.1);
+    TParametrySprawdzenia granica;
+    granica.PromienZerdzi = PromienLuku(30, 10, 0);
+    EXPECT_TRUE(Reguly(Sprawdz(p, granica), TRegula::PromienZerdzi).empty());
+    granica.PromienZerdzi = std::nextafter(granica.PromienZerdzi, 1e9);
+    EXPECT_EQ(Reguly(Sprawdz(p, granica), TRegula::PromienZerdzi).size(), 1u);
 }
 
 TEST(Sprawdzenie, CasingCheckedWithItsOwnDiameterInMillimetres) {
-    TDokument d = ProfilProbny({{20, 10, 10}, {30, 10, 0}}, 100.0, "PE100 SDR11", 0.16);
+    // 1200 x 0.273 = 327.6 m
+    TDokument d = ProfilProbny({{20, 10, 10}, LukOPromieniu(327.5, 10, 0)}, 100.0, "PE100 SDR11", 0.16);
     TOdcinek& h = d.Odcinki.front();
     h.RuraOslonowa = true;
     h.SrednicaOslony = 273.0;
     h.OpisOslony = "Rura osłon. stalowa 273/7,1";
-    d.Odcinki[2].Promien = 327.5; // 1200 x 0.273 = 327.6
     const TWynikiSprawdzenia w = Reguly(Sprawdz(d), TRegula::PromienOslony);
     ASSERT_EQ(w.size(), 1u);
     EXPECT_EQ(w[0].Poziom, TPoziom::Blad);
     EXPECT_NEAR(w[0].Granica, 327.6, 1e-9);
     EXPECT_NE(w[0].Opis.find("stalowej rury osłonowej o średnicy 273,0 mm"), std::string::npos) << w[0].Opis;
+}
+
+// The bend is what the segment's length and angles make it. A radius lost in the file (0,
+// not a number) or one of other angles changes no finding about the bend, and is itself
+// reported, unless it is the editor's rounding of the true one.
+TEST(Sprawdzenie, ArcsJudgedByTheirGeometryAndAStoredRadiusThatDisagreesIsReported) {
+    // 4.97 m from 10° to level: R = 4.97 / sin 10° = 28.621 m, far below the rods' 60 m.
+    struct Przypadek {
+        const char* nazwa;
+        double zapisany;
+        const char* niezgodny; // the sentence about the stored radius, or nothing
+    };
+    const Przypadek przypadki[] = {
+        {"as the editor stores it", 28.621, nullptr},
+        {"within the editor's rounding", 28.6215, nullptr},
+        {"not a number", std::nan(""),
+         "Promień odcinka 2 zapisany w profilu (nie jest liczbą) nie zgadza się z jego długością i kątami (28,621 m)"},
+        {"zero", 0.0,
+         "Promień odcinka 2 zapisany w profilu (0,000 m) nie zgadza się z jego długością i kątami (28,621 m)"},
+        {"of other angles", 600.0,
+         "Promień odcinka 2 zapisany w profilu (600,000 m) nie zgadza się z jego długością i kątami (28,621 m)"},
+        {"a millimetre off", 28.622,
+         "Promień odcinka 2 zapisany w profilu (28,622 m) nie zgadza się z jego długością i kątami (28,621 m)"},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        TDokument d = ProfilProbny({{20, 10, 10}, {4.97, 10, 0}});
+        d.Odcinki[2].Promien = c.zapisany;
+        const TWynikiSprawdzenia w = Sprawdz(d);
+        const TWynikiSprawdzenia zerdzi = Reguly(w, TRegula::PromienZerdzi);
+        ASSERT_EQ(zerdzi.size(), 1u);
+        EXPECT_EQ(zerdzi[0].Poziom, TPoziom::Blad);
+        EXPECT_NEAR(zerdzi[0].Wartosc, 28.6211, 1e-4);
+        EXPECT_EQ(zerdzi[0].Opis,
+                  "Promień odcinka 2 (28,6 m) jest mniejszy od najmniejszego promienia gięcia żerdzi (60,0 m)");
+        const TWynikiSprawdzenia niezgodne = Reguly(w, TRegula::PromienNiezgodny);
+        if (!c.niezgodny) {
+            EXPECT_TRUE(niezgodne.empty());
+            continue;
+        }
+        ASSERT_EQ(niezgodne.size(), 1u);
+        const TWynikSprawdzenia& r = niezgodne[0];
+        EXPECT_EQ(r.Poziom, TPoziom::Ostrzezenie);
+        EXPECT_EQ(r.Odcinek, 2);
+        EXPECT_DOUBLE_EQ(r.Od, 20.0);
+        EXPECT_DOUBLE_EQ(r.Do, 24.97);
+        EXPECT_NEAR(r.Granica, 28.6211, 1e-4);
+        EXPECT_EQ(r.Opis, c.niezgodny);
+    }
+    // A pipe bend is judged the same way: 28.6 m is below 1200 x 0.2 m of steel.
+    TDokument stal = ProfilProbny({{20, 10, 10}, {4.97, 10, 0}}, 100.0, "Rura stalowa", 0.2);
+    stal.Odcinki[2].Promien = 0.0;
+    EXPECT_EQ(LiczbaWynikow(Reguly(Sprawdz(stal), TRegula::PromienRury), TPoziom::Blad), 1);
+}
+
+TEST(Sprawdzenie, AnArcWithEqualAnglesIsStraightAndItsStoredRadiusIsReported) {
+    // The level bottom of the trough stored as an arc of 50 m: the drawing would bend it.
+    TDokument d = ProfilKorytowy();
+    d.Odcinki[2].Rodzaj = RodzajKrzywy;
+    d.Odcinki[2].Promien = 50.0;
+    TWynikiSprawdzenia w = Sprawdz(d);
+    EXPECT_TRUE(Reguly(w, TRegula::PromienZerdzi).empty());
+    const TWynikiSprawdzenia niezgodne = Reguly(w, TRegula::PromienNiezgodny);
+    ASSERT_EQ(niezgodne.size(), 1u);
+    EXPECT_EQ(niezgodne[0].Opis, "Promień odcinka 2 zapisany w profilu (50,000 m) nie zgadza się z jego długością i "
+                                 "kątami (kąty początku i końca są równe)");
+    EXPECT_DOUBLE_EQ(niezgodne[0].Od, 20.0);
+    EXPECT_DOUBLE_EQ(niezgodne[0].Do, 60.0);
+    // Without a stored radius there is no arc to draw either; a straight segment's radius
+    // is not looked at.
+    for (double zapisany : {0.0, std::nan("")}) {
+        d.Odcinki[2].Promien = zapisany;
+        EXPECT_TRUE(Reguly(Sprawdz(d), TRegula::PromienNiezgodny).empty()) << zapisany;
+    }
+    d.Odcinki[2].Rodzaj = RodzajProsty;
+    d.Odcinki[2].Promien = 50.0;
+    EXPECT_TRUE(Reguly(Sprawdz(d), TRegula::PromienNiezgodny).empty());
 }
 
 TEST(Sprawdzenie, EntryAndExitAnglesAtTheirLimits) {

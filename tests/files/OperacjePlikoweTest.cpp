@@ -291,7 +291,7 @@ TEST(OperacjePlikowe, TheReasonComesAloneBesideTheDetails) {
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         try {
-            ZapiszPlik(p.sciezka, "treść", KomunikatBleduZapisu, p.zapis);
+            ZapiszPlik(p.sciezka, "treść", KomunikatBleduZapisu, TOpcjeZapisu{false, p.zapis});
             ADD_FAILURE() << "saved";
         } catch (const BladPliku& e) {
             EXPECT_EQ(e.Przyczyna(), p.przyczyna);

@@ -5,6 +5,7 @@
 #include "GraniceEksportu.h"
 #include "Komunikaty.h"
 #include "ObrysElipsy.h"
+#include "Rysownik.h"
 #include "Utf8.h"
 #include "Zaokraglanie.h"
 
@@ -229,62 +230,79 @@ bool Ascii(std::string_view s) {
 
 // The content lines of one element. The characters of every text, shown or not, go to
 // the font when there is one; the element's points to the bounds when they are asked for.
-void Element(BuforZapisu& b, const GElement& e, CzcionkaPdf* czcionka, TZbieraczGranic* granice) {
-    const auto& p = e.Punkty;
-    // Lines and polylines add their points as they write them; the rest here.
-    if (granice && !(e.Typ == TypElementu::Linia && p.size() >= 2) && e.Typ != TypElementu::Lamana)
-        granice->Dodaj(e);
-    switch (e.Typ) {
-    case TypElementu::Linia:
-        if (p.size() < 2) return;
-        b.Dopisz("% Linia\r\n");
-        Pioro(b, e);
-        Odcinki(b, 2, [&](size_t i) { return p[i]; }, granice);
-        return;
-    case TypElementu::Lamana:
-        b.Dopisz("% \xC5\x81" "amana\r\n");
-        Pioro(b, e);
-        Odcinki(b, p.size(), [&](size_t i) { return p[i]; }, granice);
-        return;
-    case TypElementu::Prostokat: {
-        if (p.size() < 2) return;
-        b.Dopisz("% \xC5\x81" "amana\r\n");
-        Pioro(b, e);
-        const DPunkt q[5] = {{p[0].x, p[0].y}, {p[0].x, p[1].y}, {p[1].x, p[1].y}, {p[1].x, p[0].y}, {p[0].x, p[0].y}};
-        Odcinki(b, 5, [&](size_t i) { return q[i]; });
-        return;
+// The content of the elements. Lines and polylines add their points to the bounds as
+// they write them; every other element (also one that writes nothing: a polygon, a kind
+// no output knows, a line short of its points) adds its own points.
+class TRysownikPdf : public GRysownik {
+  public:
+    TRysownikPdf(BuforZapisu& b, CzcionkaPdf* czcionka, TZbieraczGranic* granice)
+        : b_(b), czcionka_(czcionka), granice_(granice) {}
+
+    void Linia(const GElement& e) override {
+        const auto& p = e.Punkty;
+        if (p.size() < 2) return Granice(e);
+        b_.Dopisz("% Linia\r\n");
+        Pioro(b_, e);
+        Odcinki(b_, 2, [&](size_t i) { return p[i]; }, granice_);
     }
-    case TypElementu::Elipsa: {
+    void Lamana(const GElement& e) override {
+        const auto& p = e.Punkty;
+        b_.Dopisz("% \xC5\x81" "amana\r\n");
+        Pioro(b_, e);
+        Odcinki(b_, p.size(), [&](size_t i) { return p[i]; }, granice_);
+    }
+    void Prostokat(const GElement& e) override {
+        Granice(e);
+        const auto& p = e.Punkty;
         if (p.size() < 2) return;
-        b.Dopisz("% \xC5\x81" "amana\r\n");
-        Pioro(b, e);
+        b_.Dopisz("% \xC5\x81" "amana\r\n");
+        Pioro(b_, e);
+        const DPunkt q[5] = {{p[0].x, p[0].y}, {p[0].x, p[1].y}, {p[1].x, p[1].y}, {p[1].x, p[0].y}, {p[0].x, p[0].y}};
+        Odcinki(b_, 5, [&](size_t i) { return q[i]; });
+    }
+    void Elipsa(const GElement& e) override {
+        Granice(e);
+        const auto& p = e.Punkty;
+        if (p.size() < 2) return;
+        b_.Dopisz("% \xC5\x81" "amana\r\n");
+        Pioro(b_, e);
         const double cx = (p[0].x + p[1].x) / 2, cy = (p[0].y + p[1].y) / 2;
         const double rx = (p[1].x - p[0].x) / 2, ry = (p[1].y - p[0].y) / 2;
         const auto& katy = KatyObrysuElipsy();
-        Odcinki(b, katy.size(), [&](size_t i) { return DPunkt{cx + rx * katy[i].first, cy + ry * katy[i].second}; });
-        return;
+        Odcinki(b_, katy.size(), [&](size_t i) { return DPunkt{cx + rx * katy[i].first, cy + ry * katy[i].second}; });
     }
-    case TypElementu::Napis: {
+    // Filled polygons are not part of the PDF drawing: their place counts for the page.
+    void Wielobok(const GElement& e) override { Granice(e); }
+    void Napis(const GElement& e) override {
+        Granice(e);
+        const auto& p = e.Punkty;
         const bool poprawny = PoprawnyUtf8(e.Tekst);
-        if (czcionka && !Ascii(e.Tekst)) czcionka->Dodaj(poprawny ? e.Tekst : NaprawUtf8(e.Tekst));
+        if (czcionka_ && !Ascii(e.Tekst)) czcionka_->Dodaj(poprawny ? e.Tekst : NaprawUtf8(e.Tekst));
         if (p.empty()) return;
-        b.Dopisz("BT\r\n/F8 ");
-        b.Calkowita(e.Wysokosc);
-        b.Dopisz(" Tf\r\n");
-        if (e.KatObrotu != 0) b.Dopisz(MacierzObrotu(e.KatObrotu));
-        b.Przesun(ZapiszXy(b.Miejsce(24), p[0]));
-        b.Dopisz(e.KatObrotu == 0 ? " Td\r\n" : " Tm\r\n");
-        NapisPDF(b, e.Tekst, poprawny);
-        b.Dopisz("ET\r\n");
-        return;
+        b_.Dopisz("BT\r\n/F8 ");
+        b_.Calkowita(e.Wysokosc);
+        b_.Dopisz(" Tf\r\n");
+        if (e.KatObrotu != 0) b_.Dopisz(MacierzObrotu(e.KatObrotu));
+        b_.Przesun(ZapiszXy(b_.Miejsce(24), p[0]));
+        b_.Dopisz(e.KatObrotu == 0 ? " Td\r\n" : " Tm\r\n");
+        NapisPDF(b_, e.Tekst, poprawny);
+        b_.Dopisz("ET\r\n");
     }
-    default:
-        return;
+    void Inny(const GElement& e) override { Granice(e); }
+
+  private:
+    void Granice(const GElement& e) {
+        if (granice_) granice_->Dodaj(e);
     }
-}
+
+    BuforZapisu& b_;
+    CzcionkaPdf* czcionka_;
+    TZbieraczGranic* granice_;
+};
 
 void Elementy(BuforZapisu& b, const GGrafika& grafika, CzcionkaPdf* czcionka, TZbieraczGranic* granice = nullptr) {
-    for (const GElement& e : grafika.Elementy) Element(b, e, czcionka, granice);
+    TRysownikPdf r(b, czcionka, granice);
+    for (const GElement& e : grafika.Elementy) RysujElement(e, r);
 }
 
 // A generous guess of a list's content bytes, so that the buffer seldom grows.

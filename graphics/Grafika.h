@@ -75,8 +75,10 @@ struct GElement {
     int32_t StylLinii = 0;
     int32_t KolorWypelnienia = 0;
     int32_t StylWypelnienia = 0;
-    std::vector<float> WzorLinii;
-    double SkalaWzoru = 0.0;
+    // Painting on screen writes the dash pattern it paints a non-solid line with into
+    // these, also through a list it only reads.
+    mutable std::vector<float> WzorLinii;
+    mutable double SkalaWzoru = 0.0;
     double SrodekX = 0.0;
     double SrodekY = 0.0;
     double PromienX = 0.0;

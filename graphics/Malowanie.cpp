@@ -1,5 +1,6 @@
 #include "Malowanie.h"
 
+#include "Rysownik.h"
 #include "Zaokraglanie.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ int32_t Mapuj(double v, double s, int32_t o) {
 }
 
 // The pen of a painted element; every non-solid style looks the same on screen.
-GPioro Pioro(GElement& e) {
+GPioro Pioro(const GElement& e) {
     GPioro p;
     p.Kolor = e.Kolor;
     p.Szerokosc = rnd(e.Grubosc * JednostkiNaPiksel);
@@ -34,43 +35,46 @@ GPioro Pioro(GElement& e) {
     return p;
 }
 
-} // namespace
+// The screen's way with each kind of element, mapped to logical units. Every element
+// that passed the size test gets its pen first, also one that paints nothing.
+class TRysownikEkranu : public GRysownik {
+  public:
+    TRysownikEkranu(GPlotno& plotno, int32_t ox, int32_t oy, double s) : plotno_(plotno), ox_(ox), oy_(oy), s_(s) {}
 
-void NarysujElement(GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
-    if ((double(e.MaxX) - e.MinX) * s <= NajmniejszyRozmiar && (double(e.MaxY) - e.MinY) * s <= NajmniejszyRozmiar)
-        return;
-    GPioro pioro = Pioro(e);
-    const auto& p = e.Punkty;
-    switch (e.Typ) {
-    case TypElementu::Linia: {
+    void Linia(const GElement& e) override {
+        const GPioro pioro = Pioro(e);
+        const auto& p = e.Punkty;
         if (p.size() < 2) return;
-        plotno.RysujLinie(pioro, {double(Mapuj(p[0].x, s, ox)), double(Mapuj(p[0].y, s, oy))},
-                          {double(Mapuj(p[1].x, s, ox)), double(Mapuj(p[1].y, s, oy))});
-        return;
+        plotno_.RysujLinie(pioro, {double(Mapuj(p[0].x, s_, ox_)), double(Mapuj(p[0].y, s_, oy_))},
+                           {double(Mapuj(p[1].x, s_, ox_)), double(Mapuj(p[1].y, s_, oy_))});
     }
-    case TypElementu::Elipsa: {
+    void Elipsa(const GElement& e) override {
+        GPioro pioro = Pioro(e);
+        const auto& p = e.Punkty;
         if (p.size() < 2) return;
         pioro.Wzor.clear(); // ellipses are always solid
-        plotno.RysujElipse(pioro, rnd(p[0].x * s + ox), rnd(p[0].y * s + oy), rnd(std::fabs(p[1].x * s - p[0].x * s)),
-                           rnd(std::fabs(p[1].y * s - p[0].y * s)));
-        return;
+        plotno_.RysujElipse(pioro, rnd(p[0].x * s_ + ox_), rnd(p[0].y * s_ + oy_),
+                            rnd(std::fabs(p[1].x * s_ - p[0].x * s_)), rnd(std::fabs(p[1].y * s_ - p[0].y * s_)));
     }
-    case TypElementu::Lamana: {
+    void Lamana(const GElement& e) override {
+        const GPioro pioro = Pioro(e);
+        const auto& p = e.Punkty;
         if (p.size() < 2) return;
-        std::vector<TPoint> punkty;
-        punkty.reserve(p.size());
-        for (const DPunkt& q : p) punkty.push_back({Mapuj(q.x, s, ox), Mapuj(q.y, s, oy)});
-        plotno.RysujLamana(pioro, punkty);
-        return;
+        punkty_.clear();
+        punkty_.reserve(p.size());
+        for (const DPunkt& q : p) punkty_.push_back({Mapuj(q.x, s_, ox_), Mapuj(q.y, s_, oy_)});
+        plotno_.RysujLamana(pioro, punkty_);
     }
-    case TypElementu::Napis: {
-        const int32_t h = rnd(e.Wysokosc * s);
+    void Napis(const GElement& e) override {
+        Pioro(e);
+        const auto& p = e.Punkty;
+        const int32_t h = rnd(e.Wysokosc * s_);
         if (e.Widoczny != 1 || h <= 1 || p.size() < 2) return;
         GNapis n;
-        n.X = Mapuj(p[1].x, s, ox);
-        n.Y = Mapuj(p[1].y, s, oy);
+        n.X = Mapuj(p[1].x, s_, ox_);
+        n.Y = Mapuj(p[1].y, s_, oy_);
         n.Wysokosc = h;
-        n.Szerokosc = rnd(e.Szerokosc * s);
+        n.Szerokosc = rnd(e.Szerokosc * s_);
         n.Kat = e.KatNachylenia;
         n.Kolor = e.Kolor;
         n.Waga = e.WagaCzcionki;
@@ -79,13 +83,31 @@ void NarysujElement(GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double
         n.Przekreslenie = e.Przekreslenie != 0;
         n.Czcionka = e.Czcionka;
         n.Tekst = e.Tekst;
-        plotno.RysujNapis(n);
-        return;
+        plotno_.RysujNapis(n);
     }
-    default:
-        // Rectangles and polygons exist for the exports only.
-        return;
-    }
+    // Rectangles and polygons exist for the exports only.
+    void Prostokat(const GElement& e) override { Pioro(e); }
+    void Wielobok(const GElement& e) override { Pioro(e); }
+    void Inny(const GElement& e) override { Pioro(e); }
+
+  private:
+    GPlotno& plotno_;
+    int32_t ox_, oy_;
+    double s_;
+    std::vector<TPoint> punkty_;
+};
+
+// Whether an element is big enough on screen to be painted at all.
+bool DoscDuzy(const GElement& e, double s) {
+    return !((double(e.MaxX) - e.MinX) * s <= NajmniejszyRozmiar && (double(e.MaxY) - e.MinY) * s <= NajmniejszyRozmiar);
+}
+
+} // namespace
+
+void NarysujElement(const GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
+    if (!DoscDuzy(e, s)) return;
+    TRysownikEkranu r(plotno, ox, oy, s);
+    RysujElement(e, r);
 }
 
 void NarysujWidoczne(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s, int32_t pw, int32_t ph) {
@@ -93,12 +115,15 @@ void NarysujWidoczne(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, doubl
     const double prawa = (double(pw) - ox) / s;
     const double dol = -double(oy) / s;
     const double gora = (double(ph) - oy) / s;
+    TRysownikEkranu r(plotno, ox, oy, s);
     for (uint32_t i : g.IndeksGranic.Nachodzace(g.Elementy, lewa, prawa, dol, gora))
-        NarysujElement(g.Elementy[i], plotno, ox, oy, s);
+        if (DoscDuzy(g.Elementy[i], s)) RysujElement(g.Elementy[i], r);
 }
 
 void NarysujWszystko(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
-    for (GElement& e : g.Elementy) NarysujElement(e, plotno, ox, oy, s);
+    TRysownikEkranu r(plotno, ox, oy, s);
+    for (const GElement& e : g.Elementy)
+        if (DoscDuzy(e, s)) RysujElement(e, r);
 }
 
 } // namespace wg

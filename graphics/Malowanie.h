@@ -61,7 +61,7 @@ class GPlotno {
 
 // Paints one element (after the size test). A non-solid element gets the dash pattern
 // 15/5 written into its WzorLinii, which is what it is painted with.
-void NarysujElement(GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s);
+void NarysujElement(const GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s);
 
 // Paints, in list order, every element whose bounds overlap the visible window
 // 0..pw across and 0..ph up (logical units). Touching the edge is not overlapping.

@@ -175,8 +175,6 @@ TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugo
                 p->setFlags(p->flags() | Qt::ItemIsUserCheckable);
                 p->setCheckState(Qt::Checked);
             }
-            // An imperial drawing without a unit cannot be read until the unit is chosen.
-            if (dxf->Jednostka.Nieustalona) Jednostki->setCurrentIndex(2);
         }
     }
     uklad->addWidget(grupaDxf_);

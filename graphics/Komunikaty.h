@@ -60,7 +60,7 @@ inline constexpr const char* KomunikatTerenuXmlSciana =
 inline constexpr const char* KomunikatTerenuXmlBezJednostek = "Plik LandXML nie podaje jednostek – przyjęto metry.";
 // The names of the file follow: „A”, „B”, or TekstTerenuBrakNazw.
 inline constexpr const char* KomunikatTerenuTrasa = "W pliku nie ma trasy „…”! Trasy w pliku: …";
-inline constexpr const char* TekstTerenuBrakNazw = "żadnej";
+inline constexpr const char* TekstTerenuBrakNazw = "brak";
 inline constexpr const char* KomunikatTerenuPozaPowierzchnia =
     "Linia wejście – wyjście wychodzi poza powierzchnię „…” (…); tam nie ma rzędnych.";
 inline constexpr const char* TekstTerenuOdcinekLinii = "od … do … m";

@@ -246,7 +246,14 @@ TZrodlo ZLandXml(const TLandXml& x, const TUstawieniaTerenu& u, double dlugoscPr
     TZrodloXml proj;
     if (!u.PowierzchniaProjektowana.empty()) {
         proj = ZnajdzXml(x, trasa, u.PowierzchniaProjektowana);
-        if (proj.Punkty) throw BladPliku(TekstKomunikatu(KomunikatTerenuPowierzchnia, {u.PowierzchniaProjektowana, "–"}));
+        // Survey points are no design surface: the surfaces that can be are named.
+        if (proj.Punkty) {
+            std::vector<std::string> nazwy;
+            if (trasa)
+                for (const TPowierzchniaXml& q : trasa->Powierzchnie) nazwy.push_back(q.Nazwa);
+            for (const TPowierzchniaTin& q : x.Powierzchnie) nazwy.push_back(q.Nazwa);
+            throw BladPliku(TekstKomunikatu(KomunikatTerenuPowierzchnia, {u.PowierzchniaProjektowana, Nazwy(nazwy)}));
+        }
     }
 
     TZrodlo z;

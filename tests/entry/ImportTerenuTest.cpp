@@ -307,6 +307,10 @@ TEST_F(ImportTerenu, LandXmlSurveyPoints) {
     ASSERT_EQ(p.Rzedne.size(), 5u);
     EXPECT_EQ(p.Rzedne.front(), (TRzedna{10, 101.23, 101.23}));
     EXPECT_EQ(p.Rzedne.back(), (TRzedna{99, 99.05, 99.05}));
+    // Survey points give no design surface; the file has none to name.
+    ust.PowierzchniaProjektowana = "Pomiar";
+    EXPECT_EQ(Blad([&] { PrzygotujTeren(dane, ust, 100.0); }),
+              "W pliku nie ma powierzchni „Pomiar”! Powierzchnie w pliku: brak");
 }
 
 TEST_F(ImportTerenu, DxfLayersFacesAndUnits) {

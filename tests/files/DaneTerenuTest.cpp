@@ -403,6 +403,33 @@ TEST(LiczbaZRzeczownikiem, PolishPluralForms) {
     for (const auto& [n, tekst] : przypadki) EXPECT_EQ(LiczbaZRzeczownikiem(n, "rzędną", "rzędne", "rzędnych"), tekst);
 }
 
+TEST(DaneTerenu, KeptFuzzInputsAndSeedsPassTheHarnessChecks) {
+    // Inputs a terrain harness once broke on (kept by scripts/fuzz) and the seeds of every form.
+    const std::filesystem::path fuzz = std::filesystem::path(WG_KATALOG_TESTOW) / ".." / ".." / "fuzz" / "korpus";
+    int sprawdzone = 0;
+    for (const std::filesystem::path& katalog :
+         {Dane("fuzz/teren"), fuzz / "tekstterenu", fuzz / "landxml", fuzz / "dxfterenu"}) {
+        if (!std::filesystem::is_directory(katalog)) continue;
+        for (const auto& plik : std::filesystem::directory_iterator(katalog)) {
+            SCOPED_TRACE(plik.path().string());
+            const std::string tresc = Bajty(plik.path());
+            EXPECT_EQ(fuzz::TekstTerenu(tresc), "");
+            EXPECT_EQ(fuzz::LandXml(tresc), "");
+            EXPECT_EQ(fuzz::DxfTerenu(tresc), "");
+            ++sprawdzone;
+        }
+    }
+    EXPECT_GE(sprawdzone, 7);
+    // The seeds are read as their forms, not refused.
+    EXPECT_EQ(CzytajLandXml(Bajty(fuzz / "landxml" / "powierzchnia.xml")).Powierzchnie[0].Siatka.Trojkaty.size(), 1u);
+    EXPECT_EQ(CzytajLandXml(Bajty(fuzz / "landxml" / "cgpoints.xml")).GrupyPunktow.size(), 3u);
+    const TDxfTerenu d = CzytajDxfTerenu(Bajty(fuzz / "dxfterenu" / "3dface.dxf"));
+    EXPECT_EQ(d.Siatka.Trojkaty.size(), 2u);
+    EXPECT_TRUE(d.Jednostka.Kod == 2 && !d.Jednostka.Nieustalona);
+    EXPECT_EQ(CzytajDxfTerenu(Bajty(fuzz / "dxfterenu" / "warstwy.dxf")).Warstwy.size(), 3u);
+    EXPECT_EQ(CzytajTekstTerenu(Bajty(fuzz / "tekstterenu" / "odstepy_kropki.txt")).Separator, TSeparatorTekstu::Odstepy);
+}
+
 TEST(DaneTerenu, FixturesPassTheFuzzHarnessChecks) {
     for (const char* plik : {"pomiar.txt", "profil.csv", "teren.xml", "teren.dxf", "powierzchnia.xml", "punkty.xml",
                              "cp1250.xml", "powierzchnia.dxf", "stopy.dxf", "bez_jednostki.dxf"}) {

@@ -34,12 +34,42 @@ inline std::string TekstTerenu(std::string_view dane) {
     return {};
 }
 
+// A surface's triangles name vertices it has.
+inline std::string SiatkaCala(const TSiatkaTerenu& s) {
+    for (const TPunktPlanu& p : s.Wierzcholki)
+        if (!Skonczony(p)) return "wierzchołek nieskończony";
+    for (const auto& t : s.Trojkaty)
+        for (uint32_t i : t)
+            if (i >= s.Wierzcholki.size()) return "trójkąt poza wierzchołkami";
+    if (s.Trojkaty.size() > NajwiecejTrojkatowTerenu) return "za dużo trójkątów";
+    return {};
+}
+
 inline std::string LandXml(std::string_view dane) {
     try {
-        for (const TTrasaXml& t : CzytajLandXml(dane).Trasy)
-            for (const TPowierzchniaXml& p : t.Powierzchnie)
+        const TLandXml x = CzytajLandXml(dane);
+        size_t punkty = 0;
+        for (const TTrasaXml& t : x.Trasy)
+            for (const TPowierzchniaXml& p : t.Powierzchnie) {
+                punkty += p.Punkty.size();
                 for (const TStacja& s : p.Punkty)
-                    if (!std::isfinite(s.Kilometraz) || !std::isfinite(s.Rzedna)) return "stacja nieskończona";
+                    if (!std::isfinite(s.Kilometraz) || !RzednaTerenuWZakresie(s.Rzedna)) return "stacja poza zakresem";
+            }
+        for (const TPowierzchniaTin& p : x.Powierzchnie) {
+            if (std::string b = SiatkaCala(p.Siatka); !b.empty()) return b;
+            punkty += p.Siatka.Wierzcholki.size();
+            for (const TLinia3D& l : p.Linie) {
+                punkty += l.Wierzcholki.size();
+                for (const TPunktPlanu& q : l.Wierzcholki)
+                    if (!Skonczony(q)) return "linia nieskończona";
+            }
+        }
+        for (const TPunktyXml& g : x.GrupyPunktow) {
+            punkty += g.Punkty.size();
+            for (const TPunktPlanu& q : g.Punkty)
+                if (!Skonczony(q) || !RzednaTerenuWZakresie(q.Z)) return "punkt poza zakresem";
+        }
+        if (punkty > NajwiecejPunktowTerenu) return "za dużo punktów";
     } catch (const BladPliku&) {
     }
     return {};
@@ -52,6 +82,17 @@ inline std::string DxfTerenu(std::string_view dane) {
             if (!Skonczony(p)) return "punkt nieskończony";
         for (const TWarstwica& w : d.Warstwice)
             if (w.Wierzcholki.size() < 2) return "warstwica bez odcinka";
+        for (const TLinia3D& l : d.Linie3D)
+            if (l.Wierzcholki.empty()) return "linia 3D bez wierzchołków";
+        if (std::string b = SiatkaCala(d.Siatka); !b.empty()) return b;
+        // Each object has its layer, and each layer is one of the drawing's.
+        if (d.WarstwyPunktow.size() != d.Punkty.size() || d.WarstwyLinii.size() != d.Linie3D.size() ||
+            d.WarstwyWarstwic.size() != d.Warstwice.size() || d.WarstwyTrojkatow.size() != d.Siatka.Trojkaty.size())
+            return "obiekt bez warstwy";
+        for (const std::vector<int>* w : {&d.WarstwyPunktow, &d.WarstwyLinii, &d.WarstwyWarstwic, &d.WarstwyTrojkatow})
+            for (int i : *w)
+                if (i < 0 || static_cast<size_t>(i) >= d.Warstwy.size()) return "warstwa spoza rysunku";
+        if (!(d.Jednostka.Metry > 0.0)) return "jednostka niedodatnia";
     } catch (const BladPliku&) {
     }
     return {};

@@ -25,7 +25,7 @@ inline constexpr const char* KomunikatTerenuWiersz = "Nieprawidłowe dane w wier
 inline constexpr const char* KomunikatTerenuBrakDanych = "Plik nie zawiera punktów terenu!";
 inline constexpr const char* KomunikatTerenuXml = "Nieprawidłowy plik LandXML w wierszu …!";
 inline constexpr const char* KomunikatTerenuJednostka = "Nieobsługiwana jednostka długości „…” w pliku LandXML!";
-inline constexpr const char* KomunikatTerenuPowierzchnia = "W pliku nie ma powierzchni „…”!";
+inline constexpr const char* KomunikatTerenuPowierzchnia = "W pliku nie ma powierzchni „…”! Powierzchnie w pliku: …";
 inline constexpr const char* KomunikatTerenuDxf = "Nieprawidłowy plik DXF w wierszu … (obiekt …)!";
 inline constexpr const char* KomunikatTerenuDxfBinarny = "Binarny plik DXF nie jest obsługiwany, zapisz rysunek jako DXF tekstowy!";
 inline constexpr const char* KomunikatTerenuBrakWejscia = "Podaj współrzędne wejścia i wyjścia!";
@@ -33,8 +33,60 @@ inline constexpr const char* KomunikatTerenuPlan = "Punkty wejścia i wyjścia w
 inline constexpr const char* KomunikatTerenuDlugosc =
     "Odległość wejścia od wyjścia w planie (… m) różni się od długości profilu (… m) o więcej niż 1%!";
 inline constexpr const char* KomunikatTerenuNicNaLinii = "Żaden punkt pliku nie leży na linii wejście – wyjście!";
-inline constexpr const char* KomunikatTerenuWczytano = "Wczytano … rzędnych terenu (pominięto …)";
+// The first part is the count with its noun ("3 rzędne"); then the points left out.
+inline constexpr const char* KomunikatTerenuWczytano =
+    "Wczytano … terenu (pominięto: poza przewiertem …, za daleko od linii …, połączone z sąsiednimi …)";
+inline constexpr const char* KomunikatTerenuWczytanoPrzerzedzone = "Wczytano … terenu (pominięto: poza przewiertem …, "
+                                                                   "za daleko od linii …, połączone z sąsiednimi …, "
+                                                                   "przerzedzone …)";
+inline constexpr const char* TekstTerenuWejscia = "; teren wejścia … m";
+inline constexpr const char* TekstTerenuWyjscia = "; teren wyjścia … m";
 inline constexpr const char* KomunikatTerenuPole = "Nieprawidłowa liczba w polu „…”!";
+// Bounds of what a terrain file may hold.
+inline constexpr const char* KomunikatTerenuZaDuzy = "Plik danych terenu jest za duży (… MB); wczytywane są pliki do 256 MB!";
+inline constexpr const char* KomunikatTerenuZaDuzoPunktow = "Plik danych terenu zawiera więcej niż 2 000 000 punktów!";
+inline constexpr const char* KomunikatTerenuZaDuzoTrojkatow = "Plik danych terenu zawiera więcej niż 4 000 000 trójkątów!";
+inline constexpr const char* KomunikatTerenuNul =
+    "Plik zawiera bajty zerowe – jest uszkodzony albo nie jest plikiem danych terenu!";
+inline constexpr const char* KomunikatTerenuRzednaWiersz =
+    "Rzędna w wierszu … pliku terenu jest poza zakresem od −500 do 9000 m!";
+inline constexpr const char* KomunikatTerenuRzedna = "Rzędna … m jest poza zakresem od −500 do 9000 m!";
+// LandXML surfaces, survey points and units.
+inline constexpr const char* KomunikatTerenuXmlNieparzysta =
+    "Lista punktów w wierszu … pliku LandXML ma nieparzystą liczbę wartości (…)!";
+inline constexpr const char* KomunikatTerenuXmlTrojki =
+    "Lista punktów w wierszu … pliku LandXML ma liczbę wartości niepodzielną przez 3 (…)!";
+inline constexpr const char* KomunikatTerenuXmlPunkt = "Punkt w wierszu … pliku LandXML nie ma trzech współrzędnych!";
+inline constexpr const char* KomunikatTerenuXmlSciana =
+    "Trójkąt w wierszu … pliku LandXML odwołuje się do nieznanego punktu „…”!";
+inline constexpr const char* KomunikatTerenuXmlBezJednostek = "Plik LandXML nie podaje jednostek – przyjęto metry.";
+// The names of the file follow: „A”, „B”, or TekstTerenuBrakNazw.
+inline constexpr const char* KomunikatTerenuTrasa = "W pliku nie ma trasy „…”! Trasy w pliku: …";
+inline constexpr const char* TekstTerenuBrakNazw = "brak";
+inline constexpr const char* KomunikatTerenuPozaPowierzchnia =
+    "Linia wejście – wyjście wychodzi poza powierzchnię „…” (…); tam nie ma rzędnych.";
+inline constexpr const char* TekstTerenuOdcinekLinii = "od … do … m";
+// DXF drawings.
+inline constexpr const char* KomunikatTerenuDxfUrwany = "Plik DXF jest urwany (brak „…”)!";
+inline constexpr const char* KomunikatTerenuDxfJednostka =
+    "Rysunek DXF podaje jednostkę „…” – współrzędne przyjęto w metrach.";
+inline constexpr const char* KomunikatTerenuDxfBezJednostki =
+    "Rysunek DXF nie podaje jednostki – współrzędne przyjęto w metrach.";
+inline constexpr const char* KomunikatTerenuDxfStopy = "Współrzędne rysunku DXF w jednostce „…” przeliczono na metry.";
+inline constexpr const char* KomunikatTerenuDxfImperialny =
+    "Rysunek DXF w miarach angielskich nie podaje jednostki – wybierz jednostki: metry, stopy lub stopy "
+    "amerykańskie (--jednostki m|ft|ftus)!";
+inline constexpr const char* KomunikatTerenuWarstwiceZero =
+    "Wszystkie warstwice rysunku mają rzędną 0 – pominięto je; wybierz ich warstwę, jeśli to teren.";
+inline constexpr const char* KomunikatTerenuWarstwa = "W rysunku nie ma warstwy „…”! Warstwy rysunku: …";
+// A survey listing given without the line to project onto.
+inline constexpr const char* KomunikatTerenuPomiarBezKoncow =
+    "Plik wygląda na współrzędne punktów – podaj --wejscie i --wyjscie.";
+// The import dialog: the spacing, the horizontal scale, the spacing proposed and the count
+// with its noun that would remain.
+inline constexpr const char* KomunikatTerenuGesto =
+    "Rzędne leżą gęściej niż … m – ich opisy w pasie „RZĘDNA TERENU” zachodzą na siebie w skali 1:…. "
+    "Proponowany odstęp: … m (zostanie …).";
 
 // Unsaved changes, undo and recovery.
 inline constexpr const char* KomunikatPytanieOZapis = "Profil został zmieniony. Czy zapisać zmiany?";
@@ -277,6 +329,13 @@ inline constexpr const char* BladCliSzczegoly = "Szczegóły: wiertograf-cli --h
 inline constexpr const char* BladCliBrakCzcionki = "brak czcionki do mierzenia tekstów: …";
 inline constexpr const char* BladCliPamiec = "za mało pamięci";
 inline constexpr const char* BladCliInny = "błąd: …";
+// wiertograf-cli teren.
+inline constexpr const char* BladCliWspolrzedne = "opcja … wymaga współrzędnych w postaci X,Y albo X;Y: „…”";
+inline constexpr const char* BladCliWejscieWyjscie = "opcje --wejscie i --wyjscie podaje się razem";
+inline constexpr const char* BladCliUjemna = "wartość opcji … nie może być ujemna: „…”";
+inline constexpr const char* BladCliKolumny =
+    "nieprawidłowy opis kolumn „…” (role: nr, x, y, z, odl, teren, proj, -; punkty: x, y, z; profil: odl, teren)";
+inline constexpr const char* BladCliJednostki = "opcja --jednostki przyjmuje m, ft albo ftus, podano „…”";
 inline constexpr const char* KomunikatBrakPomocy = "Nie znaleziono pliku pomocy …. Zainstaluj program ponownie.";
 inline constexpr const char* KomunikatPomocNieOtwarta =
     "Nie można otworzyć pliku pomocy …. Zainstaluj program do przeglądania plików PDF.";
@@ -420,8 +479,8 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                          "wskazanym wierszu. Rzędne terenu pozostają bez zmian."},
     {KomunikatTerenuJednostka, "Plik podaje długości w jednostce innej niż metry lub stopy. Wyeksportuj go ponownie "
                                "w metrach."},
-    {KomunikatTerenuPowierzchnia, "Podanej trasy lub powierzchni nie ma w pliku LandXML. Sprawdź nazwę (wielkość liter "
-                                  "ma znaczenie)."},
+    {KomunikatTerenuPowierzchnia, "Podanej powierzchni nie ma w pliku LandXML; komunikat wymienia powierzchnie, które "
+                                  "w nim są (wielkość liter ma znaczenie)."},
     {KomunikatTerenuDxf, "We wskazanym wierszu pliku DXF, w podanym obiekcie, kod grupy lub współrzędna nie jest "
                          "liczbą albo plik się urywa. Rzędne terenu pozostają bez zmian."},
     {KomunikatTerenuDxfBinarny, "Odczytywane są tylko pliki DXF w postaci tekstowej; zapisz rysunek ponownie jako DXF "
@@ -436,8 +495,57 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                                 "albo poza odcinkiem. Sprawdź współrzędne, kolejność osi lub zwiększ odsunięcie."},
     {KomunikatTerenuPole, "W oknie importu rzędnych terenu wpisano w podanym polu coś, co nie jest liczbą; popraw "
                           "wartość, zanim naciśniesz „OK”."},
-    {KomunikatTerenuWczytano, "Rzędne terenu z pliku zostały wprowadzone; pominięto punkty odrzucone przez odsunięcie, "
-                              "zakres, scalenie lub przerzedzenie."},
+    {KomunikatTerenuWczytano, "Pasek stanu: rzędne terenu z pliku zostały wprowadzone. Pominięte są punkty przed "
+                              "wejściem lub za wyjściem, dalsze od linii wejście – wyjście niż odsunięcie oraz bliższe "
+                              "niż 0,01 m innemu punktowi (zostaje jeden z nich)."},
+    {KomunikatTerenuWczytanoPrzerzedzone, "Jak wyżej, gdy wybrano przerzedzenie lub najmniejszy odstęp: podaje też, "
+                                          "ile punktów usunęło przerzedzenie."},
+    {TekstTerenuWejscia, "Dopisek paska stanu po imporcie rzędnych terenu: nowa rzędna terenu istniejącego na wejściu, "
+                         "wzięta z pomiaru (także na karcie „Wejście”)."},
+    {TekstTerenuWyjscia, "Dopisek paska stanu po imporcie rzędnych terenu: nowa rzędna terenu istniejącego na wyjściu, "
+                         "wzięta z pomiaru (także na karcie „Wyjście”)."},
+    {KomunikatTerenuZaDuzy, "Tak duży plik nie opisuje terenu jednego przewiertu; wytnij z niego okolicę przewiertu "
+                            "w programie geodezyjnym."},
+    {KomunikatTerenuZaDuzoPunktow, "Tyle punktów nie potrzeba do profilu jednego przewiertu; wytnij z pliku okolicę "
+                                   "przewiertu."},
+    {KomunikatTerenuZaDuzoTrojkatow, "Powierzchnia ma za dużo trójkątów; wytnij z niej okolicę przewiertu."},
+    {KomunikatTerenuNul, "Plik tekstowy, LandXML ani DXF nie zawiera bajtów o wartości zero; plik jest uszkodzony "
+                         "(np. niedokończone kopiowanie) albo to inny rodzaj pliku."},
+    {KomunikatTerenuRzednaWiersz, "Wskazany wiersz podaje rzędną, której nie ma na Ziemi; zwykle to zła kolumna "
+                                  "(np. współrzędna zamiast rzędnej) albo uszkodzony plik."},
+    {KomunikatTerenuRzedna, "Po przeliczeniu wybranych jednostek rzędna wyszła poza Ziemię; sprawdź wybór jednostek "
+                            "rysunku."},
+    {KomunikatTerenuXmlNieparzysta, "Lista PntList2D to pary stacja – rzędna; w podanym wierszu jednej liczby brakuje "
+                                    "lub jest nadmiarowa. Popraw plik w programie, który go utworzył."},
+    {KomunikatTerenuXmlTrojki, "Lista PntList3D to trójki północ – wschód – rzędna; w podanym wierszu liczb nie da się "
+                               "podzielić na trójki. Popraw plik w programie, który go utworzył."},
+    {KomunikatTerenuXmlPunkt, "Punkt powierzchni (P) lub pomiaru (CgPoint) musi podawać północ, wschód i rzędną."},
+    {KomunikatTerenuXmlSciana, "Trójkąt powierzchni (F) wskazuje punkt, którego nie ma w liście punktów (Pnts) tej "
+                               "powierzchni; plik jest niekompletny."},
+    {KomunikatTerenuXmlBezJednostek, "Plik LandXML nie ma elementu Units; odległości i rzędne przyjęto w metrach. "
+                                     "Sprawdź je w podglądzie."},
+    {KomunikatTerenuTrasa, "Podanej trasy nie ma w pliku LandXML; komunikat wymienia trasy, które w nim są (wielkość "
+                           "liter ma znaczenie)."},
+    {TekstTerenuBrakNazw, "Część komunikatu o brakującej trasie, powierzchni lub warstwie: plik nie ma żadnej."},
+    {KomunikatTerenuPozaPowierzchnia, "Powierzchnia nie obejmuje całej linii przewiertu; na podanych odcinkach nie ma "
+                                      "rzędnych z pomiaru i rysunek łączy teren linią prostą."},
+    {TekstTerenuOdcinekLinii, "Część komunikatu o linii poza powierzchnią: odcinek profilu bez rzędnych."},
+    {KomunikatTerenuDxfUrwany, "Plik DXF kończy się przed końcem sekcji (ENDSEC) albo pliku (EOF); jest niepełny, np. "
+                               "po przerwanym kopiowaniu. Zapisz rysunek ponownie."},
+    {KomunikatTerenuDxfJednostka, "Rysunek deklaruje jednostkę inną niż metry, ale rysunki geodezyjne są zwykle w "
+                                  "metrach; sprawdź odległości w podglądzie albo wybierz jednostki."},
+    {KomunikatTerenuDxfBezJednostki, "Rysunek nie deklaruje jednostki; sprawdź odległości w podglądzie albo wybierz "
+                                     "jednostki."},
+    {KomunikatTerenuDxfStopy, "Rysunek jest w stopach; współrzędne i rzędne przeliczono na metry."},
+    {KomunikatTerenuDxfImperialny, "Rysunek w miarach angielskich bez podanej jednostki może być w stopach albo w "
+                                   "metrach; wybierz jednostki w oknie importu lub opcją --jednostki."},
+    {KomunikatTerenuWarstwiceZero, "Linie płaskie na rzędnej 0 to zwykle ramki i linie pomocnicze, a nie warstwice; "
+                                   "jeśli to jednak teren, wybierz ich warstwę."},
+    {KomunikatTerenuWarstwa, "Wybranej warstwy nie ma w rysunku; komunikat wymienia warstwy, które w nim są."},
+    {KomunikatTerenuPomiarBezKoncow, "Kolumny pliku to współrzędne w planie i rzędne, więc punkty trzeba rzutować na "
+                                     "linię przewiertu: podaj współrzędne wejścia i wyjścia."},
+    {KomunikatTerenuGesto, "Opisy rzędnych w pasie tabeli mają stałą wysokość, więc zbyt gęste rzędne się nakładają. "
+                           "Przyjmij proponowany najmniejszy odstęp albo wybierz mniejszą skalę poziomą."},
     // Window, data panel, drawing, file details, fonts and command line.
     {PytanieZamkniecia, "Pytanie przy zamykaniu programu. „Tak” zamyka program bez zapisu, „Nie” pozostawia okno i profil; zapisz profil przed zamknięciem."},
     {StatusParametryZmienione, "Pasek stanu: zmieniona skala lub wpisany poziom porównawczy zostały przyjęte i rysunek wygenerowano ponownie."},
@@ -536,6 +644,15 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {BladCliBrakCzcionki, "wiertograf-cli: brak czcionki rysunku; zainstaluj pakiet fonts-liberation."},
     {BladCliPamiec, "wiertograf-cli: zabrakło pamięci; plik jest zbyt duży."},
     {BladCliInny, "wiertograf-cli: inny błąd; opis podany po dwukropku."},
+    {BladCliWspolrzedne, "wiertograf-cli teren: współrzędne wejścia i wyjścia podaje się jako dwie liczby, np. "
+                         "5567100.5,7412300 albo 5567100,5;7412300."},
+    {BladCliWejscieWyjscie, "wiertograf-cli teren: linia profilu wymaga obu końców; podaj obie opcje."},
+    {BladCliUjemna, "wiertograf-cli teren: odsunięcie, przerzedzenie i odstęp są odległościami, więc nie mogą być "
+                    "ujemne."},
+    {BladCliKolumny, "wiertograf-cli teren: --kolumny podaje rolę każdej kolumny pliku po kolei, rozdzielone "
+                     "przecinkami (np. nr,x,y,z albo odl,teren,proj); „-” pomija kolumnę."},
+    {BladCliJednostki, "wiertograf-cli teren: jednostki rysunku DXF: m (metry), ft (stopy), ftus (stopy "
+                       "amerykańskie)."},
     {KomunikatBrakPomocy, "„Obsługa programu”: podręcznik Pomoc.pdf nie leży obok programu ani w jego folderze "
                           "danych (../share/wiertograf); zainstaluj pakiet programu ponownie."},
     {KomunikatPomocNieOtwarta, "„Obsługa programu”: system nie ma programu, który otwiera pliki PDF; zainstaluj "
@@ -618,6 +735,17 @@ inline std::string TekstKomunikatu(std::string_view wzor, std::initializer_list<
         od = p + wielokropek.size();
     }
     return wynik.append(wzor.substr(od));
+}
+
+// A count with its noun in the form Polish gives it: "1 rzędną", "3 rzędne", "5 rzędnych",
+// "22 rzędne", "12 rzędnych".
+inline std::string LiczbaZRzeczownikiem(long long n, std::string_view jeden, std::string_view kilka,
+                                        std::string_view wiele) {
+    const long long r = n < 0 ? -n : n;
+    const std::string_view slowo = r == 1                                                   ? jeden
+                                   : r % 10 >= 2 && r % 10 <= 4 && (r % 100 < 12 || r % 100 > 14) ? kilka
+                                                                                             : wiele;
+    return std::to_string(n) + " " + std::string(slowo);
 }
 
 } // namespace wg

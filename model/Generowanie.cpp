@@ -233,8 +233,11 @@ void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separat
         d.PoziomPorownawczy = 0.0;
         return;
     }
-    double m = 1000.0;
-    double a = 10000.0;
+    // Lowest level of the ground and its objects (m) and of the pipe axis (a). Both start
+    // unbounded, so that a site at any altitude gets its own lowest level.
+    constexpr double brak = std::numeric_limits<double>::infinity();
+    double m = brak;
+    double a = brak;
     std::optional<TOdcinek> kopia;
     const TOdcinek& h = NaglowekRysunku(d.Odcinki.front(), kopia);
     for (const TWezel* w : {&h.WezelPoczatkowy, &h.WezelKoncowy}) {
@@ -270,7 +273,9 @@ void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separat
         Uwzglednij(a, s.WezelKoncowy.OsRury);
         od += s.Dlugosc;
     }
-    d.PoziomPorownawczy = CzescCalkowita(std::min(m, a)) - 2.0;
+    // Nothing finite to go by: the level of an empty profile's table, as before.
+    const double najnizszy = std::isinf(std::min(m, a)) ? 1000.0 : std::min(m, a);
+    d.PoziomPorownawczy = CzescCalkowita(najnizszy) - 2.0;
 }
 
 void Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {

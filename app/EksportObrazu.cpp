@@ -37,15 +37,10 @@ void ZapewnijAplikacje() {
     static std::unique_ptr<QGuiApplication> aplikacja = std::make_unique<QGuiApplication>(argc, argv);
 }
 
-// Paints copies of the lists (painting writes the dash pattern into the elements).
-void Maluj(QPainter& malarz, const std::vector<const GGrafika*>& listy, const TPolozenieObrazu& p) {
-    TPlotnoQt plotno(malarz, p.Wysokosc);
-    const int32_t pw = rnd(p.Szerokosc * JednostkiNaPiksel), ph = rnd(p.Wysokosc * JednostkiNaPiksel);
-    for (const GGrafika* lista : listy) {
-        if (!lista) continue;
-        GGrafika kopia = *lista;
-        NarysujWidoczne(kopia, plotno, p.PrzesuniecieX, p.PrzesuniecieY, 1.0, pw, ph);
-    }
+void Maluj(QPainter& malarz, const GStrona& strona, const TPolozenieObrazu& p) {
+    TWyjscieQt wyjscie(malarz, p.Wysokosc, p.PrzesuniecieX, p.PrzesuniecieY, 1.0, false);
+    wyjscie.Widoczne(rnd(p.Szerokosc * JednostkiNaPiksel), rnd(p.Wysokosc * JednostkiNaPiksel));
+    Wyprowadz({strona}, wyjscie);
 }
 
 } // namespace
@@ -61,9 +56,9 @@ TPolozenieObrazu PolozenieObrazu(const TGraniceEksportu& g) {
     return p;
 }
 
-std::string ObrazRysunku(const std::vector<const GGrafika*>& listy, TFormatObrazu format, double dpi) {
+std::string ObrazRysunku(const GStrona& strona, TFormatObrazu format, double dpi) {
     ZapewnijAplikacje();
-    const TPolozenieObrazu p = PolozenieObrazu(GraniceEksportu(listy));
+    const TPolozenieObrazu p = PolozenieObrazu(GraniceEksportu(ListyStrony(strona)));
     const double k = format == TFormatObrazu::Png && dpi > 0 ? dpi / DpiWidoku : 1.0;
     const double szer = std::ceil(p.Szerokosc * k), wys = std::ceil(p.Wysokosc * k);
     const std::string wymiary[] = {std::to_string(int64_t(szer)), std::to_string(int64_t(wys))};
@@ -88,7 +83,7 @@ std::string ObrazRysunku(const std::vector<const GGrafika*>& listy, TFormatObraz
         svg.setDescription("WIERTOGRAF 2.1");
         QPainter malarz(&svg);
         malarz.fillRect(QRectF(0, 0, p.Szerokosc, p.Wysokosc), Qt::white);
-        Maluj(malarz, listy, p);
+        Maluj(malarz, strona, p);
         malarz.end();
     } else {
         QImage obraz(int(szer), int(wys), QImage::Format_RGB32);
@@ -100,7 +95,7 @@ std::string ObrazRysunku(const std::vector<const GGrafika*>& listy, TFormatObraz
         {
             QPainter malarz(&obraz);
             if (k != 1.0) malarz.scale(k, k);
-            Maluj(malarz, listy, p);
+            Maluj(malarz, strona, p);
         }
         // The file says its real resolution, so it prints at true scale.
         const int dpm = int(std::lround(DpiWidoku * k / 0.0254));

@@ -1,10 +1,11 @@
 #pragma once
-// SVG and PNG pictures of the drawing, painted by the view's own canvas as the view
+// SVG and PNG pictures of a page of the drawing, painted by the view's own canvas as the view
 // shows them at 100 %. This header is free of Qt so that wiertograf-cli can call it;
 // the painting library built with Qt implements it.
 
 #include "graphics/Grafika.h"
 #include "graphics/GraniceEksportu.h"
+#include "graphics/Strona.h"
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,6 @@ TPolozenieObrazu PolozenieObrazu(const TGraniceEksportu& g);
 // The file's bytes. dpi 0 is the view's own resolution (PNG only; SVG is sized at true
 // scale). Throws std::runtime_error with a Polish reason when the picture would be too
 // large or cannot be made.
-std::string ObrazRysunku(const std::vector<const GGrafika*>& listy, TFormatObrazu format, double dpi = 0.0);
+std::string ObrazRysunku(const GStrona& strona, TFormatObrazu format, double dpi = 0.0);
 
 } // namespace wg

@@ -750,10 +750,10 @@ void TFORMA::OdswiezWidok() {
     // The title block is placed on the height of the picture it is painted on.
     StanWidoku.WysokoscLogiczna = rnd(rozmiar.height() * JednostkiNaPiksel);
     NarysujTabelkeWidoku(Dokument, Stan.Tabelka, StanWidoku.WysokoscLogiczna, tabelkaWidoku_);
+    const GStrona strona =
+        StronaWidoku(Dokument, &tabelkaWidoku_, Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr, WarstwyDodatkowe);
     const TObrazWidoku o =
-        NamalujWidok(bitmapa_, Dokument.GrafikaProfilu, &tabelkaWidoku_, StanWidoku.PrzesuniecieX,
-                     StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie,
-                     Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
+        NamalujWidok(bitmapa_, strona, StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie);
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
     PokazTytul();

@@ -1,7 +1,6 @@
 #include "app/PlotnoQt.h"
 
 #include "graphics/Zaokraglanie.h"
-#include "model/Dokument.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -10,6 +9,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -227,22 +227,71 @@ void TPlotnoQt::RysujNapis(const GNapis& n) {
     malarz_.restore();
 }
 
-TObrazWidoku NamalujWidok(QImage& obraz, GGrafika& profil, GGrafika* tabelka, int32_t ox, int32_t oy,
-                          double s, GGrafika* nakladka) {
+TWyjscieQt::TWyjscieQt(QPainter& malarz, int wysokosc, int32_t ox, int32_t oy, double s, bool nakladka)
+    : malarz_(malarz), nakladka_(nakladka) {
+    Odwzorowanie(wysokosc, ox, oy, s);
+}
+
+void TWyjscieQt::Odwzorowanie(int wysokosc, int32_t ox, int32_t oy, double s) {
+    wysokosc_ = wysokosc;
+    ox_ = ox;
+    oy_ = oy;
+    s_ = s;
+    rysownik_.reset();
+    plotno_.emplace(malarz_, wysokosc);
+    rysownik_.emplace(*plotno_, ox, oy, s);
+}
+
+void TWyjscieQt::Widoczne(int32_t pw, int32_t ph) {
+    pw_ = pw;
+    ph_ = ph;
+}
+
+void TWyjscieQt::Warstwa(const GWarstwa& w) {
+    if (!w.Lista) return;
+    if (w.Obciecie) {
+        const GObszar& o = *w.Obciecie;
+        malarz_.save();
+        malarz_.setClipRect(QRectF((o.MinX * s_ + ox_) / JednostkiNaPiksel,
+                                   wysokosc_ - ((o.MinY + o.Wysokosc) * s_ + oy_) / JednostkiNaPiksel,
+                                   o.Szerokosc * s_ / JednostkiNaPiksel, o.Wysokosc * s_ / JednostkiNaPiksel));
+    }
+    if (pw_ > 0 || ph_ > 0)
+        NarysujWidoczne(*w.Lista, *plotno_, ox_, oy_, s_, pw_, ph_);
+    else
+        GWyjscie::Warstwa(w);
+    if (w.Obciecie) malarz_.restore();
+}
+
+TWyjsciePapieru::TWyjsciePapieru(QPainter& malarz, double pikseleNaJednostke, std::function<void()> nowaStrona)
+    : TWyjscieQt(malarz, 1, 0, 0, 1.0, false), pikseleNaJednostke_(pikseleNaJednostke),
+      nowaStrona_(std::move(nowaStrona)) {}
+
+void TWyjsciePapieru::PoczatekStrony(const GStrona& s, size_t numer) {
+    if (numer > 0 && nowaStrona_) nowaStrona_();
+    const GObszar ramka = s.Ramka.value_or(GObszar{});
+    malarz_.save();
+    // The canvas counts pixels of JednostkiNaPiksel units: scale them to the device and
+    // move its whole-pixel bottom onto the paper's bottom edge.
+    const double wysokosc = ramka.Wysokosc / JednostkiNaPiksel;
+    const int wysokoscCala = int(std::ceil(wysokosc));
+    malarz_.scale(pikseleNaJednostke_ * JednostkiNaPiksel, pikseleNaJednostke_ * JednostkiNaPiksel);
+    malarz_.translate(0, wysokosc - wysokoscCala);
+    Odwzorowanie(wysokoscCala, rnd(-ramka.MinX), rnd(-ramka.MinY), 1.0);
+}
+
+void TWyjsciePapieru::KoniecStrony(const GStrona&, size_t) { malarz_.restore(); }
+
+TObrazWidoku NamalujWidok(QImage& obraz, const GStrona& strona, int32_t ox, int32_t oy, double s) {
     TObrazWidoku w;
     w.SzerokoscLogiczna = rnd(obraz.width() * JednostkiNaPiksel);
     w.WysokoscLogiczna = rnd(obraz.height() * JednostkiNaPiksel);
     obraz.fill(Qt::white);
     QPainter malarz(&obraz);
-    TPlotnoQt plotno(malarz, obraz.height());
-    NarysujWidoczne(profil, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
-    if (tabelka) NarysujWidoczne(*tabelka, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
-    if (nakladka) NarysujWidoczne(*nakladka, plotno, ox, oy, s, w.SzerokoscLogiczna, w.WysokoscLogiczna);
+    TWyjscieQt wyjscie(malarz, obraz.height(), ox, oy, s, true);
+    wyjscie.Widoczne(w.SzerokoscLogiczna, w.WysokoscLogiczna);
+    Wyprowadz({strona}, wyjscie);
     return w;
-}
-
-TObrazWidoku NamalujWidok(QImage& obraz, TDokument& d, int32_t ox, int32_t oy, double s, GGrafika* nakladka) {
-    return NamalujWidok(obraz, d.GrafikaProfilu, &d.GrafikaTabelki, ox, oy, s, nakladka);
 }
 
 } // namespace wg

@@ -9,7 +9,7 @@ namespace wg {
 
 TPolozenieObrazu PolozenieObrazu(const TGraniceEksportu&) { return {}; }
 
-std::string ObrazRysunku(const std::vector<const GGrafika*>&, TFormatObrazu, double) {
+std::string ObrazRysunku(const GStrona&, TFormatObrazu, double) {
     throw std::runtime_error(KomunikatObrazBezQt);
 }
 

@@ -312,9 +312,38 @@ void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy
 
 void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& listy, double dx, double dy,
                        const TUwagaEksportu& uwaga) {
+    GStrona strona;
+    for (const GGrafika* lista : listy) strona.Warstwy.push_back({lista});
+    GWyjscieDxf dxf(wy, dx, dy, uwaga);
+    Wyprowadz({strona}, dxf);
+}
+
+struct GWyjscieDxf::TStan {
+    TStan(std::ostream& wy, double dx, double dy, const TUwagaEksportu& uwaga)
+        : Plik(&wy), Dx(dx), Dy(dy), Uwaga(uwaga), Rysownik(Plik, dx, dy, Uwaga) {}
+    BuforZapisu Plik;
+    double Dx, Dy;
+    TUwagaEksportu Uwaga;
+    TRysownikDxf Rysownik;
+};
+
+GWyjscieDxf::GWyjscieDxf(std::ostream& wy, double dx, double dy, TUwagaEksportu uwaga)
+    : s_(std::make_unique<TStan>(wy, dx, dy, uwaga)) {}
+
+GWyjscieDxf::~GWyjscieDxf() = default;
+
+GRysownik& GWyjscieDxf::Rysownik() { return s_->Rysownik; }
+
+// The header with the extent of every page's lists, the tables, and the start of the
+// entities.
+void GWyjscieDxf::PoczatekDokumentu(const std::vector<GStrona>& strony) {
+    std::vector<const GGrafika*> listy;
+    for (const GStrona& s : strony)
+        for (const GGrafika* lista : ListyStrony(s, *this)) listy.push_back(lista);
+    const double dx = s_->Dx, dy = s_->Dy;
     const TGraniceEksportu g = GraniceEksportu(listy);
     const double minX = g.MinX + dx, minY = g.MinY + dy, maxX = g.MaxX + dx, maxY = g.MaxY + dy;
-    BuforZapisu b(&wy);
+    BuforZapisu& b = s_->Plik;
 
     b.Dopisz("0\r\nSECTION\r\n2\r\nHEADER\r\n");
     // The version first: some readers reset the code page when they meet it.
@@ -377,8 +406,10 @@ void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& lis
 
     Para(b, "0", "SECTION");
     Para(b, "2", "ENTITIES");
-    for (const GGrafika* lista : listy)
-        if (lista) Encje(*lista, b, dx, dy, uwaga);
+}
+
+void GWyjscieDxf::KoniecDokumentu() {
+    BuforZapisu& b = s_->Plik;
     Para(b, "0", "ENDSEC");
     Para(b, "0", "EOF");
     b.Zrzuc();

@@ -133,7 +133,8 @@ struct GGrafika {
     std::vector<GElement> Bufor;
     std::vector<GElement> Elementy;
     // Culling index of Elementy (see IndeksGranic.h for what keeps it up to date).
-    GIndeksGranic IndeksGranic;
+    // Built when first asked for, also through a list that is only read.
+    mutable GIndeksGranic IndeksGranic;
 
     void Inicjuj();
     // Appends an all-zero element; the reference is valid until the next append.

@@ -35,68 +35,6 @@ GPioro Pioro(const GElement& e) {
     return p;
 }
 
-// The screen's way with each kind of element, mapped to logical units. Every element
-// that passed the size test gets its pen first, also one that paints nothing.
-class TRysownikEkranu : public GRysownik {
-  public:
-    TRysownikEkranu(GPlotno& plotno, int32_t ox, int32_t oy, double s) : plotno_(plotno), ox_(ox), oy_(oy), s_(s) {}
-
-    void Linia(const GElement& e) override {
-        const GPioro pioro = Pioro(e);
-        const auto& p = e.Punkty;
-        if (p.size() < 2) return;
-        plotno_.RysujLinie(pioro, {double(Mapuj(p[0].x, s_, ox_)), double(Mapuj(p[0].y, s_, oy_))},
-                           {double(Mapuj(p[1].x, s_, ox_)), double(Mapuj(p[1].y, s_, oy_))});
-    }
-    void Elipsa(const GElement& e) override {
-        GPioro pioro = Pioro(e);
-        const auto& p = e.Punkty;
-        if (p.size() < 2) return;
-        pioro.Wzor.clear(); // ellipses are always solid
-        plotno_.RysujElipse(pioro, rnd(p[0].x * s_ + ox_), rnd(p[0].y * s_ + oy_),
-                            rnd(std::fabs(p[1].x * s_ - p[0].x * s_)), rnd(std::fabs(p[1].y * s_ - p[0].y * s_)));
-    }
-    void Lamana(const GElement& e) override {
-        const GPioro pioro = Pioro(e);
-        const auto& p = e.Punkty;
-        if (p.size() < 2) return;
-        punkty_.clear();
-        punkty_.reserve(p.size());
-        for (const DPunkt& q : p) punkty_.push_back({Mapuj(q.x, s_, ox_), Mapuj(q.y, s_, oy_)});
-        plotno_.RysujLamana(pioro, punkty_);
-    }
-    void Napis(const GElement& e) override {
-        Pioro(e);
-        const auto& p = e.Punkty;
-        const int32_t h = rnd(e.Wysokosc * s_);
-        if (e.Widoczny != 1 || h <= 1 || p.size() < 2) return;
-        GNapis n;
-        n.X = Mapuj(p[1].x, s_, ox_);
-        n.Y = Mapuj(p[1].y, s_, oy_);
-        n.Wysokosc = h;
-        n.Szerokosc = rnd(e.Szerokosc * s_);
-        n.Kat = e.KatNachylenia;
-        n.Kolor = e.Kolor;
-        n.Waga = e.WagaCzcionki;
-        n.Kursywa = e.Kursywa != 0;
-        n.Podkreslenie = e.Podkreslenie != 0;
-        n.Przekreslenie = e.Przekreslenie != 0;
-        n.Czcionka = e.Czcionka;
-        n.Tekst = e.Tekst;
-        plotno_.RysujNapis(n);
-    }
-    // Rectangles and polygons exist for the exports only.
-    void Prostokat(const GElement& e) override { Pioro(e); }
-    void Wielobok(const GElement& e) override { Pioro(e); }
-    void Inny(const GElement& e) override { Pioro(e); }
-
-  private:
-    GPlotno& plotno_;
-    int32_t ox_, oy_;
-    double s_;
-    std::vector<TPoint> punkty_;
-};
-
 // Whether an element is big enough on screen to be painted at all.
 bool DoscDuzy(const GElement& e, double s) {
     return !((double(e.MaxX) - e.MinX) * s <= NajmniejszyRozmiar && (double(e.MaxY) - e.MinY) * s <= NajmniejszyRozmiar);
@@ -104,26 +42,87 @@ bool DoscDuzy(const GElement& e, double s) {
 
 } // namespace
 
+// Every element that passes the size test gets its pen first, also one that paints nothing.
+void GRysownikEkranu::Linia(const GElement& e) {
+    if (!DoscDuzy(e, s_)) return;
+    const GPioro pioro = Pioro(e);
+    const auto& p = e.Punkty;
+    if (p.size() < 2) return;
+    plotno_.RysujLinie(pioro, {double(Mapuj(p[0].x, s_, ox_)), double(Mapuj(p[0].y, s_, oy_))},
+                       {double(Mapuj(p[1].x, s_, ox_)), double(Mapuj(p[1].y, s_, oy_))});
+}
+
+void GRysownikEkranu::Elipsa(const GElement& e) {
+    if (!DoscDuzy(e, s_)) return;
+    GPioro pioro = Pioro(e);
+    const auto& p = e.Punkty;
+    if (p.size() < 2) return;
+    pioro.Wzor.clear(); // ellipses are always solid
+    plotno_.RysujElipse(pioro, rnd(p[0].x * s_ + ox_), rnd(p[0].y * s_ + oy_),
+                        rnd(std::fabs(p[1].x * s_ - p[0].x * s_)), rnd(std::fabs(p[1].y * s_ - p[0].y * s_)));
+}
+
+void GRysownikEkranu::Lamana(const GElement& e) {
+    if (!DoscDuzy(e, s_)) return;
+    const GPioro pioro = Pioro(e);
+    const auto& p = e.Punkty;
+    if (p.size() < 2) return;
+    punkty_.clear();
+    punkty_.reserve(p.size());
+    for (const DPunkt& q : p) punkty_.push_back({Mapuj(q.x, s_, ox_), Mapuj(q.y, s_, oy_)});
+    plotno_.RysujLamana(pioro, punkty_);
+}
+
+void GRysownikEkranu::Napis(const GElement& e) {
+    if (!DoscDuzy(e, s_)) return;
+    Pioro(e);
+    const auto& p = e.Punkty;
+    const int32_t h = rnd(e.Wysokosc * s_);
+    if (e.Widoczny != 1 || h <= 1 || p.size() < 2) return;
+    GNapis n;
+    n.X = Mapuj(p[1].x, s_, ox_);
+    n.Y = Mapuj(p[1].y, s_, oy_);
+    n.Wysokosc = h;
+    n.Szerokosc = rnd(e.Szerokosc * s_);
+    n.Kat = e.KatNachylenia;
+    n.Kolor = e.Kolor;
+    n.Waga = e.WagaCzcionki;
+    n.Kursywa = e.Kursywa != 0;
+    n.Podkreslenie = e.Podkreslenie != 0;
+    n.Przekreslenie = e.Przekreslenie != 0;
+    n.Czcionka = e.Czcionka;
+    n.Tekst = e.Tekst;
+    plotno_.RysujNapis(n);
+}
+
+// Rectangles and polygons exist for the exports only.
+void GRysownikEkranu::Prostokat(const GElement& e) { Bez(e); }
+
+void GRysownikEkranu::Wielobok(const GElement& e) { Bez(e); }
+
+void GRysownikEkranu::Inny(const GElement& e) { Bez(e); }
+
+void GRysownikEkranu::Bez(const GElement& e) {
+    if (DoscDuzy(e, s_)) Pioro(e);
+}
+
 void NarysujElement(const GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
-    if (!DoscDuzy(e, s)) return;
-    TRysownikEkranu r(plotno, ox, oy, s);
+    GRysownikEkranu r(plotno, ox, oy, s);
     RysujElement(e, r);
 }
 
-void NarysujWidoczne(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s, int32_t pw, int32_t ph) {
+void NarysujWidoczne(const GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s, int32_t pw, int32_t ph) {
     const double lewa = -double(ox) / s;
     const double prawa = (double(pw) - ox) / s;
     const double dol = -double(oy) / s;
     const double gora = (double(ph) - oy) / s;
-    TRysownikEkranu r(plotno, ox, oy, s);
-    for (uint32_t i : g.IndeksGranic.Nachodzace(g.Elementy, lewa, prawa, dol, gora))
-        if (DoscDuzy(g.Elementy[i], s)) RysujElement(g.Elementy[i], r);
+    GRysownikEkranu r(plotno, ox, oy, s);
+    for (uint32_t i : g.IndeksGranic.Nachodzace(g.Elementy, lewa, prawa, dol, gora)) RysujElement(g.Elementy[i], r);
 }
 
-void NarysujWszystko(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
-    TRysownikEkranu r(plotno, ox, oy, s);
-    for (const GElement& e : g.Elementy)
-        if (DoscDuzy(e, s)) RysujElement(e, r);
+void NarysujWszystko(const GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
+    GRysownikEkranu r(plotno, ox, oy, s);
+    for (const GElement& e : g.Elementy) RysujElement(e, r);
 }
 
 } // namespace wg

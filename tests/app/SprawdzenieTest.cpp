@@ -190,8 +190,8 @@ class SprawdzenieTest : public QObject {
         QCOMPARE(Bajty(Plik("z.pdf")), Bajty(Plik("bez.pdf")));
         // The marks are painted over the profile: the same view differs with them.
         QImage z(600, 400, QImage::Format_RGB32), bez(600, 400, QImage::Format_RGB32);
-        NamalujWidok(bez, F().Dokument, 10, 0, 0.5);
-        NamalujWidok(z, F().Dokument, 10, 0, 0.5, P().NakladkaWidoku());
+        NamalujWidok(bez, StronaWidoku(F().Dokument, nullptr, nullptr, {}), 10, 0, 0.5);
+        NamalujWidok(z, StronaWidoku(F().Dokument, nullptr, P().NakladkaWidoku(), {}), 10, 0, 0.5);
         QVERIFY(z != bez);
     }
 

@@ -3,6 +3,7 @@
 #include "app/Dialogi.h"
 #include "app/EksportObrazu.h"
 #include "app/Forma.h"
+#include "entry/TabelkaOpisowa.h"
 #include "graphics/GraniceEksportu.h"
 #include "graphics/MiernikTekstu.h"
 
@@ -107,6 +108,13 @@ class WydrukTest : public QObject {
     std::unique_ptr<TFORMA> forma;
 
     TFORMA& F() { return *forma; }
+    // The title block the picture export draws: the view's, at the view's height.
+    const GGrafika& TabelkaEksportu() {
+        tabelka_ = GGrafika();
+        NarysujTabelkeDoEksportu(F().Dokument, F().StanWidoku.WysokoscLogiczna, tabelka_);
+        return tabelka_;
+    }
+    GGrafika tabelka_;
     QString Plik(const char* nazwa) { return QDir(katalog.path()).filePath(nazwa); }
     QAction* Akcja(const char* nazwa) { return F().findChild<QAction*>(nazwa); }
 
@@ -205,7 +213,7 @@ class WydrukTest : public QObject {
         const QImage png(Plik("widok.png"));
         QVERIFY(!png.isNull());
         // The view at 100 % with the offsets that put the drawing where the picture has it.
-        const TPolozenieObrazu p = PolozenieObrazu(GraniceEksportu({&F().Dokument.GrafikaProfilu, &F().Dokument.GrafikaTabelki}));
+        const TPolozenieObrazu p = PolozenieObrazu(GraniceEksportu({&F().Dokument.GrafikaProfilu, &TabelkaEksportu()}));
         QCOMPARE(png.width(), p.Szerokosc);
         QCOMPARE(png.height(), p.Wysokosc);
         F().StanWidoku.Powiekszenie = 1.0;
@@ -250,7 +258,7 @@ class WydrukTest : public QObject {
         for (const char* t : {"RZĘDNA OSI RUROCIĄGU [m.n.p.m.]", "Punkt wejścia W1", "DATA: marzec 2025"})
             QVERIFY2(wszystkie.contains(QString::fromUtf8(t)), qPrintable(wszystkie.left(2000)));
         // Sized at true scale: the drawing's width plus the margins, in millimetres.
-        const TGraniceEksportu g = GraniceEksportu({&F().Dokument.GrafikaProfilu, &F().Dokument.GrafikaTabelki});
+        const TGraniceEksportu g = GraniceEksportu({&F().Dokument.GrafikaProfilu, &TabelkaEksportu()});
         QVERIFY2(szerokosc.endsWith("mm"), qPrintable(szerokosc));
         QVERIFY2(std::abs(szerokosc.chopped(2).toDouble() - (g.MaxX - g.MinX + 200) / 10.0) < 1.0, qPrintable(szerokosc));
     }
@@ -270,7 +278,7 @@ class WydrukTest : public QObject {
         const GGrafika dlugi = rysunek(200000, 1000);
         for (const TFormatObrazu f : {TFormatObrazu::Svg, TFormatObrazu::Png}) {
             try {
-                ObrazRysunku({&dlugi}, f);
+                ObrazRysunku(GStrona{{GWarstwa(&dlugi)}, std::nullopt}, f);
                 QFAIL("made");
             } catch (const std::runtime_error& b) {
                 const QString tekst = QString::fromUtf8(b.what());
@@ -281,8 +289,8 @@ class WydrukTest : public QObject {
         }
         // 20 000 pixels square: too many pixels for a PNG, a plain SVG.
         const GGrafika kwadrat = rysunek(47000, 47000);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ObrazRysunku({&kwadrat}, TFormatObrazu::Png));
-        const std::string svg = ObrazRysunku({&kwadrat}, TFormatObrazu::Svg);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ObrazRysunku(GStrona{{GWarstwa(&kwadrat)}, std::nullopt}, TFormatObrazu::Png));
+        const std::string svg = ObrazRysunku(GStrona{{GWarstwa(&kwadrat)}, std::nullopt}, TFormatObrazu::Svg);
         QVERIFY(svg.find("<svg") != std::string::npos);
         QVERIFY(svg.size() < 100000);
     }

@@ -276,7 +276,6 @@ class TBudowa {
         e->KatNachylenia = e->KatObrotu = static_cast<uint16_t>(dziesiate);
         e->WysokoscDokladna = h;
         e->Wysokosc = static_cast<uint16_t>(std::clamp(rnd(h), 0, 65535));
-        e->Czcionka = CzcionkaDomyslna;
         e->Tekst = p.Tekst;
         e->Widoczny = 1;
     }
@@ -296,6 +295,8 @@ class TBudowa {
         e.KolorWypelnienia = pedzel ? p.KolorWypelnienia : BrakKoloru;
         e.StylWypelnienia = pedzel ? p.StylWypelnienia : StylPedzla::Brak;
         e.Warstwa = p.Warstwa;
+        // Every element names its font, so that a file of them reads back byte for byte.
+        e.Czcionka = CzcionkaDomyslna;
         UstawPunkty(e, std::move(pp));
         ++Wynik.Elementy;
         return &e;

@@ -149,25 +149,6 @@ TMacierz UkladObiektu(TWektor3 n, double wzniesienie) {
 
 TPunktRysunku Punkt(const TObiekt& o, int kodX) { return {o.Wartosc(kodX), o.Wartosc(kodX + 10)}; }
 
-double Pole2(const std::vector<TPunktRysunku>& r) {
-    double s = 0;
-    for (size_t i = 0; i < r.size(); ++i) {
-        const TPunktRysunku &a = r[i], &b = r[(i + 1) % r.size()];
-        s += a.X * b.Y - b.X * a.Y;
-    }
-    return s;
-}
-
-bool WPierscieniu(TPunktRysunku p, const std::vector<TPunktRysunku>& r) {
-    bool w = false;
-    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
-        if ((r[i].Y > p.Y) != (r[j].Y > p.Y) &&
-            p.X < (r[j].X - r[i].X) * (p.Y - r[i].Y) / (r[j].Y - r[i].Y) + r[i].X)
-            w = !w;
-    }
-    return w;
-}
-
 // ---- Texts -------------------------------------------------------------------------------
 
 int Szesnastkowa(char c) {
@@ -959,32 +940,19 @@ class TCzytnik {
         }
         if (pierscienie.empty()) return;
 
-        // Depth of each ring among the others; even rings are filled, odd ones their holes.
-        const size_t m = pierscienie.size();
-        std::vector<int> glebokosc(m, 0);
-        for (size_t a = 0; a < m; ++a)
-            for (size_t b = 0; b < m; ++b)
-                if (a != b && WPierscieniu(pierscienie[a].front(), pierscienie[b])) ++glebokosc[a];
         const TStyl styl = Styl(o, k);
         int32_t pedzel = StylPedzla::UkosnyW;
         if (pelne) pedzel = StylPedzla::Pelny;
         else if (Rowne(wzor, "ANSI37") || Rowne(wzor, "ANSI38")) pedzel = StylPedzla::KrzyzUkosny;
         else if (Rowne(wzor, "NET") || Rowne(wzor, "GRID")) pedzel = StylPedzla::Krzyz;
         else if (Rowne(wzor, "LINE")) pedzel = StylPedzla::Poziomy;
-        for (size_t a = 0; a < m; ++a) {
-            if (glebokosc[a] % 2) continue;
+        for (TWielobokZOtworami& w : ZagniezdzPierscienie(pierscienie)) {
             TPrymityw p = Nowy(TRodzajPrymitywu::Wielobok, styl);
             p.Kolor = BrakKoloru;
             p.KolorWypelnienia = styl.Kolor;
             p.StylWypelnienia = pedzel;
-            p.Punkty = pierscienie[a];
-            if (Pole2(p.Punkty) < 0) std::reverse(p.Punkty.begin(), p.Punkty.end());
-            for (size_t b = 0; b < m; ++b) {
-                if (glebokosc[b] != glebokosc[a] + 1 || !WPierscieniu(pierscienie[b].front(), pierscienie[a])) continue;
-                std::vector<TPunktRysunku> otwor = pierscienie[b];
-                if (Pole2(otwor) > 0) std::reverse(otwor.begin(), otwor.end());
-                p.Otwory.push_back(std::move(otwor));
-            }
+            p.Punkty = std::move(w.Zewnetrzny);
+            p.Otwory = std::move(w.Otwory);
             Dodaj(std::move(p));
         }
     }

@@ -15,7 +15,51 @@ void Poszerz(TProstokatRysunku& z, TPunktRysunku p) {
     z.Max.Y = std::max(z.Max.Y, p.Y);
 }
 
+double Pole2(const std::vector<TPunktRysunku>& r) {
+    double s = 0;
+    for (size_t i = 0; i < r.size(); ++i) {
+        const TPunktRysunku &a = r[i], &b = r[(i + 1) % r.size()];
+        s += a.X * b.Y - b.X * a.Y;
+    }
+    return s;
+}
+
+bool WPierscieniu(TPunktRysunku p, const std::vector<TPunktRysunku>& r) {
+    bool w = false;
+    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
+        if ((r[i].Y > p.Y) != (r[j].Y > p.Y) && p.X < (r[j].X - r[i].X) * (p.Y - r[i].Y) / (r[j].Y - r[i].Y) + r[i].X)
+            w = !w;
+    return w;
+}
+
 } // namespace
+
+std::vector<TWielobokZOtworami> ZagniezdzPierscienie(const std::vector<std::vector<TPunktRysunku>>& pierscienie) {
+    const size_t m = pierscienie.size();
+    std::vector<int> glebokosc(m, 0);
+    if (m <= NajwiecejPierscieni)
+        for (size_t a = 0; a < m; ++a)
+            for (size_t b = 0; b < m; ++b)
+                if (a != b && !pierscienie[a].empty() && pierscienie[b].size() >= 3 &&
+                    WPierscieniu(pierscienie[a].front(), pierscienie[b]))
+                    ++glebokosc[a];
+    std::vector<TWielobokZOtworami> w;
+    for (size_t a = 0; a < m; ++a) {
+        if (glebokosc[a] % 2 || pierscienie[a].size() < 3) continue;
+        TWielobokZOtworami p{pierscienie[a], {}};
+        if (Pole2(p.Zewnetrzny) < 0) std::reverse(p.Zewnetrzny.begin(), p.Zewnetrzny.end());
+        for (size_t b = 0; b < m; ++b) {
+            if (glebokosc[b] != glebokosc[a] + 1 || pierscienie[b].size() < 3 ||
+                !WPierscieniu(pierscienie[b].front(), pierscienie[a]))
+                continue;
+            std::vector<TPunktRysunku> otwor = pierscienie[b];
+            if (Pole2(otwor) > 0) std::reverse(otwor.begin(), otwor.end());
+            p.Otwory.push_back(std::move(otwor));
+        }
+        w.push_back(std::move(p));
+    }
+    return w;
+}
 
 std::optional<TProstokatRysunku> ZakresRysunku(const TRysunek& r) {
     std::optional<TProstokatRysunku> z;

@@ -102,6 +102,17 @@ struct TRysunek {
 // nothing for an empty drawing.
 std::optional<TProstokatRysunku> ZakresRysunku(const TRysunek& r);
 
+// Closed rings (first point not repeated) nested by the odd-parity rule: every ring at an
+// even depth is an outer ring, turned counter-clockwise, with the rings directly inside
+// it as its holes, turned clockwise. Past NajwiecejPierscieni rings are not nested (each
+// is a polygon of its own), so that a damaged file cannot make the nesting slow.
+struct TWielobokZOtworami {
+    std::vector<TPunktRysunku> Zewnetrzny;
+    std::vector<std::vector<TPunktRysunku>> Otwory;
+};
+inline constexpr size_t NajwiecejPierscieni = 500;
+std::vector<TWielobokZOtworami> ZagniezdzPierscienie(const std::vector<std::vector<TPunktRysunku>>& pierscienie);
+
 // The points of an elliptical arc from angle a0 to a1 (radians, counter-clockwise, in the
 // ellipse's own parameter), chords within `tolerancja` of the curve. At most
 // NajwiecejCieciw chords for a full turn and at least one chord every 15 degrees.

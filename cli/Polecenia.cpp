@@ -105,6 +105,12 @@ const std::vector<TPolecenie>& Polecenia() {
          {"--wejscie", "--wyjscie", "--odsuniecie", "--powierzchnia", "--powierzchnia-projektowana",
           "--kilometraz-wejscia", "--przerzedzenie", "--odstep-min", "--trasa", "--warstwa", "--jednostki",
           "--kolumny"}},
+        {"rysunek", "rysunek WEJŚCIE.dxf|.wmf WYJŚCIE.wgr",
+         "      Zapisuje rysunek DXF (R12 do 2018) albo metaplik WMF jako plik rysunku\n"
+         "      programu (*.wgr) w jednostkach pliku wejściowego: linie, polilinie, łuki,\n"
+         "      okręgi, elipsy, teksty, bloki, kreskowania z otworami i punkty, z warstwami\n"
+         "      i kolorami. Wypisuje liczbę elementów i obiekty, których program nie rysuje.\n",
+         {}, Rysunek},
     };
     return polecenia;
 }

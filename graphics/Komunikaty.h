@@ -352,6 +352,34 @@ inline constexpr const char* KomunikatWieleDowiazan =
 inline constexpr const char* KomunikatBrakOstatniego = "Plik „…” nie istnieje i został usunięty z listy ostatnio otwieranych!";
 inline constexpr const char* TekstOdczytu = "Odległość … m, rzędna … m n.p.m.";
 
+// Drawings read from DXF and WMF files and the program's own drawing files (*.wgr), and
+// coordinate systems ("…" filled in order).
+// The line, then the reason (one of the texts below).
+inline constexpr const char* KomunikatRysunekDxf = "Nieprawidłowy rysunek DXF w wierszu …: …!";
+inline constexpr const char* PrzyczynaDxfKod = "kod grupy „…” nie jest liczbą całkowitą od -32768 do 32767";
+inline constexpr const char* PrzyczynaDxfBezWartosci = "po kodzie grupy plik się kończy, brak wartości";
+// The value, then the code.
+inline constexpr const char* PrzyczynaDxfLiczba = "wartość „…” grupy … nie jest liczbą";
+inline constexpr const char* PrzyczynaDxfBezEof = "plik urywa się, brak znacznika końca EOF";
+inline constexpr const char* PrzyczynaDxfZaDuzo = "po rozwinięciu bloków rysunek miałby ponad … punktów";
+// The record's number, then the reason.
+inline constexpr const char* KomunikatRysunekWmf = "Nieprawidłowy plik WMF (rekord nr …): …!";
+inline constexpr const char* PrzyczynaWmfNaglowek = "nagłówek nie opisuje metapliku Windows";
+inline constexpr const char* PrzyczynaWmfUszkodzony = "rekord jest uszkodzony";
+inline constexpr const char* PrzyczynaWmfUrwany = "plik urywa się w środku rekordu";
+inline constexpr const char* PrzyczynaWmfPamiec = "rekord wymaga więcej pamięci, niż może opisać plik";
+inline constexpr const char* SzczegolJednostkaRysunku = "wiersz …: nieprawidłowa jednostka rysunku „…”";
+inline constexpr const char* KomunikatRysunekPozaZakresem =
+    "… obiektów rysunku leży poza zakresem współrzędnych pliku rysunku – pominięto je";
+// The number of elements, then the skipped objects ("3 × 3DFACE, 1 × IMAGE") or "brak".
+inline constexpr const char* StatusRysunekZapisany = "Zapisano rysunek: … elementów; pominięte obiekty: …";
+inline constexpr const char* BladCliFormatWejscia = "nieznany format pliku wejściowego „…” (obsługiwane rozszerzenia: …)";
+inline constexpr const char* KomunikatUkladNieznany = "Nieznany układ współrzędnych „…”!";
+// The point (X; Y), the systems from and to.
+inline constexpr const char* KomunikatUkladPrzeliczenie = "Nie można przeliczyć punktu (…; …) z układu … do układu …!";
+inline constexpr const char* KomunikatUkladBrakBazy =
+    "Brak bazy układów współrzędnych biblioteki PROJ (proj.db) – zainstaluj pakiet proj-data!";
+
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
     const char* CoZrobic;   // what it means and what to do, for the manual
@@ -720,7 +748,41 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {KomunikatBrakOstatniego, "Wybranego z listy „Ostatnio otwierane” pliku nie ma już w tym miejscu (przeniesiony, "
                               "usunięty, niedostępny dysk). Pozycja znika z listy; otwórz plik przez „Otwórz profil ...”."},
     {TekstOdczytu, "Pasek stanu: odległość wskazanego kursorem miejsca od punktu wejścia i jego rzędna, wyliczone ze "
-                   "skal i poziomu porównawczego. Poza zakresem profilu pole jest puste."},
+                   "skal i poziomu porównawczego. Poza zakresem profilu pole jest puste."},    // Drawings, the program's drawing files and coordinate systems.
+    {KomunikatRysunekDxf, "Plik DXF rysunku jest uszkodzony we wskazanym wierszu; przyczyna stoi po dwukropku. "
+                          "Zapisz rysunek ponownie w programie, który go utworzył (DXF tekstowy); nic nie zostało "
+                          "wczytane."},
+    {PrzyczynaDxfKod, "Przyczyna błędu rysunku DXF: w wierszu, w którym powinien stać kod grupy, stoi coś innego – "
+                      "plik jest uszkodzony albo nie jest plikiem DXF."},
+    {PrzyczynaDxfBezWartosci, "Przyczyna błędu rysunku DXF: ostatni kod grupy nie ma wartości, plik jest ucięty."},
+    {PrzyczynaDxfLiczba, "Przyczyna błędu rysunku DXF: współrzędna, wysokość, kąt lub inna wartość liczbowa nie jest "
+                         "liczbą (na przykład ma przecinek dziesiętny)."},
+    {PrzyczynaDxfBezEof, "Przyczyna błędu rysunku DXF: plik kończy się przed znacznikiem końca (0 / EOF), więc "
+                         "zapisano go tylko w części. Skopiuj lub zapisz go ponownie."},
+    {PrzyczynaDxfZaDuzo, "Przyczyna błędu rysunku DXF: bloki wstawione w bloki (także szyki wstawień) dają więcej "
+                         "punktów, niż program przyjmuje. Rozbij lub usuń zbędne wstawienia bloków."},
+    {KomunikatRysunekWmf, "Metaplik WMF jest uszkodzony albo nie jest metaplikiem; numer rekordu liczy się od "
+                          "pierwszego rekordu po nagłówku. Zapisz rysunek ponownie; nic nie zostało wczytane."},
+    {PrzyczynaWmfNaglowek, "Przyczyna błędu WMF: plik nie zaczyna się nagłówkiem metapliku Windows (ani "
+                           "nagłówkiem metapliku umieszczalnego)."},
+    {PrzyczynaWmfUszkodzony, "Przyczyna błędu WMF: rozmiar lub treść rekordu są niemożliwe."},
+    {PrzyczynaWmfUrwany, "Przyczyna błędu WMF: plik jest ucięty."},
+    {PrzyczynaWmfPamiec, "Przyczyna błędu WMF: nagłówek lub rekord zapowiada więcej danych, niż plik może zawierać; "
+                         "plik jest uszkodzony."},
+    {SzczegolJednostkaRysunku, "Szczegół błędu pliku rysunku *.wgr: wiersz jednostki podaje długość jednostki "
+                               "rysunku w metrach, a stoi w nim liczba ujemna albo nieskończona."},
+    {KomunikatRysunekPozaZakresem, "Obiekty rysunku leżą tak daleko, że ich współrzędne nie mieszczą się w liczbach "
+                                   "całkowitych pliku rysunku; zapisano rysunek bez nich. Sprawdź jednostki rysunku."},
+    {StatusRysunekZapisany, "Polecenie rysunek zapisało plik rysunku; obiekty, których program nie rysuje (na "
+                            "przykład bryły 3D, obrazy), są policzone według rodzaju."},
+    {BladCliFormatWejscia, "Polecenie rozpoznaje format pliku po rozszerzeniu; podaj plik o jednym z wymienionych "
+                           "rozszerzeń."},
+    {KomunikatUkladNieznany, "Biblioteka PROJ nie zna układu o tym kodzie EPSG. Sprawdź kod (np. 2177 dla "
+                             "PL-2000 strefa 6, 2180 dla PL-1992, 4326 dla WGS 84)."},
+    {KomunikatUkladPrzeliczenie, "Punktu nie da się przeliczyć między układami (leży poza obszarem układu albo "
+                                 "współrzędne są zamienione). Sprawdź kolejność X (północ) i Y (wschód)."},
+    {KomunikatUkladBrakBazy, "Program przelicza współrzędne biblioteką PROJ, której baza układów pochodzi z pakietu "
+                             "proj-data; zainstaluj go lub zainstaluj program ponownie."},
 };
 
 // The text of a message: each "…" of the pattern in turn replaced by a part.

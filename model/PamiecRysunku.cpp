@@ -138,14 +138,24 @@ void Przesun(GElement& e, int64_t dx) {
 // from the front, right moves from the back, so that none overwrites a run still to move),
 // then the drawn runs are moved in and the moved runs shifted. `zDawnej` gets, for every
 // new position, the old position of an element that is there unchanged (else Brak).
-void Zastosuj(std::vector<GElement>& lista, std::vector<GElement>& nowe, const std::vector<TPrzebieg>& plan,
+// Returns false when the list came out element for element as it was.
+bool Zastosuj(std::vector<GElement>& lista, std::vector<GElement>& nowe, const std::vector<TPrzebieg>& plan,
               std::vector<uint32_t>& zDawnej) {
     std::vector<size_t> cel(plan.size());
     size_t n = 0;
+    bool zmiana = false;
     for (size_t i = 0; i < plan.size(); ++i) {
         cel[i] = n;
         n += plan[i].Liczba;
+        zmiana = zmiana || (!plan[i].Nowy && (cel[i] != plan[i].Od || plan[i].Dx != 0));
     }
+    zmiana = zmiana || n != lista.size();
+    // Pieces drawn again often come out the same (the table's edges, the legend).
+    for (size_t i = 0; i < plan.size() && !zmiana; ++i)
+        if (plan[i].Nowy)
+            zmiana = !std::equal(nowe.begin() + static_cast<ptrdiff_t>(plan[i].Od),
+                                 nowe.begin() + static_cast<ptrdiff_t>(plan[i].Od + plan[i].Liczba),
+                                 lista.begin() + static_cast<ptrdiff_t>(cel[i]));
     if (n > lista.size()) lista.resize(n);
     for (size_t i = 0; i < plan.size(); ++i) {
         const TPrzebieg& r = plan[i];
@@ -170,6 +180,7 @@ void Zastosuj(std::vector<GElement>& lista, std::vector<GElement>& nowe, const s
         }
     }
     lista.resize(n);
+    return zmiana;
 }
 
 } // namespace
@@ -366,20 +377,22 @@ void TPamiecRysunku::Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {
     }
 
     const std::vector<TPrzebieg>& przebiegi = plan.Przebiegi();
-    if (przebiegi.empty() || (przebiegi.size() == 1 && przebiegi.front().Nowy)) {
+    bool zmiana = true;
+    if (!wazna || przebiegi.empty() || (przebiegi.size() == 1 && przebiegi.front().Nowy)) {
         // Everything drawn anew: the new list as it is.
         lista.Elementy = std::move(nowa.Elementy);
         lista.IndeksGranic.Uniewaznij();
     } else {
         std::vector<uint32_t> zDawnej;
-        Zastosuj(lista.Elementy, nowa.Elementy, przebiegi, zDawnej);
+        zmiana = Zastosuj(lista.Elementy, nowa.Elementy, przebiegi, zDawnej);
         lista.IndeksGranic.Aktualizuj(lista.Elementy, zDawnej);
     }
     // As a list built from nothing: no buffer, no size computed.
     lista.Bufor.clear();
     lista.SzerokoscX = 0;
     lista.SzerokoscY = 0;
-    znacznik_ = NowyZnacznik();
+    // The same elements keep their stamp: the history tells an unchanged drawing by it.
+    if (zmiana || !wazna) znacznik_ = NowyZnacznik();
     lista.Generacja.Wartosc = znacznik_;
     liczba_ = lista.Elementy.size();
 }

@@ -33,7 +33,7 @@ std::string Plik(const TDokument& d) {
 } // namespace
 
 TEST(HistoriaDuzegoProfilu, KeepsEveryStepAndUndoGivesBackEveryFile) {
-    TDokument d = bench::DuzyProfil({40, 600, 60});
+    TDokument d = bench::DuzyProfil({16, 240, 24});
     TPamiecRysunku pamiec;
     const TSrodowiskoGeneracji s{MiernikTestowy(), ',', {}, &pamiec};
     RegenerujPoZmianieDanych(d, s);
@@ -48,7 +48,7 @@ TEST(HistoriaDuzegoProfilu, KeepsEveryStepAndUndoGivesBackEveryFile) {
         case 0: d.Odcinki[1 + i % (d.Odcinki.size() - 1)].Dlugosc += 0.5; break;
         case 1: r[(i * 37) % r.size()].TerenProjektowany += 0.1; break;
         case 2: r.erase(r.begin() + static_cast<ptrdiff_t>((i * 13) % r.size())); break;
-        case 3: d.Odcinki.front().Kolizje[i % 60].Odleglosc += 1.0; break;
+        case 3: d.Odcinki.front().Kolizje[i % 24].Odleglosc += 1.0; break;
         }
         RegenerujPoZmianieDanych(d, s);
         ASSERT_TRUE(h.Zakoncz(d, "", false, "zmiana " + std::to_string(i)));

@@ -127,6 +127,14 @@ void WyliczGranice(GElement& e);
 // invariants of an element cannot drift apart.
 void UstawPunkty(GElement& e, std::vector<DPunkt> punkty);
 
+// Which generation made a list, for the generator's memory of it (0: none known). A copy
+// of the list carries it, since it holds the same elements; a list filled or emptied by
+// Inicjuj or DodajElement loses it. No part of the value of a list.
+struct GZnacznikGeneracji {
+    uint64_t Wartosc = 0;
+    bool operator==(const GZnacznikGeneracji&) const { return true; }
+};
+
 struct GGrafika {
     int32_t SzerokoscX = 0;
     int32_t SzerokoscY = 0;
@@ -135,6 +143,7 @@ struct GGrafika {
     // Culling index of Elementy (see IndeksGranic.h for what keeps it up to date).
     // Built when first asked for, also through a list that is only read.
     mutable GIndeksGranic IndeksGranic;
+    GZnacznikGeneracji Generacja;
 
     void Inicjuj();
     // Appends an all-zero element; the reference is valid until the next append.

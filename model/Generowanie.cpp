@@ -3,6 +3,7 @@
 #include "graphics/Zaokraglanie.h"
 #include "model/Liczby.h"
 #include "model/LiniaTerenu.h"
+#include "model/PamiecRysunku.h"
 #include "model/ZakresProfilu.h"
 
 #include <algorithm>
@@ -67,7 +68,9 @@ GElement& TKontekstGeneracji::DodajNapis(PunktRysunku p0, std::string tekst, uin
     const double h = wysokosc;
     const double w = static_cast<double>(std::clamp<int64_t>(szerokoscRamki, -(int64_t{1} << 40), int64_t{1} << 40));
     const double przesuniecia[3][2] = {{0.0, h}, {w, h}, {w, 0.0}};
-    std::vector<DPunkt> p{a};
+    std::vector<DPunkt> p;
+    p.reserve(4);
+    p.push_back(a);
     if (kat == 0) {
         for (const auto& o : przesuniecia) p.push_back(Punkt({static_cast<int64_t>(a.x + o[0]), static_cast<int64_t>(a.y + o[1])}));
     } else {
@@ -113,7 +116,13 @@ GElement& TKontekstGeneracji::DodajElipse(PunktRysunku p0, PunktRysunku p1, int3
 }
 
 std::string TKontekstGeneracji::Liczba(double wartosc, int miejsca) const {
-    return FormatujLiczbe(wartosc, miejsca, Separator);
+    std::string t;
+    DopiszLiczbe(t, wartosc, miejsca);
+    return t;
+}
+
+void TKontekstGeneracji::DopiszLiczbe(std::string& tekst, double wartosc, int miejsca) const {
+    wg::DopiszLiczbe(tekst, wartosc, miejsca, Separator);
 }
 
 void TKontekstGeneracji::Zglos(const std::string& tekst) const {
@@ -279,6 +288,10 @@ void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separat
 }
 
 void Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {
+    if (s.Pamiec) {
+        s.Pamiec->Regeneruj(d, s);
+        return;
+    }
     // Built aside and swapped in whole: the list on screen is never half a drawing.
     GGrafika nowa;
     // A change of data mostly redraws as many elements as before: room for them at once

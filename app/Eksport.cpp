@@ -10,7 +10,7 @@
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <filesystem>
 #include <sstream>

@@ -7,7 +7,7 @@
 #include "app/UstawieniaSprawdzenia.h"
 #include "entry/ParametryPrzejscia.h"
 #include "entry/Zdarzenia.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/NakladkaSprawdzenia.h"
 #include "model/PlanZerdzi.h"
 #include "model/RaportSprawdzenia.h"

@@ -2,7 +2,7 @@
 #include "app/Forma.h"
 
 #include "graphics/Dopasowanie.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/Malowanie.h"
 #include "model/Generowanie.h"
 

@@ -2,16 +2,16 @@
 // ..." and the picture export (SVG, PNG), with the sheet dialog and Qt's print dialogs.
 // The layout is graphics/'s; this file only asks, paints and writes.
 #include "app/Dialogi.h"
-#include "app/EksportObrazu.h"
+#include "malowanie/EksportObrazu.h"
 #include "app/Forma.h"
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "app/PanelSprawdzenia.h"
 
 #include "entry/KomendyPlikow.h"
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/ParametrySprawdzenia.h"
 #include "model/RaportSprawdzenia.h"
 

@@ -14,7 +14,7 @@
 //   Powiekszenie5000    17.9 ms / 0.99 ms (18)           0.77 ms / 0.81 ms (0.94)
 //   Napisy              4.70 ms / 3.23 ms (1.46)         3.12 ms / 3.14 ms (0.99)
 
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "bench/DuzeProfile.h"
 #include "graphics/Dopasowanie.h"
 #include "graphics/GraniceEksportu.h"

@@ -1,7 +1,7 @@
 // wiertograf-cli built without Qt: pictures are refused with a reason.
-#include "app/EksportObrazu.h"
+#include "malowanie/EksportObrazu.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <stdexcept>
 

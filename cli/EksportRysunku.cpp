@@ -2,13 +2,13 @@
 
 #include "ParametryCli.h"
 
-#include "app/EksportObrazu.h"
+#include "malowanie/EksportObrazu.h"
 #include "entry/StronyWyjscia.h"
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"

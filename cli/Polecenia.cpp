@@ -1,7 +1,7 @@
 #include "Polecenia.h"
 
 #include "ParametryCli.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,7 +2,7 @@
 
 #include "EksportRysunku.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/PamiecGrafiki.h"
 
 namespace wg::cli {

@@ -10,8 +10,8 @@
 #include "entry/Klawisze.h"
 #include "files/BladPliku.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
-#include "graphics/Utf8.h"
+#include "podstawa/Komunikaty.h"
+#include "podstawa/Utf8.h"
 #include "model/Liczby.h"
 
 #include <optional>

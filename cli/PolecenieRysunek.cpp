@@ -6,7 +6,7 @@
 #include "files/RysunekDxf.h"
 #include "files/RysunekWgr.h"
 #include "files/RysunekWmf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/RysunekDoGrafiki.h"
 
 namespace wg::cli {

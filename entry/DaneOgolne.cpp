@@ -1,6 +1,6 @@
 #include "DaneOgolne.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "entry/DaneOgolne.h"
 #include "entry/Edycja.h"
 #include "entry/RzedneKolizje.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
 

@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 namespace wg {
 

@@ -1,7 +1,7 @@
 #include "ParyDxf.h"
 
-#include "graphics/Komunikaty.h"
-#include "graphics/StrumienWKR.h"
+#include "podstawa/Komunikaty.h"
+#include "files/StrumienWKR.h"
 
 #include <charconv>
 #include <cmath>

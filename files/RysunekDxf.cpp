@@ -3,10 +3,10 @@
 #include "BladPliku.h"
 #include "OperacjePlikowe.h"
 #include "ParyDxf.h"
-#include "graphics/Cp1250.h"
-#include "graphics/Komunikaty.h"
-#include "graphics/StrumienWKR.h"
-#include "graphics/Utf8.h"
+#include "podstawa/Cp1250.h"
+#include "podstawa/Komunikaty.h"
+#include "files/StrumienWKR.h"
+#include "podstawa/Utf8.h"
 
 #include <algorithm>
 #include <charconv>

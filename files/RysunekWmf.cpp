@@ -2,8 +2,8 @@
 
 #include "BladPliku.h"
 #include "OperacjePlikowe.h"
-#include "graphics/Cp1250.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Cp1250.h"
+#include "podstawa/Komunikaty.h"
 
 #include <libwmf/api.h>
 #include <libwmf/defs.h>

@@ -1,8 +1,8 @@
 #include "DaneTerenu.h"
 
 #include "BladPliku.h"
-#include "graphics/Cp1250.h"
-#include "graphics/Utf8.h"
+#include "podstawa/Cp1250.h"
+#include "podstawa/Utf8.h"
 
 #include <pugixml.hpp>
 

@@ -1,14 +1,14 @@
 #include "EksportDxf.h"
 
 #include "BuforZapisu.h"
-#include "Cp1250.h"
+#include "podstawa/Cp1250.h"
 #include "GraniceEksportu.h"
-#include "Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "ObrysElipsy.h"
 #include "Rysownik.h"
-#include "StrumienWKR.h"
-#include "Utf8.h"
-#include "Zaokraglanie.h"
+#include "podstawa/Cytat.h"
+#include "podstawa/Utf8.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <array>

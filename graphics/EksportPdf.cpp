@@ -3,11 +3,11 @@
 #include "BuforZapisu.h"
 #include "CzcionkaPdf.h"
 #include "GraniceEksportu.h"
-#include "Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "ObrysElipsy.h"
 #include "Rysownik.h"
-#include "Utf8.h"
-#include "Zaokraglanie.h"
+#include "podstawa/Utf8.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 // profile that the screen, the profile file and the exporters work from.
 
 #include "graphics/IndeksGranic.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <cstddef>
 #include <cstdint>

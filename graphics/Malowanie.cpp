@@ -1,7 +1,7 @@
 #include "Malowanie.h"
 
 #include "Rysownik.h"
-#include "Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <cmath>

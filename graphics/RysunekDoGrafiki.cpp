@@ -1,7 +1,7 @@
 #include "RysunekDoGrafiki.h"
 
-#include "graphics/Utf8.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Utf8.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <cmath>

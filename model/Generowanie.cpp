@@ -1,6 +1,6 @@
 #include "Generowanie.h"
 
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/Liczby.h"
 #include "model/LiniaTerenu.h"
 #include "model/PamiecRysunku.h"

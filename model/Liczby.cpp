@@ -1,6 +1,6 @@
 #include "Liczby.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <charconv>
 #include <cmath>

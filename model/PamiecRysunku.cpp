@@ -1,6 +1,6 @@
 #include "PamiecRysunku.h"
 
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/ZakresProfilu.h"
 
 #include <algorithm>

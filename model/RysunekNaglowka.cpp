@@ -2,9 +2,9 @@
 
 #include "Generowanie.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/CzesciRysunku.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 

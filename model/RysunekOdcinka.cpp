@@ -2,7 +2,7 @@
 
 #include "Generowanie.h"
 
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/CzesciRysunku.h"
 #include "model/GeometriaOdcinka.h"
 

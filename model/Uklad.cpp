@@ -1,6 +1,6 @@
 #include "Uklad.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 
 #include <proj.h>

@@ -8,7 +8,7 @@
 #include "app/OknoOdzyskanych.h"
 #include "app/Ustawienia.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <QAction>

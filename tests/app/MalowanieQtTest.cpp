@@ -1,5 +1,5 @@
 // Painting a display list on an off-screen image, checked by the image's pixels.
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "entry/StronyWyjscia.h"
 #include "graphics/Malowanie.h"
 #include "model/Dokument.h"

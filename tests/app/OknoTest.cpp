@@ -2,7 +2,7 @@
 // zoom, pointer coordinates, panning, scales, the reference-level field and the panels.
 #include "app/Dialogi.h"
 #include "app/Forma.h"
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "app/Ustawienia.h"
 #include "app/Zasoby.h"
 #include "entry/TabelkaOpisowa.h"
@@ -10,7 +10,7 @@
 #include "graphics/EksportPdf.h"
 #include "graphics/Malowanie.h"
 #include "graphics/MiernikTekstu.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <QAction>
 #include <QApplication>

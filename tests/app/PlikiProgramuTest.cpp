@@ -3,7 +3,7 @@
 #include "app/Dialogi.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Dokument.h"
 

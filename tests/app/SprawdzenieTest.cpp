@@ -7,7 +7,7 @@
 #include "app/OknoPlanuZerdzi.h"
 #include "app/OknoWciagania.h"
 #include "app/PanelSprawdzenia.h"
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "app/UstawieniaSprawdzenia.h"
 #include "files/Profil.h"
 #include "graphics/MiernikTekstu.h"

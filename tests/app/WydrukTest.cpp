@@ -1,7 +1,7 @@
 // Printing, the print preview, the sheet PDF and the pictures from the window, with the
 // dialogs answered by the test: what reaches paper is measured on a rendered page.
 #include "app/Dialogi.h"
-#include "app/EksportObrazu.h"
+#include "malowanie/EksportObrazu.h"
 #include "app/Forma.h"
 #include "entry/TabelkaOpisowa.h"
 #include "graphics/GraniceEksportu.h"

@@ -3,7 +3,7 @@
 #include "app/Dialogi.h"
 #include "app/Forma.h"
 #include "app/Ustawienia.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // wiertograf-cli teren run as a separate process.
 
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include "UruchomienieCli.h"
 

@@ -3,7 +3,7 @@
 
 #include "files/BladPliku.h"
 #include "files/RysunekDxf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include "Pomocnicze.h"
 

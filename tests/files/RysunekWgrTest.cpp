@@ -4,7 +4,7 @@
 #include "files/BladPliku.h"
 #include "files/RysunekDxf.h"
 #include "files/RysunekWgr.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/RysunekDoGrafiki.h"
 
 #include "Pomocnicze.h"

@@ -3,7 +3,7 @@
 
 #include "files/BladPliku.h"
 #include "files/RysunekWmf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include "Pomocnicze.h"
 

@@ -1,6 +1,6 @@
 #include "graphics/CzcionkaPdf.h"
 #include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "MiernikTestowy.h"
 #include "ProfilWzorcowy.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/GeometriaOdcinka.h"
 #include "model/Liczby.h"
 

@@ -1,7 +1,7 @@
 // Coordinates between coordinate systems against the cs2cs tool of PROJ (proj-bin), run
 // here on the same points: within a millimetre, in the geodetic order X (north), Y (east).
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Uklad.h"
 
 #include <gtest/gtest.h>

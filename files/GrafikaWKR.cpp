@@ -1,4 +1,4 @@
-#include "GrafikaWKR.h"
+#include "files/GrafikaWKR.h"
 
 #include <cstdint>
 #include <sys/mman.h>

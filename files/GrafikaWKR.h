@@ -3,7 +3,7 @@
 // elements at the current position of a file that the profile routines have open.
 
 #include "graphics/Grafika.h"
-#include "graphics/StrumienWKR.h"
+#include "files/StrumienWKR.h"
 
 #include <cstdint>
 

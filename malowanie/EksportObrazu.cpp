@@ -1,13 +1,12 @@
 // SVG and PNG through the view's canvas. Usable without a window: a program without a
 // GUI application (wiertograf-cli) gets an off-screen one for the fonts.
-#include "app/EksportObrazu.h"
+#include "malowanie/EksportObrazu.h"
 
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/Malowanie.h"
-#include "graphics/Zaokraglanie.h"
-#include "model/ParametrySprawdzenia.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

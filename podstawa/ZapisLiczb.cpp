@@ -1,4 +1,9 @@
-#include "BuforZapisu.h"
+#include "ZapisLiczb.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 #include <array>
 #include <bit>
@@ -186,6 +191,18 @@ char* ZapiszLiczbeStala(char* p, double x, int miejsca) {
         return p + 1;
     }
     return k;
+}
+
+char* ZapiszRzeczywista(char* b, double v) {
+    if (std::isnan(v)) return std::copy_n(" NAN", 4, b);
+    if (std::isinf(v)) return std::copy_n(v < 0 ? "-INF" : " INF", 4, b);
+    // The exports' scientific form with 17 significant digits and a three-digit exponent.
+    return ZapiszLiczbeNaukowa(b, v, 16, 3);
+}
+
+std::string FormatujRzeczywista(double v) {
+    char b[NajdluzszaRzeczywista];
+    return std::string(b, ZapiszRzeczywista(b, v));
 }
 
 } // namespace wg

@@ -1,8 +1,8 @@
-#include "StrumienWKR.h"
+#include "files/StrumienWKR.h"
 
-#include "BuforZapisu.h"
-#include "Utf8.h"
-#include "graphics/Komunikaty.h"
+#include "graphics/BuforZapisu.h"
+#include "podstawa/Utf8.h"
+#include "podstawa/Komunikaty.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,19 +11,6 @@
 #include <limits>
 
 namespace wg {
-
-std::string CytatWKR(std::string_view s) {
-    constexpr size_t Najwiecej = 40;
-    const std::string_view poczatek = s.substr(0, Najwiecej);
-    // A sequence cut in half is repaired into U+FFFD, which is fine in a message; so is a
-    // control character (a NUL of a damaged file would end the text in a message box).
-    std::string w;
-    for (size_t i = 0; i < poczatek.size();) {
-        const char32_t c = NastepnyZnakUtf8(poczatek, i);
-        DopiszUtf8(w, c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) ? ZnakZastepczy : c);
-    }
-    return s.size() > Najwiecej ? w + "…" : w;
-}
 
 BladOdczytuWKR::BladOdczytuWKR(long long wiersz, std::string tekst)
     : std::runtime_error(TekstKomunikatu(SzczegolNieLiczbaWWierszu, {std::to_string(wiersz), CytatWKR(tekst)})),
@@ -374,18 +361,6 @@ void PisarzWKR::Calkowita(long long v) {
     *p++ = '\n';
     Przesun(p);
     PoWierszu();
-}
-
-char* ZapiszRzeczywista(char* b, double v) {
-    if (std::isnan(v)) return std::copy_n(" NAN", 4, b);
-    if (std::isinf(v)) return std::copy_n(v < 0 ? "-INF" : " INF", 4, b);
-    // The exports' scientific form with 17 significant digits and a three-digit exponent.
-    return ZapiszLiczbeNaukowa(b, v, 16, 3);
-}
-
-std::string FormatujRzeczywista(double v) {
-    char b[NajdluzszaRzeczywista];
-    return std::string(b, ZapiszRzeczywista(b, v));
 }
 
 void PisarzWKR::Rzeczywista(double v) {

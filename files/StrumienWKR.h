@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
-#include "graphics/Cp1250.h"
+#include "podstawa/Cp1250.h"
+#include "podstawa/Cytat.h"
+#include "podstawa/ZapisLiczb.h"
 
 #include <string>
 #include <string_view>
@@ -28,9 +30,6 @@ class BladOdczytuWKR : public std::runtime_error {
     std::string tekst_;
 };
 
-// A text to quote in a message: valid UTF-8, at most 40 bytes of it, control characters
-// shown as U+FFFD.
-std::string CytatWKR(std::string_view s);
 
 
 // Where a streaming reader takes its bytes from.
@@ -186,12 +185,5 @@ class PisarzWKR {
     Ujscie ujscie_;
 };
 
-// The room the form of a real may need in `b` (it takes 24 characters), and the form
-// written into `b`; returns its end.
-inline constexpr size_t NajdluzszaRzeczywista = 72;
-char* ZapiszRzeczywista(char* b, double v);
-
-// The 24-character form of a real, without the line end.
-std::string FormatujRzeczywista(double v);
 
 } // namespace wg

@@ -1,6 +1,6 @@
-#include "Cp1250.h"
+#include "podstawa/Cp1250.h"
 
-#include "Utf8.h"
+#include "podstawa/Utf8.h"
 
 namespace wg {
 

@@ -1,6 +1,6 @@
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "podstawa/Utf8.h"
 
 namespace wg {
 

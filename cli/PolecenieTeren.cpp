@@ -16,23 +16,6 @@ namespace wg::cli {
 
 namespace {
 
-class TUzytkownikTerenu : public IUzytkownik {
-  public:
-    std::vector<std::string> Komunikaty;
-    std::string StatusTekst;
-
-    void Komunikat(const std::string& t) override { Komunikaty.push_back(t); }
-    bool Pytanie(const std::string&) override { return false; }
-    void Status(int, const std::string& t) override { StatusTekst = t; }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return std::nullopt; }
-    void Tytul(const std::string&) override {}
-    void PoziomPorownawczy(const std::string&) override {}
-    void Skale(int, int) override {}
-    void ResetujWidok(bool) override {}
-    TWidokTabelki Widok() override { return WidokNominalny(); }
-    void Odswiez() override {}
-};
-
 double Liczba(const std::string& opcja, const std::string& tekst) {
     double v = 0.0;
     if (!LiczbaZPliku(tekst, v)) throw BladUzycia(TekstKomunikatu(BladCliWartoscOpcji, {opcja, tekst}));
@@ -148,7 +131,7 @@ int Teren(const TWywolanie& w) {
     const TPodgladTerenu podglad = PrzygotujTeren(dane, u, dlugosc);
 
     TStanWprowadzania stan;
-    TUzytkownikTerenu uzytkownik;
+    TUzytkownikBezOkna uzytkownik;
     MiernikTekstu miernik;
     TKontekst k(d, stan, uzytkownik, miernik, w.Separator);
     if (!WprowadzRzedneTerenu(k, podglad, w.Ma("--zastap")))
@@ -156,7 +139,7 @@ int Teren(const TWywolanie& w) {
     for (const std::string& t : podglad.Uwagi) w.Bledy << "Uwaga: " << t << '\n';
     for (const std::string& t : uzytkownik.Komunikaty) w.Bledy << "Uwaga: " << t << '\n';
     ZapiszProfil(d, wyjscie);
-    w.Wyjscie << uzytkownik.StatusTekst << '\n';
+    w.Wyjscie << uzytkownik.OstatniStatus << '\n';
     return KodSukces;
 }
 

@@ -2,6 +2,7 @@
 // platform.
 #include "app/DialogTerenu.h"
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/Forma.h"
 #include "app/Ustawienia.h"
 #include "graphics/MiernikTekstu.h"
@@ -44,14 +45,11 @@ QStringList Wiersz(const QTableWidget* t, int w) {
 
 bool OkDostepny(const TDialogTerenu& d) { return d.Przyciski->button(QDialogButtonBox::Ok)->isEnabled(); }
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty;
-    std::optional<std::string> plik;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string&) override { return true; }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
-    bool OtworzDokument(const std::string&) override { return true; }
+// The shared test dialogs, with this suite's answers when nothing is queued.
+struct DialogiTestowe : test::DialogiTestowe {
+    DialogiTestowe() {
+        odpowiedz = true;
+    }
 };
 
 // Runs f on the import dialog once it is shown modally.

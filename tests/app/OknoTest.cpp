@@ -1,6 +1,7 @@
 // The main window under the off-screen platform: start-up state, the close question,
 // zoom, pointer coordinates, panning, scales, the reference-level field and the panels.
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/Forma.h"
 #include "malowanie/PlotnoQt.h"
 #include "app/Ustawienia.h"
@@ -45,29 +46,7 @@ using namespace wg;
 namespace {
 
 // Answers the window's dialogs and remembers what was asked.
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty, pytania, dokumenty;
-    std::deque<bool> odpowiedzi;
-    std::optional<std::string> plik; // the file every file dialog chooses
-    std::vector<TOknoPliku> okna;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        if (odpowiedzi.empty()) return false;
-        const bool o = odpowiedzi.front();
-        odpowiedzi.pop_front();
-        return o;
-    }
-    std::optional<std::string> WybierzPlik(const TOknoPliku& o) override {
-        okna.push_back(o);
-        return plik;
-    }
-    bool OtworzDokument(const std::string& s) override {
-        dokumenty << QString::fromStdString(s);
-        return true;
-    }
-};
+using test::DialogiTestowe;
 
 int32_t Logiczne(int piksele) { return rnd(piksele * JednostkiNaPiksel); }
 

@@ -2,6 +2,7 @@
 // panel and the view, refresh after changes, the marks kept out of files, the settings
 // dialog, the rod plan window and the report pages of the PDF export.
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/Forma.h"
 #include "app/OknoHydrauliki.h"
 #include "app/OknoPlanuZerdzi.h"
@@ -39,14 +40,11 @@ using namespace wg;
 
 namespace {
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty;
-    std::optional<std::string> plik;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string&) override { return true; }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
-    bool OtworzDokument(const std::string&) override { return true; }
+// The shared test dialogs, with this suite's answers when nothing is queued.
+struct DialogiTestowe : test::DialogiTestowe {
+    DialogiTestowe() {
+        odpowiedz = true;
+    }
 };
 
 QByteArray Bajty(const QString& plik) {

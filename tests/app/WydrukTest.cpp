@@ -1,6 +1,7 @@
 // Printing, the print preview, the sheet PDF and the pictures from the window, with the
 // dialogs answered by the test: what reaches paper is measured on a rendered page.
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "malowanie/EksportObrazu.h"
 #include "app/Forma.h"
 #include "entry/TabelkaOpisowa.h"
@@ -25,32 +26,10 @@ using namespace wg;
 
 namespace {
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty;
-    std::optional<std::string> plik;
-    std::optional<TUstawieniaArkuszy> arkusze; // nothing: the sheet dialog is cancelled
-    QString wydrukDo;                           // the printer prints to this PDF file
-    int podglady = 0;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string&) override { return true; }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
-    bool OtworzDokument(const std::string&) override { return true; }
-    bool UstawArkusze(const std::string&, TUstawieniaArkuszy& u) override {
-        if (arkusze) u = *arkusze;
-        return arkusze.has_value();
-    }
-    bool WybierzDrukarke(QPrinter& d) override {
-        if (wydrukDo.isEmpty()) return false;
-        d.setOutputFormat(QPrinter::PdfFormat);
-        d.setOutputFileName(wydrukDo);
-        return true;
-    }
-    void PodgladWydruku(QPrinter& d, const std::function<void(QPrinter*)>& maluj) override {
-        ++podglady;
-        d.setOutputFormat(QPrinter::PdfFormat);
-        d.setOutputFileName(wydrukDo);
-        maluj(&d);
+// The shared test dialogs, with this suite's answers when nothing is queued.
+struct DialogiTestowe : test::DialogiTestowe {
+    DialogiTestowe() {
+        odpowiedz = true;
     }
 };
 

@@ -18,7 +18,7 @@
 // PDF writes the embedded font from the kept compression and finds its widths, glyph map
 // and CMaps made for the same texts.)
 
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
 #include "graphics/MiernikTekstu.h"

@@ -2,7 +2,7 @@
 // terrain ordinates and 300 collisions, as after every confirmed change of data, against
 // building a display list of as many elements and points from nothing.
 
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "model/Generowanie.h"
 
 #include <benchmark/benchmark.h>

@@ -15,7 +15,7 @@
 //   Napisy              4.70 ms / 3.23 ms (1.46)         3.12 ms / 3.14 ms (0.99)
 
 #include "malowanie/PlotnoQt.h"
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "graphics/Dopasowanie.h"
 #include "graphics/GraniceEksportu.h"
 #include "graphics/Malowanie.h"

@@ -30,7 +30,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "tests/LicznikPamieci.h"
+#include "wsparcie/LicznikPamieci.h"
 
 namespace {
 

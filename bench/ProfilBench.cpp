@@ -22,7 +22,7 @@
 //   ZapisOdczyt_Pamiec    peak 345 MiB: 1.08 x the display list, 0.71 x the file
 //                         (whole-file strings: 1.38 GB, 3.5 x and 2.7 x)
 
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "files/Profil.h"
 #include "graphics/MiernikTekstu.h"
 #include "graphics/PamiecGrafiki.h"
@@ -40,7 +40,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "tests/LicznikPamieci.h"
+#include "wsparcie/LicznikPamieci.h"
 
 namespace {
 

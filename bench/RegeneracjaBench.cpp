@@ -4,7 +4,7 @@
 // 1 000); and the undo history's step after such a change, in time against the
 // regeneration and in bytes against the document.
 
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "entry/Historia.h"
 #include "model/Generowanie.h"
 #include "model/PamiecRysunku.h"

@@ -2,7 +2,7 @@
 // the design-terrain lookup of the pipe-axis depths when the ordinates are not in order
 // (as a profile file may hold them), and the section of a surface of a million triangles.
 
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "entry/Przestawianie.h"
 #include "model/Generowanie.h"
 #include "model/RzedneZPomiaru.h"

@@ -1,7 +1,7 @@
 // The history on a large crossing whose drawing is kept up by the regeneration with memory:
 // every step is kept and undo and redo give back, byte for byte, the file of every state.
 
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "entry/Historia.h"
 #include "files/Profil.h"
 #include "model/Generowanie.h"

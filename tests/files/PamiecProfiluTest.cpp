@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/LicznikPamieci.h"
+#include "wsparcie/LicznikPamieci.h"
 
 using namespace wg;
 using namespace wg::test;

@@ -12,7 +12,7 @@
 #include <new>
 #include <sstream>
 
-#include "tests/LicznikPamieci.h"
+#include "wsparcie/LicznikPamieci.h"
 
 using namespace wg;
 

@@ -1,7 +1,7 @@
 #include "model/Generowanie.h"
 
 #include "MiernikTestowy.h"
-#include "ProfilWzorcowy.h"
+#include "wsparcie/ProfilWzorcowy.h"
 #include "podstawa/Zaokraglanie.h"
 #include "model/GeometriaOdcinka.h"
 #include "model/Liczby.h"

@@ -4,7 +4,7 @@
 // drawing as SVG for a look at it.
 
 #include "MiernikTestowy.h"
-#include "ProfilWzorcowy.h"
+#include "wsparcie/ProfilWzorcowy.h"
 #include "SvgRysunku.h"
 #include "graphics/ZrzutGrafiki.h"
 #include "model/Generowanie.h"

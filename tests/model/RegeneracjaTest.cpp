@@ -3,7 +3,7 @@
 
 #include "MiernikTestowy.h"
 
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "model/Generowanie.h"
 #include "model/PamiecRysunku.h"
 

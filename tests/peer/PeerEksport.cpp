@@ -14,7 +14,7 @@
 #include "model/Dokument.h"
 #include "model/Generowanie.h"
 #include "model/WrysujTab.h"
-#include "tests/model/ProfilWzorcowy.h"
+#include "wsparcie/ProfilWzorcowy.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,7 +4,7 @@
 // of the display list (about 72 elements per segment with the defaults).
 
 #include "model/Dokument.h"
-#include "tests/model/ProfilWzorcowy.h"
+#include "wsparcie/ProfilWzorcowy.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "BladPliku.h"
 #include "files/GrafikaWKR.h"
+#include "files/RysunkiProfilu.h"
 #include "podstawa/Komunikaty.h"
 #include "files/StrumienWKR.h"
 #include "model/Liczby.h"
@@ -301,6 +302,7 @@ void Czytaj(CzytnikWKR& r, TDokument& d, int wersja) {
     r.PominTekst(); // the drawing marker; its text is not compared
     OdpiszOdWKR(d.GrafikaProfilu, r);
     CzytajRozszerzenia(r, d.Rozszerzenia);
+    d.Rysunki = WyjmijRysunkiProfilu(d.Rozszerzenia);
 }
 
 void PiszProfil(const TDokument& d, PisarzWKR& p) {
@@ -349,7 +351,13 @@ void PiszProfil(const TDokument& d, PisarzWKR& p) {
     }
     p.Tekst(ZnacznikRysunek);
     DopiszDoWKR(d.GrafikaProfilu, p);
-    PiszRozszerzenia(d.Rozszerzenia, p);
+    if (d.Rysunki.Puste()) {
+        PiszRozszerzenia(d.Rozszerzenia, p);
+        return;
+    }
+    TRozszerzenia wpisy = d.Rozszerzenia;
+    DopiszRysunkiProfilu(d.Rysunki, wpisy);
+    PiszRozszerzenia(wpisy, p);
 }
 
 int Wersja(std::string_view pierwszy) {

@@ -144,7 +144,11 @@ inline std::string Eksport(std::string_view dane) {
     RegenerujPoZmianieDanych(d, s);
     GGrafika tabelka;
     WrysujTabDoEksportu(d, tabelka);
-    const std::vector<const GGrafika*> listy = {&d.GrafikaProfilu, &tabelka};
+    std::vector<const GGrafika*> listy = {&d.GrafikaProfilu, &tabelka};
+    // Drawings placed into the profile, at whatever place and scale the file gives.
+    for (const TRysunekWstawiony& r : d.Rysunki.Wstawione) listy.push_back(&UmieszczonyRysunek(d, r));
+    if (d.Rysunki.Logo)
+        if (const GGrafika* logo = UmieszczoneLogo(*d.Rysunki.Logo, tabelka)) listy.push_back(logo);
     std::ostringstream dxf;
     ZapiszDokumentDXF(dxf, listy);
     if (std::string b = SprawdzDxf(dxf.str()); !b.empty()) return b;

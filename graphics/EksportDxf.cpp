@@ -163,9 +163,17 @@ class TRysownikDxf : public GRysownik {
         if (p.empty()) return;
         b_.Dopisz("0\r\nTEXT\r\n8\r\n0\r\n");
         ParaI(b_, "62\r\n", KolorDXF(e.Kolor));
-        ParaR(b_, "10\r\n", p[0].x - 5 + dx_);
-        ParaR(b_, "20\r\n", p[0].y + 5 + dy_);
-        b_.Dopisz("40\r\n 2.2000000000000000E+001\r\n50\r\n");
+        if (e.Wstawiony) {
+            // A text of a placed drawing: from its base point, at its own height.
+            ParaR(b_, "10\r\n", p[0].x + dx_);
+            ParaR(b_, "20\r\n", p[0].y + dy_);
+            ParaR(b_, "40\r\n", e.WysokoscDokladna > 0 ? e.WysokoscDokladna : double(e.Wysokosc));
+            b_.Dopisz("50\r\n");
+        } else {
+            ParaR(b_, "10\r\n", p[0].x - 5 + dx_);
+            ParaR(b_, "20\r\n", p[0].y + 5 + dy_);
+            b_.Dopisz("40\r\n 2.2000000000000000E+001\r\n50\r\n");
+        }
         b_.Naukowa(e.KatObrotu / 10.0, 20, 4);
         b_.Dopisz("\r\n");
         if (e.Tekst.size() <= NajdluzszyTekstDXF && ZwyklyAscii(e.Tekst)) {

@@ -75,6 +75,10 @@ struct GElement {
     int32_t StylLinii = 0;
     int32_t KolorWypelnienia = 0;
     int32_t StylWypelnienia = 0;
+    // An element of a drawing placed into the profile (not of the profile's own drawing):
+    // DXF writes its text at its own height from its base point, where the profile's
+    // texts take the fixed ones. Never stored in files; placing sets it.
+    bool Wstawiony = false;
     // Painting on screen writes the dash pattern it paints a non-solid line with into
     // these, also through a list it only reads.
     mutable std::vector<float> WzorLinii;

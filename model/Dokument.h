@@ -5,6 +5,7 @@
 #include "graphics/Grafika.h"
 #include "model/Obiekty.h"
 #include "model/Rozszerzenia.h"
+#include "model/RysunkiWstawione.h"
 
 #include <cstdint>
 #include <string>
@@ -70,6 +71,9 @@ struct TDokument {
     GGrafika GrafikaTabelki;
     // Data of later features, kept in the file's trailing section.
     TRozszerzenia Rozszerzenia;
+    // Drawings placed into the profile and the title block's logo (kept in the trailing
+    // section's group "rysunki"; never in Rozszerzenia while the profile is open).
+    TRysunkiProfilu Rysunki;
 
     bool operator==(const TDokument&) const = default;
 };

@@ -380,6 +380,30 @@ inline constexpr const char* KomunikatUkladPrzeliczenie = "Nie można przeliczy�
 inline constexpr const char* KomunikatUkladBrakBazy =
     "Brak bazy układów współrzędnych biblioteki PROJ (proj.db) – zainstaluj pakiet proj-data!";
 
+// Drawings placed into the profile and the title block's logo.
+// The file's name.
+inline constexpr const char* KomunikatRysunekPusty = "Rysunek „…” nie zawiera niczego, co program umie narysować!";
+// The drawing's entries ("rysunki.2", "rysunki.logo"), then the reason.
+inline constexpr const char* SzczegolRysunekWstawiony = "rysunek „…” w sekcji „Rozszerzenia”: …";
+// The value's name.
+inline constexpr const char* PrzyczynaRysunekWartosc = "brak wartości „…” albo jest ona nieprawidłowa";
+inline constexpr const char* KomunikatRysunekMiejsce =
+    "Nieprawidłowe położenie rysunku: skala musi być od 1:0,001 do 1:1000000, a odległość, rzędna i kąt muszą być "
+    "liczbami!";
+inline constexpr const char* KomunikatBrakRysunkow = "Profil nie ma wstawionych rysunków!";
+inline constexpr const char* StatusWskazPunktWstawienia = "Wskaż punkt wstawienia rysunku (Esc przerywa)";
+inline constexpr const char* StatusWskazDrugiPunkt =
+    "Wskaż drugi punkt: kierunek i szerokość rysunku na papierze (Esc przerywa)";
+// The file's name, the number of elements, the skipped objects ("3 × 3DFACE") or "brak".
+inline constexpr const char* StatusRysunekWstawiony = "Wstawiono rysunek „…”: … elementów; pominięte obiekty: …";
+// The file's path.
+inline constexpr const char* StatusRysunekZapisanyDoPliku = "Rysunek został zapisany do pliku …";
+// wiertograf-cli wstaw.
+inline constexpr const char* BladCliMiejsce =
+    "opcja --miejsce wymaga odległości i rzędnej w postaci ODLEGLOSC,RZEDNA albo ODLEGLOSC;RZEDNA: „…”";
+inline constexpr const char* BladCliBrakMiejsca = "podaj miejsce rysunku: --miejsce ODLEGLOSC,RZEDNA";
+inline constexpr const char* BladCliSkalaRysunku = "skala rysunku musi być liczbą od 0,001 do 1000000: „…”";
+
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
     const char* CoZrobic;   // what it means and what to do, for the manual
@@ -783,6 +807,30 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
                                  "współrzędne są zamienione). Sprawdź kolejność X (północ) i Y (wschód)."},
     {KomunikatUkladBrakBazy, "Program przelicza współrzędne biblioteką PROJ, której baza układów pochodzi z pakietu "
                              "proj-data; zainstaluj go lub zainstaluj program ponownie."},
+    // Drawings placed into the profile and the title block's logo.
+    {KomunikatRysunekPusty, "Wybrany rysunek nie ma żadnego obiektu, który program rysuje (na przykład same obrazy "
+                            "rastrowe, bryły 3D albo tylko wyłączone warstwy). Nic nie zostało wstawione."},
+    {SzczegolRysunekWstawiony, "Szczegół błędu odczytu: wstawiony do profilu rysunek (jego wpisy w sekcji "
+                               "„Rozszerzenia” na końcu pliku) jest uszkodzony; przyczyna stoi po dwukropku."},
+    {PrzyczynaRysunekWartosc, "Przyczyna błędu wstawionego rysunku: wpis położenia (odległość, rzędna, skala, kąt) "
+                              "albo blok rysunku (wgr) nie istnieje lub nie jest poprawną liczbą."},
+    {KomunikatRysunekMiejsce, "Położenie rysunku wpisane w oknie nie nadaje się do rysowania. Popraw wartości; "
+                              "rysunek pozostał bez zmian."},
+    {KomunikatBrakRysunkow, "„Zapisz rysunek ...” zapisuje jeden z rysunków wstawionych do profilu, a profil "
+                            "żadnego nie ma. Wstaw rysunek przez „Narzędzia” → „Wstaw rysunek ...”."},
+    {StatusWskazPunktWstawienia, "Pasek stanu podczas wstawiania rysunku myszą: kliknij na rysunku miejsce, w którym "
+                                 "ma stanąć punkt wstawienia rysunku. Klawisz Esc albo prawy przycisk przerywa."},
+    {StatusWskazDrugiPunkt, "Pasek stanu po pierwszym kliknięciu: drugi punkt wyznacza kierunek osi X rysunku (kąt) "
+                            "i długość, jaką ma na papierze szerokość rysunku (skala)."},
+    {StatusRysunekWstawiony, "Pasek stanu i wiersz poleceń po wstawieniu rysunku: liczba elementów i obiekty pliku, "
+                             "których program nie rysuje, policzone według rodzaju."},
+    {StatusRysunekZapisanyDoPliku, "Pasek stanu po „Zapisz rysunek ...”: rysunek zapisano jako plik rysunku *.wgr, "
+                                   "który można wstawić do innego profilu."},
+    {BladCliMiejsce, "Polecenie wstaw przyjmuje miejsce rysunku jako odległość od punktu wejścia w metrach i rzędną "
+                     "w m n.p.m., rozdzielone przecinkiem (kropka dziesiętna) albo średnikiem."},
+    {BladCliBrakMiejsca, "Polecenie wstaw wymaga opcji --miejsce z odległością i rzędną punktu wstawienia."},
+    {BladCliSkalaRysunku, "Opcja --skala podaje mianownik skali papieru rysunku (1:N) względem jego rzeczywistych "
+                          "wymiarów; musi być dodatnia."},
 };
 
 // The text of a message: each "…" of the pattern in turn replaced by a part.

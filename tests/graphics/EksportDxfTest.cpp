@@ -195,6 +195,38 @@ TEST(EksportDxf, TextInsertionHeightAndRotation) {
     }
 }
 
+// A text of a drawing placed into the profile keeps its own height and base point; the
+// profile's own texts beside it the fixed ones.
+TEST(EksportDxf, PlacedTextsKeepTheirOwnHeightAndBasePoint) {
+    struct Przypadek {
+        double wysokoscDokladna;
+        uint16_t wysokosc, kat;
+        double dx, dy;
+        const char* h;
+        const char* obrot;
+    };
+    const Przypadek przypadki[] = {
+        {49.5, 50, 300, 0, 0, " 4.9500000000000000E+001", " 3.00000000000000000000E+0001"},
+        {0.0, 25, 0, 1000, 2000, " 2.5000000000000000E+001", " 0.00000000000000000000E+0000"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.h);
+        GElement e = Napis({120.25, -40.5}, "Łódź", p.kat);
+        e.Wstawiony = true;
+        e.Wysokosc = p.wysokosc;
+        e.WysokoscDokladna = p.wysokoscDokladna;
+        const auto w = Dxf({e, Napis({120.25, -40.5}, "Łódź", p.kat)}, p.dx, p.dy);
+        EXPECT_EQ(R(Wartosc(w, "10")), 120.25 + p.dx);
+        EXPECT_EQ(R(Wartosc(w, "20")), -40.5 + p.dy);
+        EXPECT_EQ(Wartosc(w, "40"), p.h);
+        EXPECT_EQ(Wartosc(w, "50"), p.obrot);
+        EXPECT_EQ(Wartosc(w, "1"), "\xA3\xF3" "d\x9F");
+        EXPECT_EQ(R(Wartosc(w, "10", 1)), 115.25 + p.dx);
+        EXPECT_EQ(Wartosc(w, "40", 1), " 2.2000000000000000E+001");
+        EXPECT_EQ(Wartosc(w, "50", 1), p.obrot);
+    }
+}
+
 TEST(EksportDxf, ColourNumbers) {
     const std::pair<int32_t, int> przypadki[] = {
         {0, 0},         {128, 14},      {255, 1},       {32768, 72},    {32896, 54},        {65280, 3},

@@ -111,6 +111,20 @@ const std::vector<TPolecenie>& Polecenia() {
          "      okręgi, elipsy, teksty, bloki, kreskowania z otworami i punkty, z warstwami\n"
          "      i kolorami. Wypisuje liczbę elementów i obiekty, których program nie rysuje.\n",
          {}, Rysunek},
+        {"wstaw", "wstaw PROFIL.wgf RYSUNEK.wgr|.dxf|.wmf WYJŚCIE.wgf --miejsce ODLEGLOSC,RZEDNA",
+         "      Wstawia do profilu rysunek (plik rysunku programu, DXF albo WMF), tak jak\n"
+         "      polecenie „Wstaw rysunek ...” programu, i zapisuje profil do WYJŚCIE.wgf.\n"
+         "      Punkt wstawienia rysunku (DXF: $INSBASE, WMF: początek okna metapliku,\n"
+         "      *.wgr: punkt 0,0) staje w podanej odległości od punktu wejścia i na\n"
+         "      podanej rzędnej, według skal i poziomu porównawczego profilu.\n"
+         "      --miejsce ODLEGLOSC,RZEDNA  odległość [m] i rzędna [m n.p.m.] (także\n"
+         "                                  ODLEGLOSC;RZEDNA z przecinkami dziesiętnymi)\n"
+         "      --skala N     skala rysunku na papierze 1:N względem jego rzeczywistych\n"
+         "                    wymiarów (jednostki z pliku); domyślnie okrągła skala, w\n"
+         "                    której dłuższy bok rysunku ma około 100 mm\n"
+         "      --kat STOPNIE obrót rysunku przeciwnie do ruchu wskazówek zegara\n"
+         "      --pod         rysunek pod rysunkiem profilu (domyślnie nad nim)\n",
+         {"--pod"}, Wstaw, {"--miejsce", "--skala", "--kat"}},
     };
     return polecenia;
 }

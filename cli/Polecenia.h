@@ -60,6 +60,7 @@ int Hydraulika(const TWywolanie& w);
 const char* OpisHydraulika();
 int Sila(const TWywolanie& w);
 int Rysunek(const TWywolanie& w);
+int Wstaw(const TWywolanie& w);
 const char* OpisSila();
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and

@@ -3,6 +3,7 @@
 #include "graphics/PamiecGrafiki.h"
 
 #include <cstring>
+#include <set>
 
 namespace wg {
 
@@ -33,22 +34,27 @@ bool TakiSamDokument(const TDokument& a, const TDokument& b) {
            a.RezerwowaC == b.RezerwowaC && a.Opcje == b.Opcje && ta.TabelkaGora == tb.TabelkaGora &&
            ta.TabelkaLewa == tb.TabelkaLewa && ta.TabelkaUstawiona == tb.TabelkaUstawiona &&
            ta.Wysokosc == tb.Wysokosc && ta.Szerokosc == tb.Szerokosc && ta.Linie == tb.Linie &&
-           a.Odcinki == b.Odcinki && a.Rozszerzenia == b.Rozszerzenia && a.GrafikaTabelki == b.GrafikaTabelki &&
-           TaSamaGrafika(a.GrafikaProfilu, b.GrafikaProfilu);
+           a.Odcinki == b.Odcinki && a.Rozszerzenia == b.Rozszerzenia && a.Rysunki == b.Rysunki &&
+           a.GrafikaTabelki == b.GrafikaTabelki && TaSamaGrafika(a.GrafikaProfilu, b.GrafikaProfilu);
 }
 
 namespace {
 
+// Without the profile's drawing and without the placed drawings, which snapshots share.
 size_t RozmiarBezRysunku(const TDokument& d) {
     size_t n = sizeof(TDokument) + Pojemnosc(d.Odcinki);
     for (const TOdcinek& o : d.Odcinki) n += Pojemnosc(o.Rzedne) + Pojemnosc(o.Kolizje) + 256;
     for (const std::string& l : d.Tabelka.Linie) n += sizeof l + Pojemnosc(l);
-    return n + d.Rozszerzenia.Bajty() + BajtyGrafiki(d.GrafikaTabelki);
+    return n + d.Rozszerzenia.Bajty() + d.Rysunki.BajtyWlasne() + BajtyGrafiki(d.GrafikaTabelki);
 }
 
 } // namespace
 
-size_t RozmiarDokumentu(const TDokument& d) { return RozmiarBezRysunku(d) + BajtyGrafiki(d.GrafikaProfilu); }
+size_t RozmiarDokumentu(const TDokument& d) {
+    size_t n = RozmiarBezRysunku(d) + BajtyGrafiki(d.GrafikaProfilu);
+    d.Rysunki.DlaRysunkow([&](const TRysunekWlasny& r) { n += r.Bajty; });
+    return n;
+}
 
 size_t THistoria::Rozmiar(const TDokument& d) {
     // The drawing is most of a document: weighed once per generation, not once per step.
@@ -164,6 +170,16 @@ size_t THistoria::Pamiec() const {
         dodaj(k->Przed, k->RozmiarPrzed);
         dodaj(k->Po, k->RozmiarPo);
     }
+    // The placed drawings are shared by the snapshots that hold them: each counted once.
+    std::set<const TRysunekWlasny*> rysunki;
+    const auto dodajRysunki = [&](const TMigawka& m) {
+        if (!m) return;
+        m->Rysunki.DlaRysunkow([&](const TRysunekWlasny& r) {
+            if (rysunki.insert(&r).second) n += r.Bajty;
+        });
+    };
+    for (const TKrok& k : cofnij_) dodajRysunki(k.Przed), dodajRysunki(k.Po);
+    for (const TKrok& k : ponow_) dodajRysunki(k.Przed), dodajRysunki(k.Po);
     return n;
 }
 

@@ -165,6 +165,7 @@ void MENU_Plik_NowyClick(TKontekst& k) {
     k.Dokument.Tabelka.TabelkaUstawiona = false;
     k.Dokument.Odcinki.clear();
     k.Dokument.Rozszerzenia.Wyczysc();
+    k.Dokument.Rysunki = {};
     UstawDaneDomyslne(k.Panel);
     k.Panel.OdcNumer.Ustaw(1, 1);
     k.Panel.Widoczny = true;

@@ -14,13 +14,27 @@ namespace wg {
 
 std::vector<GWarstwa> WarstwyRysunku(const TDokument& d, const GGrafika* tabelka,
                                      const std::vector<GWarstwa>& dodatkowe) {
+    // The drawings placed into the profile, under or over its drawing, as the document
+    // keeps them: next to the profile's own drawing, inside the layers added around it.
+    const auto wstawione = [&](std::vector<GWarstwa>& w, bool nad) {
+        for (const TRysunekWstawiony& r : d.Rysunki.Wstawione)
+            if (r.Rysunek && !r.Miejsce.Ukryty && r.Miejsce.NadRysunkiem == nad)
+                w.emplace_back(&UmieszczonyRysunek(d, r), nad ? TRodzajWarstwy::NadRysunkiem : TRodzajWarstwy::PodRysunkiem);
+    };
     std::vector<GWarstwa> w;
     for (const GWarstwa& x : dodatkowe)
         if (x.Rodzaj == TRodzajWarstwy::PodRysunkiem) w.push_back(x);
+    wstawione(w, false);
     w.emplace_back(&d.GrafikaProfilu, TRodzajWarstwy::Rysunek);
+    wstawione(w, true);
     for (const GWarstwa& x : dodatkowe)
         if (x.Rodzaj != TRodzajWarstwy::PodRysunkiem) w.push_back(x);
-    if (tabelka) w.emplace_back(tabelka, TRodzajWarstwy::Tabelka);
+    if (tabelka) {
+        w.emplace_back(tabelka, TRodzajWarstwy::Tabelka);
+        // The logo in the title block's box, part of the title block.
+        if (const std::optional<TLogoTabelki>& logo = d.Rysunki.Logo; logo && !logo->Miejsce.Ukryte)
+            if (const GGrafika* l = UmieszczoneLogo(*logo, *tabelka)) w.emplace_back(l, TRodzajWarstwy::Tabelka);
+    }
     return w;
 }
 

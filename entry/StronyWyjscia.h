@@ -2,8 +2,9 @@
 // What goes on which page, for every output alike: the window's view, export, print,
 // preview and the command line build their pages here and hand them to an output.
 //
-// The drawing's layers, in order: layers added under the drawing, the profile drawing,
-// layers added over it, the title block; the view adds the check marks on top. A PDF
+// The drawing's layers, in order: layers added under the drawing, the drawings placed
+// under the profile, the profile drawing, the drawings placed over it, layers added over
+// it, the title block with its logo; the view adds the check marks on top. A PDF
 // may go on sheets of office paper, and report pages follow the drawing.
 
 #include "graphics/EksportArkuszy.h"

@@ -61,6 +61,7 @@ struct TStanWidoku {
 
 class TFORMA;
 class TPanelSprawdzenia;
+class TRysunkiOkna;
 
 // The paint box: shows the off-screen picture and hands the mouse to the window.
 class TPoleProfilu : public QWidget {
@@ -216,6 +217,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
   private:
     friend class TPoleProfilu;
     friend class TPanelSprawdzenia;
+    friend class TRysunkiOkna;
 
     void UtworzMenu();
     // The keys of the menu commands; they follow their items' enabled state.
@@ -366,6 +368,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     TPanelPlywajacy* OPRO = nullptr;
     TPanelPlywajacy* Panel_TrybEdycTab = nullptr;
     TPanelSprawdzenia* Sprawdzenie = nullptr; // design checks, their marks and the rod plan
+    TRysunkiOkna* Rysunki = nullptr;          // drawings placed into the profile, the logo
 };
 
 } // namespace wg

@@ -130,7 +130,8 @@ class OknoTest : public QObject {
                               "Zakończ program"}));
         QCOMPARE(Pozycje(F().MENU_Narzedzia->actions()),
                  QStringList({"Opcje rysowania ...", "Dane profilu", "Edycja tabelki opisowej", "-",
-                              "Sprawdzenie projektu", "Plan żerdzi ...", "Ustawienia sprawdzenia ..."}));
+                              "Sprawdzenie projektu", "Plan żerdzi ...", "Ustawienia sprawdzenia ...", "-",
+                              "Wstaw rysunek ...", "Rysunki wstawione ...", "Zapisz rysunek ...", "Logo tabelki ..."}));
         QCOMPARE(Pozycje(F().MENU_Zoom->actions()),
                  QStringList({"Powiększ", "Pomniejsz", "Powiększanie dynamiczne", "Rozmiar oryginalny",
                               "Dopasuj do okna"}));

@@ -3,6 +3,7 @@
 #include "entry/StronyWyjscia.h"
 #include "graphics/Malowanie.h"
 #include "model/Dokument.h"
+#include "wsparcie/Elementy.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -20,12 +21,7 @@ constexpr int H = 160;
 const QRgb Szary = qRgb(0x80, 0x80, 0x80);
 
 GElement Element(uint8_t typ, std::vector<DPunkt> p, uint8_t grubosc = 1, int32_t styl = StylPiora::Ciagly) {
-    GElement e;
-    e.Typ = typ;
-    e.Grubosc = grubosc;
-    e.StylLinii = styl;
-    UstawPunkty(e, std::move(p));
-    return e;
+    return test::Element(typ, std::move(p), 0, grubosc, styl);
 }
 
 GElement Napis(DPunkt p0, uint16_t wysokosc, uint16_t kat = 0, const char* tekst = "WMW") {

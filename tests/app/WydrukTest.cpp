@@ -10,6 +10,7 @@
 #include "graphics/GraniceEksportu.h"
 #include "graphics/Malowanie.h"
 #include "graphics/MiernikTekstu.h"
+#include "wsparcie/Elementy.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <tuple>
 
 using namespace wg;
+using test::Linia;
 
 namespace {
 
@@ -72,14 +74,6 @@ int NajdluzszyBieg(const QImage& o, int y) {
         }
     }
     return najdluzszy;
-}
-
-GElement Linia(DPunkt a, DPunkt b, uint8_t grubosc) {
-    GElement e;
-    e.Typ = TypElementu::Linia;
-    e.Grubosc = grubosc;
-    UstawPunkty(e, {a, b});
-    return e;
 }
 
 } // namespace

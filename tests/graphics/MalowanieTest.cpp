@@ -1,4 +1,5 @@
 #include "PlotnoZapisujace.h"
+#include "wsparcie/Elementy.h"
 
 #include "graphics/Malowanie.h"
 
@@ -19,14 +20,9 @@ using wg::testy::Zapis;
 
 namespace {
 
+// Painted in one colour, so that a pen is told by its width and pattern.
 GElement Element(uint8_t typ, std::vector<DPunkt> p, uint8_t grubosc = 1, int32_t styl = StylPiora::Ciagly) {
-    GElement e;
-    e.Typ = typ;
-    e.Grubosc = grubosc;
-    e.StylLinii = styl;
-    e.Kolor = 0x123456;
-    UstawPunkty(e, std::move(p));
-    return e;
+    return test::Element(typ, std::move(p), 0x123456, grubosc, styl);
 }
 
 GElement Tekst(std::vector<DPunkt> p, uint16_t wysokosc, uint8_t widoczny = 1) {

@@ -255,7 +255,7 @@ TEST(DxfTerenu, DamagedFilesNameTheLineAndEntity) {
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n", "Plik DXF jest urwany (brak „EOF”)!"},
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n", "Plik DXF jest urwany (brak „ENDSEC”)!"},
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nEOF\n", "Plik DXF jest urwany (brak „ENDSEC”)!"},
-        {std::string("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n\0\0\0", 42), KomunikatTerenuNul},
+        {std::string("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n") + std::string(3, '\0'), KomunikatTerenuNul},
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n1e308\n0\nENDSEC\n0\nEOF\n",
          "Rzędna w wierszu 12 pliku terenu jest poza zakresem od −500 do 9000 m!"},
         // Points outside ENTITIES (a block definition) are not terrain.

@@ -6,7 +6,9 @@
 
 #include "model/PunktyTerenu.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,16 +26,54 @@ bool LiczbaZPliku(std::string_view tekst, double& wynik);
 
 // One data line: its number in the file (from 1) and its fields.
 struct TWierszTekstu {
-    int Linia = 0;
+    int64_t Linia = 0;
     std::vector<std::string> Pola;
+
+    bool operator==(const TWierszTekstu&) const = default;
 };
 
 enum class TSeparatorTekstu { Srednik, Tabulator, Przecinek, Odstepy };
 
-struct TTekstTerenu {
-    std::vector<TWierszTekstu> Wiersze;
-    int PominieteLinie = 0; // header and comment lines
+// The data lines of a listing, kept as the file has them (trimmed, one record per line of
+// the file, empty for a line that holds no data) and split into fields only when walked:
+// the listing takes about as much memory as its file, whatever its number of lines.
+class TTekstTerenu {
+  public:
+    int64_t PominieteLinie = 0; // header and comment lines
     TSeparatorTekstu Separator = TSeparatorTekstu::Odstepy;
+
+    size_t LiczbaWierszy() const { return wiersze_; }
+    // The first data line (none: line 0 without fields).
+    TWierszTekstu PierwszyWiersz() const;
+    // f(line, fields) for every data line in the file's order; the fields are views into
+    // the listing, valid during the call.
+    using FunkcjaWiersza = std::function<void(int64_t linia, const std::vector<std::string_view>& pola)>;
+    void ZaKazdymWierszem(const FunkcjaWiersza& f) const;
+
+  private:
+    friend class TCzytnikTekstuTerenu;
+    std::string linie_; // each line of the file ended by '\n'
+    size_t wiersze_ = 0;
+};
+
+// Builds a listing from its content given piece by piece, as a file is read: only the
+// line being read is held beside what the listing keeps.
+class TCzytnikTekstuTerenu {
+  public:
+    // The expected size of the whole content, when known: the listing is made that large
+    // at once and never copied while it grows.
+    explicit TCzytnikTekstuTerenu(unsigned long long rozmiar = 0);
+    void Dopisz(std::string_view kawalek);
+    // The listing; throws BladPliku when no line holds a number.
+    TTekstTerenu Zakoncz();
+
+  private:
+    void ZamknijLinie();
+
+    TTekstTerenu t_;
+    size_t poczatekLinii_ = 0; // of the open line in t_.linie_
+    bool poczatekPliku_ = true;
+    bool srednik_ = false, tabulator_ = false, kropka_ = false;
 };
 
 // Splits the listing into fields. The separator is ";" when any line has one, else a
@@ -108,8 +148,9 @@ TDxfTerenu CzytajDxfTerenu(std::string_view tresc);
 
 using TDaneTerenu = std::variant<TTekstTerenu, TLandXml, TDxfTerenu>;
 
-// The reader follows the extension: .xml (LandXML), .dxf, else a text listing. A file
-// that cannot be opened gives BladPliku("Błąd otwarcia pliku!").
+// The reader follows the extension: .xml (LandXML), .dxf, else a text listing, which is
+// read piece by piece, never held whole. A file that cannot be opened gives
+// BladPliku("Błąd otwarcia pliku!").
 TDaneTerenu WczytajDaneTerenu(const std::filesystem::path& sciezka);
 
 } // namespace wg

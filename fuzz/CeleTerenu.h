@@ -21,7 +21,7 @@ inline std::string TekstTerenu(std::string_view dane) {
     } catch (const BladPliku&) {
         return {};
     }
-    if (t.Wiersze.empty()) return "tekst bez wierszy danych";
+    if (t.LiczbaWierszy() == 0) return "tekst bez wierszy danych";
     for (TFormaTekstu forma : {TFormaTekstu::Profil, TFormaTekstu::Pomiar}) {
         try {
             for (const TPunktPlanu& p : PunktyPomiaru(t, DomyslneKolumny(t, forma)))

@@ -23,6 +23,15 @@ std::string Blad(const std::function<void()>& f) {
     return "";
 }
 
+// Every data line with its fields, as the listing walks them.
+std::vector<TWierszTekstu> Wiersze(const TTekstTerenu& t) {
+    std::vector<TWierszTekstu> w;
+    t.ZaKazdymWierszem([&](int64_t linia, const std::vector<std::string_view>& pola) {
+        w.push_back({linia, {pola.begin(), pola.end()}});
+    });
+    return w;
+}
+
 } // namespace
 
 TEST(LiczbaZPliku, TakesDecimalCommaOrPointAndNothingElse) {
@@ -50,9 +59,9 @@ TEST(TekstTerenu, SurveyListingWithHeaderCommentsAndDecimalCommas) {
     const TTekstTerenu t = CzytajTekstTerenu(Bajty(Dane("teren/pomiar.txt")));
     EXPECT_EQ(t.Separator, TSeparatorTekstu::Tabulator);
     EXPECT_EQ(t.PominieteLinie, 3); // the comment, the column header, the note
-    ASSERT_EQ(t.Wiersze.size(), 7u);
-    EXPECT_EQ(t.Wiersze.front().Linia, 3);
-    EXPECT_EQ(t.Wiersze.back().Linia, 11);
+    ASSERT_EQ(t.LiczbaWierszy(), 7u);
+    EXPECT_EQ(t.PierwszyWiersz().Linia, 3);
+    EXPECT_EQ(Wiersze(t).back().Linia, 11);
     EXPECT_EQ(WykryjFormeTekstu(t), TFormaTekstu::Pomiar);
     const TKolumnyTekstu k = DomyslneKolumny(t, TFormaTekstu::Pomiar);
     EXPECT_EQ((std::array{k.X, k.Y, k.Z}), (std::array{1, 2, 3}));
@@ -90,13 +99,77 @@ TEST(TekstTerenu, SeparatorsFollowTheDecimalMark) {
         SCOPED_TRACE(p.tresc);
         const TTekstTerenu t = CzytajTekstTerenu(p.tresc);
         EXPECT_EQ(t.Separator, p.separator);
-        ASSERT_EQ(t.Wiersze.front().Pola.size(), p.pola.size());
+        const TWierszTekstu w = t.PierwszyWiersz();
+        ASSERT_EQ(w.Pola.size(), p.pola.size());
         for (size_t i = 0; i < p.pola.size(); ++i) {
             double v = 0;
-            ASSERT_TRUE(LiczbaZPliku(t.Wiersze.front().Pola[i], v));
+            ASSERT_TRUE(LiczbaZPliku(w.Pola[i], v));
             EXPECT_DOUBLE_EQ(v, p.pola[i]);
         }
     }
+}
+
+// The listing is built as the file is read, piece by piece: wherever the pieces end (in a
+// line, in its CR LF, in the byte order mark), it is the listing of the whole content.
+TEST(TekstTerenu, PiecesAndFilesGiveTheListingOfTheWholeContent) {
+    const struct {
+        const char* tresc;
+        int64_t pominiete;
+        std::vector<TWierszTekstu> wiersze;
+    } przypadki[] = {
+        {"\xEF\xBB\xBF" "Odl;Rz\r\n\r\n# uwaga\r\n  1;100,5 \r\n\n2;101;\r\n   \r\n3 ; 99", 2,
+         {{4, {"1", "100,5"}}, {6, {"2", "101"}}, {8, {"3", "99"}}}},
+        {"// x y\n*\n10 20\n\t30   40\nkoniec\n", 3, {{3, {"10", "20"}}, {4, {"30", "40"}}}},
+        {"p1,1.5,2.5\np2,3.5,4.5", 0, {{1, {"p1", "1.5", "2.5"}}, {2, {"p2", "3.5", "4.5"}}}},
+        {"\n\n\n7\t8\n", 0, {{4, {"7", "8"}}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc);
+        const std::string_view tresc = p.tresc;
+        const TTekstTerenu calosc = CzytajTekstTerenu(tresc);
+        EXPECT_EQ(calosc.PominieteLinie, p.pominiete);
+        EXPECT_EQ(Wiersze(calosc), p.wiersze);
+        EXPECT_EQ(calosc.LiczbaWierszy(), p.wiersze.size());
+        EXPECT_EQ(calosc.PierwszyWiersz(), p.wiersze.front());
+        auto Zgodny = [&](const TTekstTerenu& t) {
+            EXPECT_EQ(t.Separator, calosc.Separator);
+            EXPECT_EQ(t.PominieteLinie, calosc.PominieteLinie);
+            EXPECT_EQ(Wiersze(t), p.wiersze);
+        };
+        for (size_t podzial = 0; podzial <= tresc.size(); ++podzial) {
+            SCOPED_TRACE(podzial);
+            TCzytnikTekstuTerenu c(podzial % 2 ? tresc.size() : 0); // with and without the size known
+            c.Dopisz(tresc.substr(0, podzial));
+            c.Dopisz(tresc.substr(podzial));
+            Zgodny(c.Zakoncz());
+        }
+        TCzytnikTekstuTerenu bajtami;
+        for (char z : tresc) bajtami.Dopisz(std::string_view(&z, 1));
+        Zgodny(bajtami.Zakoncz());
+    }
+
+    // A file longer than the reader's buffer, lines across its pieces, and its last line
+    // without a line end.
+    KatalogRoboczy katalog;
+    std::string duzy = "Nr;X;Y;Z\r\n";
+    for (int i = 0; i < 20000; ++i)
+        duzy += std::to_string(i) + ";" + std::to_string(5567000 + i) + ",25;7412000,5;" + std::to_string(i % 97) +
+                (i % 1000 == 0 ? "\r\n# pikieta\r\n" : "\r\n");
+    duzy += "20000;1;2;3";
+    Zapisz(katalog / "duzy.txt", duzy);
+    const TDaneTerenu z = WczytajDaneTerenu(katalog / "duzy.txt");
+    const TTekstTerenu& t = std::get<TTekstTerenu>(z);
+    const TTekstTerenu wzor = CzytajTekstTerenu(duzy);
+    EXPECT_EQ(t.Separator, TSeparatorTekstu::Srednik);
+    EXPECT_EQ(t.PominieteLinie, 21);
+    ASSERT_EQ(t.LiczbaWierszy(), 20001u);
+    const std::vector<TWierszTekstu> w = Wiersze(t);
+    EXPECT_EQ(w, Wiersze(wzor));
+    EXPECT_EQ(w[1000], (TWierszTekstu{1003, {"1000", "5568000,25", "7412000,5", "30"}}));
+    EXPECT_EQ(w.back(), (TWierszTekstu{20022, {"20000", "1", "2", "3"}}));
+    const auto punkty = PunktyPomiaru(t, DomyslneKolumny(t, TFormaTekstu::Pomiar));
+    ASSERT_EQ(punkty.size(), 20001u);
+    EXPECT_EQ(punkty[1000], (TPunktPlanu{5568000.25, 7412000.5, 30}));
 }
 
 TEST(TekstTerenu, BadLinesAreNamedAndEmptyFilesRefused) {

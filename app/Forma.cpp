@@ -2,6 +2,7 @@
 #include "app/PanelSprawdzenia.h"
 
 #include "app/PlotnoQt.h"
+#include "app/RejestryWektorowe.h"
 #include "app/UchwytTabelki.h"
 #include "app/Ustawienia.h"
 #include "app/Zasoby.h"
@@ -112,6 +113,8 @@ void TPoleProfilu::paintEvent(QPaintEvent*) {
     if (forma_.bitmapa_.size() != size()) forma_.OdswiezWidok();
     QPainter p(this);
     p.drawImage(0, 0, forma_.bitmapa_);
+    p.end();
+    WyczyscRejestryWektorowe();
 }
 
 void TPoleProfilu::mousePressEvent(QMouseEvent* e) { forma_.PROF_pbxProfilMouseDown(e->buttons(), e->position().toPoint()); }
@@ -138,6 +141,8 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     connect(CzasomierzOdbioru, &QTimer::timeout, this, &TFORMA::CzasomierzOdbioruTimeout);
     setObjectName("FORMA");
     setWindowTitle(TytulProgramu);
+    // Every handler starts with the vector registers as the baseline code needs them.
+    qApp->installEventFilter(new TCzyszczenieRejestrow(this));
     // A small sans-serif face keeps the fixed-width bars readable.
     QFont czcionka("Arial");
     czcionka.setPointSize(8);
@@ -754,6 +759,8 @@ void TFORMA::OdswiezWidok() {
         NamalujWidok(bitmapa_, Dokument.GrafikaProfilu, &tabelkaWidoku_, StanWidoku.PrzesuniecieX,
                      StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie,
                      Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
+    // What follows a repaint (the history's step, the next checks) runs at full speed.
+    WyczyscRejestryWektorowe();
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
     PokazTytul();

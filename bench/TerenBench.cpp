@@ -5,13 +5,21 @@
 // - TerenTekst_Pamiec: a text listing of 2 000 000 ordinates (distance; existing; design,
 //   decimal commas), read into its listing;
 // - TerenPomiar_Pamiec: a survey listing (number; x; y; z) of 1 200 000 points;
-// - TerenTekstPodglad_Pamiec: the listing read and prepared into the ordinates to enter
-//   (the import's whole way up to the document; informative);
-// - TerenXml_Pamiec, TerenDxf_Pamiec: a LandXML profile surface and a DXF drawing of points
-//   of about the same size, read (informative).
+// - TerenXml_Pamiec: a LandXML profile surface of 3 000 000 stations;
+// - TerenDxf_Pamiec: a DXF drawing of 700 000 points;
+// - TerenTekstPodglad_Pamiec: the text listing read and prepared into the ordinates to
+//   enter (the import's whole way up to the document; informative).
+// Target for each reader: 1,5 x its file.
 //
-// Figures on a shared, busy 2-core machine (release build; the files are about 45 MB):
-//   see README's benchmark section for one run.
+// Figures on a shared, busy 2-core machine (files of 36-52 MB):
+//                          whole file, then its pieces     streamed / parsed in place
+//   TerenTekst_Pamiec      11 x (a string per field)       0.97 x
+//   TerenPomiar_Pamiec                                     1.02 x
+//   TerenXml_Pamiec        4.2 x (copies, number lists)    1.95 x (its buffer and the stations:
+//                                                          the parser needs the whole file)
+//   TerenDxf_Pamiec        1.7 x                           0.72 x (one entity held at a time)
+//   TerenTekstPodglad                                      5.3 x (points of 32 bytes, copied
+//                                                          while merged and thinned)
 
 #include "entry/ImportTerenu.h"
 #include "files/DaneTerenu.h"
@@ -186,13 +194,13 @@ BENCHMARK(TerenTekstPodglad_Pamiec)->Iterations(1)->Unit(benchmark::kMillisecond
 
 void TerenXml_Pamiec(benchmark::State& stan) {
     const fs::path& p = LandXml();
-    Pamiec(stan, p, [&] { benchmark::DoNotOptimize(WczytajDaneTerenu(p)); }, 0);
+    Pamiec(stan, p, [&] { benchmark::DoNotOptimize(WczytajDaneTerenu(p)); }, 1.5);
 }
 BENCHMARK(TerenXml_Pamiec)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void TerenDxf_Pamiec(benchmark::State& stan) {
     const fs::path& p = RysunekDxf();
-    Pamiec(stan, p, [&] { benchmark::DoNotOptimize(WczytajDaneTerenu(p)); }, 0);
+    Pamiec(stan, p, [&] { benchmark::DoNotOptimize(WczytajDaneTerenu(p)); }, 1.5);
 }
 BENCHMARK(TerenDxf_Pamiec)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -18,6 +18,8 @@
 
 namespace wg {
 
+class ZrodloWKR;
+
 // A number of a file: optional sign, digits with a decimal point or comma, optional
 // exponent, blanks around. Nothing else, and nothing that is not finite.
 bool LiczbaZPliku(std::string_view tekst, double& wynik);
@@ -131,6 +133,8 @@ struct TLandXml {
 // The alignments with their profile surfaces (station–elevation pairs), converted from
 // feet when the file's units are imperial.
 TLandXml CzytajLandXml(std::string_view tresc);
+// The same from a file, parsed in the one buffer it is read into.
+TLandXml WczytajLandXml(const std::filesystem::path& sciezka);
 
 // ---- DXF -----------------------------------------------------------------------------
 
@@ -143,6 +147,8 @@ struct TDxfTerenu {
 // polylines as points, 2D ones as contours at their elevation) and LWPOLYLINE (contours).
 // Other entities are passed over.
 TDxfTerenu CzytajDxfTerenu(std::string_view tresc);
+// The same from a source read piece by piece: only the entity being read is held.
+TDxfTerenu CzytajDxfTerenu(ZrodloWKR& zrodlo);
 
 // ---- Any of them ---------------------------------------------------------------------
 

@@ -2,7 +2,9 @@
 
 #include "BladPliku.h"
 
-#include <optional>
+#include "graphics/StrumienWKR.h"
+
+#include <algorithm>
 
 namespace wg {
 
@@ -10,28 +12,91 @@ namespace {
 
 struct TGrupa {
     int Kod = 0;
-    std::string_view Wartosc;
+    std::string Wartosc;
     int Linia = 0; // of the code
+};
+
+// The lines of the file, from a text held in memory or from a source read piece by piece
+// (then only the piece being read is held). A line is a view valid until the next call.
+class TLinie {
+  public:
+    explicit TLinie(std::string_view tresc) : t_(tresc) {}
+    explicit TLinie(ZrodloWKR& zrodlo) : zrodlo_(&zrodlo) {}
+
+    // Nothing is left after the lines taken.
+    bool Koniec() {
+        while (p_ >= t_.size())
+            if (!Dociagnij()) return true;
+        return false;
+    }
+
+    // The next line without its LF.
+    std::string_view Wiersz() {
+        size_t z, od = p_;
+        while ((z = t_.find('\n', od)) == std::string_view::npos) {
+            // What is read of the line is not searched again (a long line stays linear).
+            const size_t przeczytane = t_.size() - std::min(p_, t_.size());
+            if (!Dociagnij()) {
+                z = t_.size();
+                break;
+            }
+            od = przeczytane;
+        }
+        const std::string_view w = t_.substr(std::min(p_, t_.size()), z - std::min(p_, t_.size()));
+        p_ = z + 1;
+        return w;
+    }
+
+    // Up to the first n bytes still to come, not taken.
+    std::string_view Poczatek(size_t n) {
+        while (t_.size() - std::min(p_, t_.size()) < n && Dociagnij()) {
+        }
+        return t_.substr(std::min(p_, t_.size()), n);
+    }
+
+  private:
+    // More of the source after what is not taken yet; false at its end.
+    bool Dociagnij() {
+        if (!zrodlo_) return false;
+        bufor_.erase(0, std::min(p_, bufor_.size()));
+        p_ = 0;
+        const size_t stary = bufor_.size();
+        constexpr size_t Kawalek = 1 << 16;
+        bufor_.resize(stary + Kawalek);
+        const size_t n = zrodlo_->Czytaj(bufor_.data() + stary, Kawalek);
+        bufor_.resize(stary + n);
+        t_ = bufor_;
+        return n > 0;
+    }
+
+    std::string_view t_;
+    size_t p_ = 0;
+    ZrodloWKR* zrodlo_ = nullptr;
+    std::string bufor_;
 };
 
 // Walks the file pair by pair: a group code line and its value line.
 class TCzytnikGrup {
   public:
-    explicit TCzytnikGrup(std::string_view tresc) : t_(tresc) {}
+    explicit TCzytnikGrup(TLinie& linie) : l_(linie) {}
 
-    std::optional<TGrupa> Nastepna() {
-        if (p_ >= t_.size()) return std::nullopt;
-        TGrupa g;
+    // The next group into g; false at the end of the file.
+    bool Nastepna(TGrupa& g) {
+        if (l_.Koniec()) return false;
         g.Linia = linia_ + 1;
         const std::string_view kod = Wiersz();
-        if (p_ >= t_.size() && kod.empty()) return std::nullopt;
+        const bool pusty = kod.empty();
         double v = 0.0;
-        if (!LiczbaZPliku(kod, v) || kod.find_first_of(".,eE") != std::string_view::npos || v < -32768 || v > 32767)
-            Blad(g.Linia, "");
-        if (p_ >= t_.size()) Blad(g.Linia, ""); // a code without its value
+        const bool liczba = LiczbaZPliku(kod, v) && kod.find_first_of(".,eE") == std::string_view::npos &&
+                            v >= -32768 && v <= 32767;
+        if (l_.Koniec()) {
+            if (pusty) return false;
+            Blad(g.Linia, ""); // a code without its value (or no code at all)
+        }
+        if (!liczba) Blad(g.Linia, "");
         g.Kod = static_cast<int>(v);
-        g.Wartosc = Wiersz();
-        return g;
+        g.Wartosc.assign(Wiersz());
+        return true;
     }
 
     [[noreturn]] static void Blad(int linia, std::string_view obiekt) {
@@ -41,18 +106,14 @@ class TCzytnikGrup {
 
   private:
     std::string_view Wiersz() {
-        size_t z = t_.find('\n', p_);
-        if (z == std::string_view::npos) z = t_.size();
-        std::string_view w = t_.substr(p_, z - p_);
-        p_ = z + 1;
+        std::string_view w = l_.Wiersz();
         ++linia_;
         while (!w.empty() && (w.back() == '\r' || w.back() == ' ' || w.back() == '\t')) w.remove_suffix(1);
         while (!w.empty() && (w.front() == ' ' || w.front() == '\t')) w.remove_prefix(1);
         return w;
     }
 
-    std::string_view t_;
-    size_t p_ = 0;
+    TLinie& l_;
     int linia_ = 0;
 };
 
@@ -82,12 +143,14 @@ struct TObiekt {
 
 } // namespace
 
-TDxfTerenu CzytajDxfTerenu(std::string_view tresc) {
+namespace {
+
+TDxfTerenu CzytajDxf(TLinie& linie) {
     // The binary form opens with a sentinel line ending in "Binary DXF", CR LF, SUB.
-    if (tresc.substr(0, 32).find("Binary DXF\r\n\x1a") != std::string_view::npos)
+    if (linie.Poczatek(32).find("Binary DXF\r\n\x1a") != std::string_view::npos)
         throw BladPliku(KomunikatTerenuDxfBinarny);
     TDxfTerenu wynik;
-    TCzytnikGrup czytnik(tresc);
+    TCzytnikGrup czytnik(linie);
 
     // The open POLYLINE whose vertices follow: a 3D one gives points, a 2D one a contour.
     enum class Linia { Brak, Trojwymiarowa, Warstwica, Pominieta } polilinia = Linia::Brak;
@@ -125,32 +188,53 @@ TDxfTerenu CzytajDxfTerenu(std::string_view tresc) {
         if (typ != "VERTEX" && typ != "POLYLINE" && typ != "SEQEND") polilinia = Linia::Brak;
     };
 
-    while (const std::optional<TGrupa> g = czytnik.Nastepna()) {
-        if (g->Kod == 0) {
+    // The entity's groups are kept (their room reused) only until it closes.
+    auto Pusty = [&] {
+        obiekt.Typ.clear();
+        obiekt.Linia = 0;
+        obiekt.Grupy.clear();
+    };
+    TGrupa g;
+    while (czytnik.Nastepna(g)) {
+        if (g.Kod == 0) {
             Zamknij();
-            obiekt = TObiekt{std::string(g->Wartosc), g->Linia, {}};
-            if (g->Wartosc == "SECTION") sekcja = true;
-            else if (g->Wartosc == "ENDSEC") wEncjach = false;
-            else if (g->Wartosc == "EOF") {
-                obiekt = {};
+            Pusty();
+            obiekt.Typ = g.Wartosc;
+            obiekt.Linia = g.Linia;
+            if (g.Wartosc == "SECTION") sekcja = true;
+            else if (g.Wartosc == "ENDSEC") wEncjach = false;
+            else if (g.Wartosc == "EOF") {
+                Pusty();
                 break;
             }
-            if (g->Wartosc != "SECTION") sekcja = false;
+            if (g.Wartosc != "SECTION") sekcja = false;
             continue;
         }
-        if (sekcja && g->Kod == 2) {
-            wEncjach = g->Wartosc == "ENTITIES";
+        if (sekcja && g.Kod == 2) {
+            wEncjach = g.Wartosc == "ENTITIES";
             sekcja = false;
-            obiekt = {};
+            Pusty();
             continue;
         }
-        if (wEncjach && !obiekt.Typ.empty()) obiekt.Grupy.push_back(*g);
+        if (wEncjach && !obiekt.Typ.empty()) obiekt.Grupy.push_back(g);
     }
     Zamknij();
     // A contour needs a segment to cross the line.
     std::erase_if(wynik.Warstwice, [](const TWarstwica& w) { return w.Wierzcholki.size() < 2; });
     if (wynik.Punkty.empty() && wynik.Warstwice.empty()) throw BladPliku(KomunikatTerenuBrakDanych);
     return wynik;
+}
+
+} // namespace
+
+TDxfTerenu CzytajDxfTerenu(std::string_view tresc) {
+    TLinie linie(tresc);
+    return CzytajDxf(linie);
+}
+
+TDxfTerenu CzytajDxfTerenu(ZrodloWKR& zrodlo) {
+    TLinie linie(zrodlo);
+    return CzytajDxf(linie);
 }
 
 } // namespace wg

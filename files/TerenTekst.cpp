@@ -264,10 +264,9 @@ std::vector<TPunktPlanu> PunktyPomiaru(const TTekstTerenu& t, const TKolumnyTeks
 TDaneTerenu WczytajDaneTerenu(const std::filesystem::path& sciezka) {
     std::string rozszerzenie = sciezka.extension().string();
     for (char& c : rozszerzenie) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (rozszerzenie == ".xml" || rozszerzenie == ".landxml")
-        return CzytajLandXml(WczytajPlik(sciezka, KomunikatBleduOtwarcia));
-    if (rozszerzenie == ".dxf") return CzytajDxfTerenu(WczytajPlik(sciezka, KomunikatBleduOtwarcia));
+    if (rozszerzenie == ".xml" || rozszerzenie == ".landxml") return WczytajLandXml(sciezka);
     TPlikDoOdczytu plik(sciezka, KomunikatBleduOtwarcia);
+    if (rozszerzenie == ".dxf") return CzytajDxfTerenu(plik);
     TCzytnikTekstuTerenu czytnik(plik.Rozmiar());
     char bufor[1 << 16];
     while (const size_t n = plik.Czytaj(bufor, sizeof bufor)) czytnik.Dopisz(std::string_view(bufor, n));

@@ -221,10 +221,19 @@ TEST(LandXml, DamagedFilesNameTheLine) {
          "Nieprawidłowy plik LandXML w wierszu 2!"},
         {"<LandXML><Alignment name='x'/></LandXML>", KomunikatTerenuBrakDanych},
         {"", "Nieprawidłowy plik LandXML w wierszu 1!"},
+        // The parser works in its buffer and ends names over their line ends: the line is
+        // still counted in the file as it was.
+        {"<LandXML>\r\n<Alignment\r\nname='a'\r\n>\r\n<Profile>\r\n</LandXML>", "Nieprawidłowy plik LandXML w wierszu 6!"},
+        {"<LandXML\n>\n<Alignment\nname='a'><ProfSurf\n><PntList2D\n>1 2 x 4</PntList2D></ProfSurf></Alignment></LandXML>",
+         "Nieprawidłowy plik LandXML w wierszu 5!"},
     };
+    KatalogRoboczy katalog;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tresc);
         EXPECT_EQ(Blad([&] { CzytajLandXml(p.tresc); }), p.komunikat);
+        // The same from a file (parsed in the buffer it is read into).
+        Zapisz(katalog / "teren.xml", p.tresc);
+        EXPECT_EQ(Blad([&] { WczytajDaneTerenu(katalog / "teren.xml"); }), p.komunikat);
     }
 }
 
@@ -241,6 +250,49 @@ TEST(DxfTerenu, PointsPolyline3DAndContoursFromARealWriter) {
     EXPECT_EQ(d.Warstwice[0].Wierzcholki, (std::vector<TPunktPlanu>{{1070, 1990, 0}, {1070, 2010, 0}}));
     EXPECT_EQ(d.Warstwice[1].Rzedna, 99.25);
     EXPECT_EQ(d.Warstwice[1].Wierzcholki, (std::vector<TPunktPlanu>{{1080, 1990, 0}, {1090, 2010, 0}}));
+}
+
+// Read from a source piece by piece (as a file is), wherever the pieces end, a drawing gives
+// what its whole text gives, and a damaged one the same message naming the same line.
+TEST(DxfTerenu, ReadInPiecesAsFromTheWholeText) {
+    std::string duzy = "999\r\nkomentarz\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    for (int i = 0; i < 3000; ++i)
+        duzy += "0\r\nPOINT\r\n8\r\nTEREN\r\n10\r\n" + std::to_string(5567000 + i) + ".25\r\n20\r\n7412000.5\r\n30\r\n" +
+                std::to_string(100 + i % 7) + "\r\n";
+    duzy += "0\r\nLWPOLYLINE\r\n38\r\n99.5\r\n10\r\n1\r\n20\r\n2\r\n10\r\n3\r\n20\r\n4\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    std::string zly = duzy;
+    zly.replace(zly.find("5569000.25"), 10, "5569000,25");
+    const std::vector<std::string> tresci = {
+        Bajty(Dane("teren/teren.dxf")), duzy, zly, "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1.5\n20\nabc\n0\nENDSEC\n",
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n", std::string("Program Binary DXF\r\n\x1a\0", 22),
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3", // no line end at the end
+    };
+    auto Opis = [](const std::function<TDxfTerenu()>& czytaj) {
+        std::string o;
+        try {
+            const TDxfTerenu d = czytaj();
+            for (const TPunktPlanu& p : d.Punkty) o += std::to_string(p.X) + " " + std::to_string(p.Y) + " " + std::to_string(p.Z) + ";";
+            for (const TWarstwica& w : d.Warstwice) {
+                o += "|" + std::to_string(w.Rzedna) + (w.Zamknieta ? " z" : "");
+                for (const TPunktPlanu& p : w.Wierzcholki) o += " " + std::to_string(p.X) + " " + std::to_string(p.Y);
+            }
+        } catch (const BladPliku& b) {
+            o = b.what();
+        }
+        return o;
+    };
+    for (const std::string& t : tresci) {
+        SCOPED_TRACE(t.substr(0, 60));
+        const std::string wzor = Opis([&] { return CzytajDxfTerenu(t); });
+        ASSERT_FALSE(wzor.empty());
+        for (size_t kawalek : {size_t(1), size_t(3), size_t(7), size_t(4096), size_t(1) << 20}) {
+            SCOPED_TRACE(kawalek);
+            ZrodloKawalkami z(t, kawalek);
+            EXPECT_EQ(Opis([&] { return CzytajDxfTerenu(z); }), wzor);
+        }
+    }
+    EXPECT_EQ(Opis([&] { return CzytajDxfTerenu(zly); }), "Nieprawidłowy plik DXF w wierszu 20012 (obiekt POINT)!");
+    EXPECT_EQ(CzytajDxfTerenu(duzy).Punkty.size(), 3000u);
 }
 
 TEST(DxfTerenu, DamagedFilesNameTheLineAndEntity) {

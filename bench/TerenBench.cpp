@@ -56,13 +56,6 @@ fs::path Katalog() {
     return k;
 }
 
-struct Sprzatanie {
-    ~Sprzatanie() {
-        std::error_code ec;
-        fs::remove_all(Katalog(), ec);
-    }
-} sprzatanie;
-
 // Writes a file once per process, from its lines.
 const fs::path& Plik(const std::string& nazwa, const std::function<void(std::FILE*)>& pisz) {
     static std::map<std::string, fs::path> pliki;
@@ -206,4 +199,12 @@ BENCHMARK(TerenDxf_Pamiec)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(Katalog(), ec);
+    return 0;
+}

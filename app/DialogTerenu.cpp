@@ -3,6 +3,7 @@
 #include "files/BladPliku.h"
 #include "model/Liczby.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -45,8 +47,13 @@ double Wartosc(const QLineEdit* e) {
 
 } // namespace
 
-TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugoscProfilu, QWidget* rodzic)
-    : QDialog(rodzic), dane_(std::move(dane)), dlugosc_(dlugoscProfilu) {
+// The file's survey points offered as the ends: enough to pick from, never a list the
+// window cannot hold.
+constexpr size_t NajwiecejPunktowDoWyboru = 2000;
+
+TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugoscProfilu, int skalaPozioma,
+                             QWidget* rodzic)
+    : QDialog(rodzic), dane_(std::move(dane)), dlugosc_(dlugoscProfilu), skala_(skalaPozioma) {
     setObjectName("TERENDialog");
     setWindowTitle(U("Importuj rzędne terenu"));
     setAccessibleName(U("Importuj rzędne terenu"));
@@ -55,7 +62,7 @@ TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugo
     const auto* tekst = std::get_if<TTekstTerenu>(&dane_);
     const auto* xml = std::get_if<TLandXml>(&dane_);
     const auto* dxf = std::get_if<TDxfTerenu>(&dane_);
-    const char* rodzaj = tekst ? "lista tekstowa" : xml ? "LandXML (powierzchnie profilu)" : "rysunek DXF";
+    const char* rodzaj = tekst ? "lista tekstowa" : xml ? "LandXML" : "rysunek DXF";
     auto* naglowek = Nazwij(new QLabel(U("Plik: ") + QFileInfo(plik).fileName() + U(" – ") + U(rodzaj), this),
                             "TERENPlik", "Plik danych terenu");
     uklad->addWidget(naglowek);
@@ -146,11 +153,56 @@ TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugo
     }
     uklad->addWidget(grupaXml_);
 
+    // DXF: the layers taken and the drawing's unit.
+    grupaDxf_ = new QGroupBox(U("Rysunek DXF"), this);
+    {
+        auto* f = new QFormLayout(grupaDxf_);
+        Warstwy = Nazwij(new QListWidget(grupaDxf_), "TERENWarstwy", "Warstwy rysunku");
+        Warstwy->setMaximumHeight(120);
+        Jednostki = Nazwij(new QComboBox(grupaDxf_), "TERENJednostki", "Jednostki rysunku");
+        Jednostki->addItems({U("zapisane w rysunku"), U("metry"), U("stopy"), U("stopy amerykańskie")});
+        f->addRow(U("Warstwy:"), Warstwy);
+        f->addRow(U("Jednostki:"), Jednostki);
+        if (dxf) {
+            for (const TWarstwaDxf& w : dxf->Warstwy) {
+                auto* p = new QListWidgetItem(U("%1 (punkty: %2, polilinie: %3, trójkąty: %4)")
+                                                  .arg(QString::fromStdString(w.Nazwa))
+                                                  .arg(w.Punkty)
+                                                  .arg(w.Polilinie)
+                                                  .arg(w.Trojkaty),
+                                              Warstwy);
+                p->setData(Qt::UserRole, QString::fromStdString(w.Nazwa));
+                p->setFlags(p->flags() | Qt::ItemIsUserCheckable);
+                p->setCheckState(Qt::Checked);
+            }
+        }
+    }
+    uklad->addWidget(grupaDxf_);
+
     auto* wspolne = new QFormLayout;
     Przerzedzenie = Nazwij(new QLineEdit("0", this), "TERENPrzerzedzenie", "Przerzedzenie [m]");
     Przerzedzenie->setToolTip(U("Zostają tylko punkty, w których teren załamuje się o więcej niż podana wartość; "
                                 "0 – wszystkie punkty."));
     wspolne->addRow(U("Przerzedzenie [m]:"), Przerzedzenie);
+    OdstepMin = Nazwij(new QLineEdit("0", this), "TERENOdstepMin", "Najmniejszy odstęp rzędnych [m]");
+    OdstepMin->setToolTip(U("Rzędne bliższe sobie niż podany odstęp są pomijane (zostają większe załamania "
+                            "terenu), aby ich opisy w tabeli się nie nakładały; 0 – wszystkie."));
+    wspolne->addRow(U("Najmniejszy odstęp rzędnych [m]:"), OdstepMin);
+    auto* gestosc = new QWidget(this);
+    auto* hg = new QHBoxLayout(gestosc);
+    hg->setContentsMargins(0, 0, 0, 0);
+    Gestosc = Nazwij(new QLabel(gestosc), "TERENGestosc", "Gęstość rzędnych");
+    Gestosc->setWordWrap(true);
+    PrzyjmijOdstep = Nazwij(new QPushButton(U("Przyjmij odstęp"), gestosc), "TERENPrzyjmijOdstep", "Przyjmij odstęp");
+    hg->addWidget(Gestosc, 1);
+    hg->addWidget(PrzyjmijOdstep);
+    wspolne->addRow(gestosc);
+    Konce = Nazwij(new QCheckBox(U("Rzędne terenu wejścia i wyjścia z pomiaru"), this), "TERENKonce",
+                   "Rzędne terenu wejścia i wyjścia z pomiaru");
+    Konce->setChecked(true);
+    wspolne->addRow(Konce);
+    PoziomyKoncow = Nazwij(new QLabel(this), "TERENPoziomyKoncow", "Rzędne terenu wejścia i wyjścia");
+    wspolne->addRow(PoziomyKoncow);
     auto* tryb = new QWidget(this);
     auto* h = new QHBoxLayout(tryb);
     h->setContentsMargins(0, 0, 0, 0);
@@ -198,15 +250,18 @@ TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugo
     } else if (dxf) {
         punkty = dxf->Punkty;
     }
-    if (!punkty.empty()) {
+    // Plan sources without points of their own to start from leave the ends to be typed.
+    if (!punkty.empty() && !xml) {
         const TPunktPlanu& a = punkty.front();
         const TPunktPlanu& b = punkty.back();
         for (auto [pole, v] : {std::pair{0, a.X}, {1, a.Y}, {2, b.X}, {3, b.Y}}) Wspolrzedne[pole]->setText(Liczba(v, 3));
     }
     grupaTekstu_->setVisible(tekst != nullptr);
     grupaXml_->setVisible(xml != nullptr);
+    grupaDxf_->setVisible(dxf != nullptr);
     PokazKolumny();
     PokazPowierzchnie();
+    PokazPlan();
 
     connect(Forma, &QComboBox::currentIndexChanged, this, [this] {
         PokazKolumny();
@@ -217,7 +272,18 @@ TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugo
         Przygotuj();
     });
     for (QComboBox* c : {Powierzchnia, PowierzchniaProjektowana})
-        connect(c, &QComboBox::currentIndexChanged, this, &TDialogTerenu::Przygotuj);
+        connect(c, &QComboBox::currentIndexChanged, this, [this] {
+            PokazPlan();
+            Przygotuj();
+        });
+    connect(Jednostki, &QComboBox::currentIndexChanged, this, &TDialogTerenu::Przygotuj);
+    connect(Warstwy, &QListWidget::itemChanged, this, [this] {
+        warstwyWybrane_ = true;
+        Przygotuj();
+    });
+    connect(Konce, &QCheckBox::toggled, this, &TDialogTerenu::Przygotuj);
+    connect(PrzyjmijOdstep, &QPushButton::clicked, this,
+            [this] { OdstepMin->setText(Liczba(proponowany_, 2)); });
     for (QSpinBox* s : KolumnyProfilu) connect(s, &QSpinBox::valueChanged, this, &TDialogTerenu::Przygotuj);
     for (QSpinBox* s : KolumnyPomiaru)
         connect(s, &QSpinBox::valueChanged, this, [this] {
@@ -225,15 +291,34 @@ TDialogTerenu::TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugo
             Przygotuj();
         });
     for (QLineEdit* e : Wspolrzedne) connect(e, &QLineEdit::textChanged, this, &TDialogTerenu::Przygotuj);
-    for (QLineEdit* e : {Odsuniecie, Przerzedzenie, KilometrazWejscia})
+    for (QLineEdit* e : {Odsuniecie, Przerzedzenie, KilometrazWejscia, OdstepMin})
         connect(e, &QLineEdit::textChanged, this, &TDialogTerenu::Przygotuj);
     Przygotuj();
+}
+
+void TDialogTerenu::PokazPlan() {
+    const auto* tekst = std::get_if<TTekstTerenu>(&dane_);
+    bool plan = !tekst || Forma->currentIndex() == 1;
+    // LandXML: a surface cut along the line or survey points need the line; a profile
+    // surface of the alignment does not.
+    if (const auto* xml = std::get_if<TLandXml>(&dane_)) {
+        const int t = Trasa->currentIndex();
+        auto Profil = [&](const QComboBox* c) {
+            if (t < 0 || t >= static_cast<int>(xml->Trasy.size())) return false;
+            for (const TPowierzchniaXml& p : xml->Trasy[static_cast<size_t>(t)].Powierzchnie)
+                if (QString::fromStdString(p.Nazwa) == c->currentText()) return true;
+            return false;
+        };
+        plan = (Powierzchnia->count() > 0 && !Profil(Powierzchnia)) ||
+               (PowierzchniaProjektowana->currentIndex() > 0 && !Profil(PowierzchniaProjektowana));
+    }
+    grupaPlanu_->setVisible(plan);
 }
 
 void TDialogTerenu::PokazKolumny() {
     const auto* tekst = std::get_if<TTekstTerenu>(&dane_);
     const bool pomiar = !tekst || Forma->currentIndex() == 1;
-    grupaPlanu_->setVisible(!std::holds_alternative<TLandXml>(dane_) && pomiar);
+    PokazPlan();
     kolumnyProfilu_->setVisible(!pomiar);
     kolumnyPomiaru_->setVisible(pomiar);
     if (tekst) {
@@ -264,6 +349,7 @@ void TDialogTerenu::PokazPunktyZPliku() {
     } else if (const auto* d = std::get_if<TDxfTerenu>(&dane_)) {
         punktyPlanu_ = d->Punkty;
     }
+    if (punktyPlanu_.size() > NajwiecejPunktowDoWyboru) punktyPlanu_.resize(NajwiecejPunktowDoWyboru);
     for (QComboBox* c : PunktyZPliku) {
         const QSignalBlocker b(c);
         c->clear();
@@ -284,13 +370,20 @@ void TDialogTerenu::PokazPowierzchnie() {
     PowierzchniaProjektowana->clear();
     PowierzchniaProjektowana->addItem(U("(brak – jak istniejący)"));
     const int t = Trasa->currentIndex();
-    if (t < 0 || t >= static_cast<int>(xml->Trasy.size())) return;
-    for (const TPowierzchniaXml& p : xml->Trasy[static_cast<size_t>(t)].Powierzchnie) {
+    // The alignment's profile surfaces first, then the surfaces to cut, then survey points.
+    if (t >= 0 && t < static_cast<int>(xml->Trasy.size()))
+        for (const TPowierzchniaXml& p : xml->Trasy[static_cast<size_t>(t)].Powierzchnie) {
+            Powierzchnia->addItem(QString::fromStdString(p.Nazwa));
+            PowierzchniaProjektowana->addItem(QString::fromStdString(p.Nazwa));
+        }
+    const int profile = Powierzchnia->count();
+    for (const TPowierzchniaTin& p : xml->Powierzchnie) {
         Powierzchnia->addItem(QString::fromStdString(p.Nazwa));
         PowierzchniaProjektowana->addItem(QString::fromStdString(p.Nazwa));
     }
-    // A second surface is most likely the design one.
-    if (PowierzchniaProjektowana->count() > 2) PowierzchniaProjektowana->setCurrentIndex(2);
+    for (const TPunktyXml& g : xml->GrupyPunktow) Powierzchnia->addItem(QString::fromStdString(g.Nazwa));
+    // A second profile surface is most likely the design one.
+    if (profile > 1) PowierzchniaProjektowana->setCurrentIndex(2);
 }
 
 TUstawieniaTerenu TDialogTerenu::Ustawienia() const {
@@ -304,7 +397,7 @@ TUstawieniaTerenu TDialogTerenu::Ustawienia() const {
     u.Kolumny.Z = KolumnyPomiaru[2]->value() - 1;
     const bool podane = std::any_of(Wspolrzedne.begin(), Wspolrzedne.end(),
                                     [](const QLineEdit* e) { return !e->text().trimmed().isEmpty(); });
-    if (podane && grupaPlanu_->isVisibleTo(this)) {
+    if (podane && !grupaPlanu_->isHidden()) {
         u.Wejscie = TPunktPlanu{Wartosc(Wspolrzedne[0]), Wartosc(Wspolrzedne[1]), 0.0};
         u.Wyjscie = TPunktPlanu{Wartosc(Wspolrzedne[2]), Wartosc(Wspolrzedne[3]), 0.0};
     }
@@ -317,6 +410,17 @@ TUstawieniaTerenu TDialogTerenu::Ustawienia() const {
     if (PowierzchniaProjektowana->currentIndex() > 0)
         u.PowierzchniaProjektowana = PowierzchniaProjektowana->currentText().toStdString();
     if (!KilometrazWejscia->text().trimmed().isEmpty()) u.KilometrazWejscia = Wartosc(KilometrazWejscia);
+    u.OdstepMin = Wartosc(OdstepMin);
+    if (u.OdstepMin < 0) throw BladPolaDialogu{OdstepMin->accessibleName()};
+    u.Konce = Konce->isChecked();
+    if (warstwyWybrane_) {
+        u.Warstwy.emplace();
+        for (int i = 0; i < Warstwy->count(); ++i)
+            if (Warstwy->item(i)->checkState() == Qt::Checked)
+                u.Warstwy->push_back(Warstwy->item(i)->data(Qt::UserRole).toString().toStdString());
+    }
+    constexpr double jednostki[] = {1.0, 0.3048, 1200.0 / 3937.0};
+    if (Jednostki->currentIndex() > 0) u.Jednostka = jednostki[Jednostki->currentIndex() - 1];
     return u;
 }
 
@@ -342,16 +446,54 @@ void TDialogTerenu::Przygotuj() {
             Tabela->setItem(i, j, p);
         }
     }
-    Liczniki->setText(blad_.isEmpty() ? U("Punkty w pliku: %1, do wprowadzenia: %2, pominięte: %3")
-                                            .arg(podglad_.Odczytane)
-                                            .arg(podglad_.Rzedne.size())
-                                            .arg(podglad_.Pominiete)
-                                      : QString());
+    Liczniki->setText(blad_.isEmpty()
+                          ? U("Punkty w pliku: %1, do wprowadzenia: %2, pominięte: %3 (poza przewiertem %4, za daleko "
+                              "od linii %5, połączone z sąsiednimi %6, przerzedzone %7)")
+                                .arg(podglad_.Odczytane)
+                                .arg(podglad_.Rzedne.size())
+                                .arg(podglad_.Pominiete)
+                                .arg(podglad_.PozaPrzewiertem)
+                                .arg(podglad_.ZaDaleko)
+                                .arg(podglad_.Polaczone)
+                                .arg(podglad_.Przerzedzone)
+                          : QString());
+    auto Koniec = [](const std::optional<TKoniecTerenu>& k) {
+        return k ? Liczba(k->Istniejacy, 2) + U(" m") : U("bez zmian (pomiar go nie obejmuje)");
+    };
+    PoziomyKoncow->setText(blad_.isEmpty() && Konce->isChecked()
+                               ? U("Teren wejścia: ") + Koniec(podglad_.Wejscie) + U("; wyjścia: ") +
+                                     Koniec(podglad_.Wyjscie)
+                               : QString());
+    // Labels of band 1 stand clear of each other only so far apart at this scale.
+    QString gestosc;
+    proponowany_ = 0.0;
+    if (blad_.isEmpty() && !podglad_.Rzedne.empty()) {
+        const double odstep = OdstepEtykiet(podglad_.Rzedne, skala_);
+        if (RzedneZaGesto(podglad_.Rzedne, dlugosc_, odstep)) {
+            try {
+                TUstawieniaTerenu u = Ustawienia();
+                u.OdstepMin = std::max(u.OdstepMin, odstep);
+                const size_t zostaje = PrzygotujTeren(dane_, u, dlugosc_).Rzedne.size();
+                proponowany_ = odstep;
+                gestosc = QString::fromStdString(TekstKomunikatu(
+                    KomunikatTerenuGesto, {FormatujLiczbe(odstep, 2, ','), std::to_string(skala_),
+                                           FormatujLiczbe(odstep, 2, ','),
+                                           LiczbaZRzeczownikiem(static_cast<long long>(zostaje), "rzędna", "rzędne",
+                                                                "rzędnych")}));
+            } catch (const BladPliku&) {
+            } catch (const BladPolaDialogu&) {
+            }
+        }
+    }
+    Gestosc->setText(gestosc);
+    Gestosc->setVisible(!gestosc.isEmpty());
+    PrzyjmijOdstep->setVisible(!gestosc.isEmpty());
     QStringList uwagi;
     if (!blad_.isEmpty()) uwagi << blad_;
     for (const std::string& u : podglad_.Uwagi) uwagi << QString::fromStdString(u);
     Uwagi->setText(uwagi.join('\n'));
-    Przyciski->button(QDialogButtonBox::Ok)->setEnabled(blad_.isEmpty() && !podglad_.Rzedne.empty());
+    Przyciski->button(QDialogButtonBox::Ok)
+        ->setEnabled(blad_.isEmpty() && (!podglad_.Rzedne.empty() || podglad_.Wejscie || podglad_.Wyjscie));
 }
 
 } // namespace wg

@@ -1,15 +1,20 @@
 #pragma once
 // The dialog of "Importuj rzędne terenu ...": what the file holds, how to read it (form
 // and columns of a listing, entry and exit in plan, tolerance, LandXML alignment and
-// surfaces, thinning), replace or add, and a preview of the ordinates that "OK" enters
-// with the counts of kept and skipped points. Every change of a setting prepares the
-// preview again; "OK" is enabled only while the file gives ordinates.
+// surfaces, DXF layers and unit, thinning and the least spacing, the ends' levels),
+// replace or add, and a preview of the ordinates that "OK" enters with the counts of kept
+// and skipped points. Every change of a setting prepares the preview again; "OK" is
+// enabled only while the file gives ordinates or the ends' levels. Where the ordinates
+// stand too dense for their labels at the horizontal scale, a spacing is proposed.
 
 #include "entry/ImportTerenu.h"
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
+class QListWidget;
+class QPushButton;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -23,7 +28,8 @@ class TDialogTerenu : public QDialog {
     Q_OBJECT
 
   public:
-    TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugoscProfilu, QWidget* rodzic = nullptr);
+    TDialogTerenu(TDaneTerenu dane, const QString& plik, double dlugoscProfilu, int skalaPozioma = 500,
+                  QWidget* rodzic = nullptr);
 
     TUstawieniaTerenu Ustawienia() const;
     bool Zastap() const;
@@ -44,6 +50,13 @@ class TDialogTerenu : public QDialog {
     QComboBox* Powierzchnia = nullptr;
     QComboBox* PowierzchniaProjektowana = nullptr;
     QLineEdit* KilometrazWejscia = nullptr;
+    QListWidget* Warstwy = nullptr;  // DXF layers, checked when taken
+    QComboBox* Jednostki = nullptr;  // DXF unit: the drawing's own, m, ft, US ft
+    QCheckBox* Konce = nullptr;      // the ends' levels from the survey
+    QLabel* PoziomyKoncow = nullptr; // what the ends would get
+    QLineEdit* OdstepMin = nullptr;
+    QLabel* Gestosc = nullptr;            // the spacing proposed, when the ordinates are too dense
+    QPushButton* PrzyjmijOdstep = nullptr; // puts the proposed spacing into OdstepMin
     QRadioButton* ZastapIstniejace = nullptr;
     QRadioButton* Dodaj = nullptr;
     QTableWidget* Tabela = nullptr;
@@ -57,15 +70,20 @@ class TDialogTerenu : public QDialog {
     void PokazKolumny();
     // The file's survey points as the columns chosen read them, for picking the ends.
     void PokazPunktyZPliku();
+    void PokazPlan();
     std::vector<TPunktPlanu> punktyPlanu_;
 
     TDaneTerenu dane_;
     double dlugosc_;
+    int skala_;
+    bool warstwyWybrane_ = false; // the user changed the layers' checks
+    double proponowany_ = 0.0;
     TPodgladTerenu podglad_;
     QString blad_;
     QWidget* grupaTekstu_ = nullptr;
     QWidget* grupaPlanu_ = nullptr;
     QWidget* grupaXml_ = nullptr;
+    QWidget* grupaDxf_ = nullptr;
     QWidget* kolumnyProfilu_ = nullptr;
     QWidget* kolumnyPomiaru_ = nullptr;
 };

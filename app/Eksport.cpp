@@ -1,5 +1,6 @@
 // "Eksportuj PDF" and "Eksportuj DXF": the drawing, with the title block when its
-// check box asks for it, into a file the user chooses.
+// check box asks for it (and the PDF with the check report when its panel asks for it),
+// into a file the user chooses.
 #include "app/Forma.h"
 #include "app/PanelSprawdzenia.h"
 
@@ -9,8 +10,7 @@
 #include "files/OperacjePlikowe.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
-#include "entry/TabelkaOpisowa.h"
+#include "podstawa/Komunikaty.h"
 
 #include <filesystem>
 #include <sstream>
@@ -49,23 +49,23 @@ void TFORMA::Eksportuj(bool pdf) {
         OdswiezWidok();
         return;
     }
-    std::vector<const GGrafika*> listy = {&Dokument.GrafikaProfilu};
-    if (pdf ? Stan.Tabelka.EksportujDoPDF : Stan.Tabelka.EksportujDoDXF) {
-        // The title block as the view shows it, or at its default place.
-        NarysujTabelkeDoEksportu(Dokument, StanWidoku.WysokoscLogiczna, Dokument.GrafikaTabelki);
-        listy.push_back(&Dokument.GrafikaTabelki);
-    }
     try {
+        TOpcjeWyjscia o = OpcjeWyjscia(pdf ? Stan.Tabelka.EksportujDoPDF : Stan.Tabelka.EksportujDoDXF);
+        if (pdf && Sprawdzenie) o.Raport = Sprawdzenie->StronyRaportuPdf();
+        const TZadanieWyjscia zadanie(Dokument, std::move(o), &miernik_);
         std::string uwaga; // the first text cut to the DXF limit, shown once
         ZapiszPlikZeStrumienia(
             *plik,
             [&](std::ostream& tresc) {
-                if (!pdf)
-                    ZapiszDokumentDXF(tresc, listy, 0.0, 0.0, [&](const std::string& u) {
+                if (pdf) {
+                    GWyjsciePdf wy(tresc, miernik_.SciezkaCzcionki());
+                    Wyprowadz(zadanie.Strony(), wy);
+                } else {
+                    GWyjscieDxf wy(tresc, 0.0, 0.0, [&](const std::string& u) {
                         if (uwaga.empty()) uwaga = u;
                     });
-                else if (!Sprawdzenie || !Sprawdzenie->ZapiszPdfZRaportem(tresc, listy, miernik_.SciezkaCzcionki()))
-                    ZapiszDokumentPDF(tresc, listy, miernik_.SciezkaCzcionki()); // without the check report
+                    Wyprowadz(zadanie.Strony(), wy);
+                }
             },
             KomunikatBleduZapisu, *opcje);
         Status(0, pdf ? StatusEksportPdf : StatusEksportDxf);

@@ -1,8 +1,8 @@
 #include "app/Forma.h"
 #include "app/PanelSprawdzenia.h"
 
-#include "app/PlotnoQt.h"
-#include "app/RejestryWektorowe.h"
+#include "malowanie/PlotnoQt.h"
+#include "malowanie/RejestryWektorowe.h"
 #include "app/UchwytTabelki.h"
 #include "app/Ustawienia.h"
 #include "app/Zasoby.h"
@@ -13,9 +13,9 @@
 #include "entry/PasekSkali.h"
 #include "entry/TabelkaOpisowa.h"
 #include "files/PlikiProgramu.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/Malowanie.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
 #include "model/WrysujTab.h"
@@ -60,19 +60,6 @@ const char* const SkalePoziome[] = {"10",  "15",  "20",  "25",   "50",   "75",  
                                     "250", "500", "750", "1000", "1500", "2000", "2500", "5000"};
 const char* const SkalePionowe[] = {"10", "15", "20", "25", "50", "75", "100", "150", "200", "250", "500"};
 
-// Zoom limits: the commands stop at 10 % and 200 %, the wheel and the drag at 1 % and 5000 %.
-constexpr double KrokPolecenia = 0.1;
-constexpr double KrokDynamiczny = 0.01;
-constexpr double PowiekszenieMinPolecenia = 0.1;
-constexpr double PowiekszenieMaxPolecenia = 2.0;
-constexpr double PowiekszenieMin = 0.01;
-constexpr double PowiekszenieMax = 50.0;
-
-double Ogranicz(double s, double min, double max) {
-    if (s > max) return max;
-    if (s < min) return min;
-    return s;
-}
 
 // A checkable menu item whose handler decides the mark itself (from the mark as it was
 // before the click), whichever control started the command.
@@ -99,27 +86,6 @@ const char* const LinieTrybuEdycji[] = {
 };
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------
-// The paint box
-
-TPoleProfilu::TPoleProfilu(TFORMA& forma, QWidget* rodzic) : QWidget(rodzic), forma_(forma) {
-    setObjectName("PROF_pbxProfil");
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
-}
-
-void TPoleProfilu::paintEvent(QPaintEvent*) {
-    if (forma_.bitmapa_.size() != size()) forma_.OdswiezWidok();
-    QPainter p(this);
-    p.drawImage(0, 0, forma_.bitmapa_);
-    p.end();
-    WyczyscRejestryWektorowe();
-}
-
-void TPoleProfilu::mousePressEvent(QMouseEvent* e) { forma_.PROF_pbxProfilMouseDown(e->buttons(), e->position().toPoint()); }
-void TPoleProfilu::mouseMoveEvent(QMouseEvent* e) { forma_.PROF_pbxProfilMouseMove(e->buttons(), e->position().toPoint()); }
-void TPoleProfilu::mouseReleaseEvent(QMouseEvent*) { forma_.PROF_pbxProfilMouseUp(); }
 
 // ---------------------------------------------------------------------------------------
 // Start-up
@@ -740,225 +706,6 @@ TWidokTabelki TFORMA::Widok() {
 void TFORMA::Odswiez() {
     OdswiezWidok();
     PokazStan();
-}
-
-// ---------------------------------------------------------------------------------------
-// The view
-
-void TFORMA::OdswiezWidok() {
-    const QSize rozmiar = PROF_pbxProfil->size().expandedTo(QSize(1, 1));
-    if (bitmapa_.size() != rozmiar) {
-        bitmapa_ = QImage(rozmiar, QImage::Format_RGB32);
-        bitmapa_.setDotsPerMeterX(3780); // 96 dpi, the resolution the drawing's fonts assume
-        bitmapa_.setDotsPerMeterY(3780);
-    }
-    // The title block is placed on the height of the picture it is painted on.
-    StanWidoku.WysokoscLogiczna = rnd(rozmiar.height() * JednostkiNaPiksel);
-    NarysujTabelkeWidoku(Dokument, Stan.Tabelka, StanWidoku.WysokoscLogiczna, tabelkaWidoku_);
-    const TObrazWidoku o =
-        NamalujWidok(bitmapa_, Dokument.GrafikaProfilu, &tabelkaWidoku_, StanWidoku.PrzesuniecieX,
-                     StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie,
-                     Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr);
-    // What follows a repaint (the history's step, the next checks) runs at full speed.
-    WyczyscRejestryWektorowe();
-    StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
-    StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
-    PokazTytul();
-    PROF_pbxProfil->update();
-}
-
-void TFORMA::PokazPowiekszenie() {
-    TOLP_lblPow->setText(QString::number(rnd(StanWidoku.Powiekszenie * 100.0)) + "%");
-}
-
-void TFORMA::UstawKursor(uint8_t tryb) { PROF_pbxProfil->setCursor(Kursor(tryb)); }
-
-QString TFORMA::Liczba(double wartosc, int miejsca) const {
-    return QString::fromStdString(FormatujLiczbe(wartosc, miejsca, Separator));
-}
-
-void TFORMA::Regeneruj() {
-    TKontekst k = Kontekst();
-    RegenerujRysunek(k);
-}
-
-void TFORMA::MENU_Zoom_PowiekszClick() {
-    StanWidoku.Powiekszenie =
-        Ogranicz(StanWidoku.Powiekszenie + KrokPolecenia, PowiekszenieMin, PowiekszenieMaxPolecenia);
-    PokazPowiekszenie();
-    OdswiezWidok();
-}
-
-void TFORMA::MENU_Zoom_PomniejszClick() {
-    StanWidoku.Powiekszenie =
-        Ogranicz(StanWidoku.Powiekszenie - KrokPolecenia, PowiekszenieMinPolecenia, PowiekszenieMax);
-    PokazPowiekszenie();
-    OdswiezWidok();
-}
-
-void TFORMA::MENU_Zoom_DynamiczneClick() {
-    UstawKursor(TrybMyszy::Powiekszanie);
-    StanWidoku.TrybMyszy = TrybMyszy::Powiekszanie;
-}
-
-void TFORMA::MENU_Zoom_OryginalClick() {
-    ResetujWidok(true);
-    OdswiezWidok();
-}
-
-bool TFORMA::FormMouseWheel(int delta) {
-    if (Stan.Tabelka.TrybEdycji) return false;
-    PROF->setFocus();
-    if (delta > 0) StanWidoku.Powiekszenie += KrokPolecenia;
-    if (delta < 0) StanWidoku.Powiekszenie -= KrokPolecenia;
-    StanWidoku.Powiekszenie = Ogranicz(StanWidoku.Powiekszenie, PowiekszenieMin, PowiekszenieMax);
-    PokazPowiekszenie();
-    OdswiezWidok();
-    return true;
-}
-
-void TFORMA::UstawTytul() {
-    const TRamkaTabelki r = RamkaZPolozenia(Dokument.Tabelka, Widok());
-    Dokument.Tabelka.Gora = r.Gora;
-    Dokument.Tabelka.Lewa = r.Lewa;
-}
-
-void TFORMA::PROF_scbPoziomChange(int pozycja) {
-    StanWidoku.PrzesuniecieX = -pozycja;
-    UstawTytul();
-    OdswiezWidok();
-}
-
-void TFORMA::PROF_scbPionChange(int pozycja) {
-    StanWidoku.PrzesuniecieY = pozycja;
-    UstawTytul();
-    OdswiezWidok();
-}
-
-void TFORMA::PROF_pbxProfilMouseDown(Qt::MouseButtons przyciski, QPoint) {
-    if ((przyciski & Qt::LeftButton) && StanWidoku.TrybMyszy == TrybMyszy::Brak) {
-        UstawKursor(TrybMyszy::Przesuwanie);
-        StanWidoku.TrybMyszy = TrybMyszy::Przesuwanie;
-    }
-}
-
-void TFORMA::PROF_pbxProfilMouseMove(Qt::MouseButtons przyciski, QPoint p) {
-    TStanWidoku& w = StanWidoku;
-    const int32_t x = rnd(p.x() * JednostkiNaPiksel);
-    const int32_t y = rnd(p.y() * JednostkiNaPiksel);
-    STAN[3]->setText("X = " + Liczba((double(x) - w.PrzesuniecieX) / 100.0, 2) + " cm   Y = " +
-                     Liczba((double(w.WysokoscLogiczna) - w.PrzesuniecieY - y) / 100.0, 2) + " cm");
-    PokazOdczyt(x, y);
-    if (przyciski & Qt::LeftButton) {
-        if (w.TrybMyszy == TrybMyszy::Przesuwanie) {
-            PROF_scbPion->setValue(w.OstatniaMyszY + PROF_scbPion->value() - y);
-            PROF_scbPoziom->setValue(PROF_scbPoziom->value() + w.OstatniaMyszX - x);
-        } else if (w.TrybMyszy == TrybMyszy::Powiekszanie) {
-            if (y < w.OstatniaMyszY) w.Powiekszenie += KrokDynamiczny;
-            if (y > w.OstatniaMyszY) w.Powiekszenie -= KrokDynamiczny;
-            w.Powiekszenie = Ogranicz(w.Powiekszenie, PowiekszenieMin, PowiekszenieMax);
-            PokazPowiekszenie();
-            OdswiezWidok();
-        }
-    }
-    w.OstatniaMyszX = x;
-    w.OstatniaMyszY = y;
-}
-
-void TFORMA::PROF_pbxProfilMouseUp() {
-    UstawKursor(TrybMyszy::Brak);
-    StanWidoku.TrybMyszy = TrybMyszy::Brak;
-}
-
-// ---------------------------------------------------------------------------------------
-// Scale bar
-
-void TFORMA::TOLP_cmbSkaPozChange(int indeks) {
-    if (indeks < 0) return;
-    if (!PrzedPoleceniem()) {
-        Skale(PozycjaSkaliPoziomej(Dokument.SkalaPozioma), PozycjaSkaliPionowej(Dokument.SkalaPionowa));
-        return;
-    }
-    TKontekst k = Kontekst();
-    wg::TOLP_cmbSkaPozChange(k, TOLP_cmbSkaPoz->itemText(indeks).toInt());
-    OdswiezWidok();
-    PoPoleceniu();
-}
-
-void TFORMA::TOLP_cmbSkaPioChange(int indeks) {
-    if (indeks < 0) return;
-    if (!PrzedPoleceniem()) {
-        Skale(PozycjaSkaliPoziomej(Dokument.SkalaPozioma), PozycjaSkaliPionowej(Dokument.SkalaPionowa));
-        return;
-    }
-    TKontekst k = Kontekst();
-    wg::TOLP_cmbSkaPioChange(k, TOLP_cmbSkaPio->itemText(indeks).toInt());
-    OdswiezWidok();
-    PoPoleceniu();
-}
-
-bool TFORMA::FiltrujZnakPoziomu(QChar& znak, const QString& tekst, int pozycja) {
-    if (znak.isDigit() && znak.unicode() < 128) return true;
-    // Sites below sea level have negative levels: a minus may lead the text.
-    if (znak == '-') return pozycja == 0 && !tekst.startsWith('-');
-    if (znak == QChar('\b')) return true;
-    const bool maPrzecinek = tekst.contains(',');
-    if (znak == ',') return !maPrzecinek;
-    if (znak == '.' && !maPrzecinek) {
-        znak = ',';
-        return true;
-    }
-    return false;
-}
-
-void TFORMA::TOLP_edtPozPorKeyPress(QKeyEvent* e, bool& obsluzony) {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        obsluzony = true;
-        TOLP_cmbSkaPoz->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    if (e->key() == Qt::Key_Backspace) return;
-    // A paste by Shift+Insert carries no character and would bring any text past this
-    // filter; it is refused as Ctrl+V is.
-    if (e->matches(QKeySequence::Paste)) {
-        obsluzony = true;
-        return;
-    }
-    // Tab moves the focus on, as from any field; it is no character of the level.
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return;
-    // Delete edits like the arrows; under X11 it carries the character DEL, typed by nobody.
-    if (e->key() == Qt::Key_Delete) return;
-    const QString tekst = e->text();
-    // Keys without a character (arrows, Delete, Home) move and edit as usual.
-    if (tekst.isEmpty()) return;
-    if (tekst.size() != 1) {
-        obsluzony = true;
-        return;
-    }
-    // The field's own keys for its typing (select all, undo, redo, copy) are no characters.
-    if (e->matches(QKeySequence::SelectAll) || e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
-        e->matches(QKeySequence::Copy))
-        return;
-    QChar znak = tekst[0];
-    // Typing replaces a selection: the minus then stands where the selection starts.
-    const int pozycja =
-        TOLP_edtPozPor->hasSelectedText() ? TOLP_edtPozPor->selectionStart() : TOLP_edtPozPor->cursorPosition();
-    QString reszta = TOLP_edtPozPor->text();
-    if (TOLP_edtPozPor->hasSelectedText()) reszta.remove(TOLP_edtPozPor->selectionStart(), TOLP_edtPozPor->selectedText().size());
-    if (!FiltrujZnakPoziomu(znak, reszta, pozycja)) {
-        obsluzony = true;
-        return;
-    }
-    if (znak != tekst[0]) {
-        obsluzony = true;
-        TOLP_edtPozPor->insert(QString(znak));
-    }
-}
-
-void TFORMA::TOLP_edtPozPorExit() {
-    TKontekst k = Kontekst();
-    if (wg::TOLP_edtPozPorExit(k, TOLP_edtPozPor->text().toStdString())) OdswiezWidok();
-    PoPoleceniu();
 }
 
 // ---------------------------------------------------------------------------------------

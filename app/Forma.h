@@ -10,6 +10,7 @@
 #include "entry/Edycja.h"
 #include "entry/Kontekst.h"
 #include "entry/Stan.h"
+#include "entry/StronyWyjscia.h"
 #include "entry/Uzytkownik.h"
 #include "graphics/MiernikTekstu.h"
 #include "graphics/UkladArkuszy.h"
@@ -108,6 +109,9 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     const QImage& BitmapaRysunku() const { return bitmapa_; }
     // The title block as the view paints it (the elements print and export draw).
     const GGrafika& TabelkaNaWidoku() const { return tabelkaWidoku_; }
+    // Layers added to the drawing (under or over it by their kind): the view, export and
+    // print show them alike. The lists stay the caller's.
+    std::vector<GWarstwa> WarstwyDodatkowe;
     // At start: kept copies past their days go; then copies left by runs that did not end
     // normally are offered one by one ("Tak" preselected) until one is restored, and every
     // copy not restored is kept for "Odzyskane profile ...". True when one was restored.
@@ -260,8 +264,10 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     void UstawTytul();
     void Regeneruj();
     void Eksportuj(bool pdf);
-    // What prints and goes on sheets: the drawing, with the title block when its PDF box says so.
-    std::vector<const GGrafika*> ListyDoWydruku();
+    // The output options every export and print starts from: the title block as the view
+    // shows it when its box (PDF or DXF) asks for it, the file's name for the sheets' labels
+    // and the layers added to the drawing.
+    TOpcjeWyjscia OpcjeWyjscia(bool tabelka) const;
     std::string NazwaDoOpisu() const;
     void UstawDrukarke(QPrinter& drukarka) const;
     // Paints every sheet on the printer's pages; the number of sheets.

@@ -5,7 +5,7 @@
 
 #include "entry/Edycja.h"
 #include "entry/KomendyPlikow.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <QAction>
 #include <QApplication>

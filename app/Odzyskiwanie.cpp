@@ -4,7 +4,7 @@
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "entry/Uzytkownik.h"
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 
 #include <QBrush>

@@ -3,7 +3,7 @@
 #include "app/Ustawienia.h"
 
 #include "entry/KomendyPlikow.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <QAction>
 #include <QDir>

@@ -7,8 +7,7 @@
 #include "app/UstawieniaSprawdzenia.h"
 #include "entry/ParametryPrzejscia.h"
 #include "entry/Zdarzenia.h"
-#include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/NakladkaSprawdzenia.h"
 #include "model/PlanZerdzi.h"
 #include "model/RaportSprawdzenia.h"
@@ -306,24 +305,12 @@ void TPanelSprawdzenia::PokazWciaganie() {
     OknoWciagania->open();
 }
 
-bool TPanelSprawdzenia::StronyRaportuPdf(std::vector<GGrafika>& strony) {
-    if (!RaportDoPdf->isChecked()) return false;
+std::vector<GGrafika> TPanelSprawdzenia::StronyRaportuPdf() {
+    if (!RaportDoPdf->isChecked()) return {};
     const TDokument& d = forma_.Dokument;
     const TObliczeniaDodatkowe dodatki = ObliczeniaDodatkowe(d, parametry_);
-    strony = StronyRaportu(d, parametry_, SprawdzProjekt(d, parametry_), PlanZerdzi(d, parametry_), forma_.miernik_,
-                           dodatki.Dodatki());
-    return true;
-}
-
-bool TPanelSprawdzenia::ZapiszPdfZRaportem(std::ostream& wy, const std::vector<const GGrafika*>& listy,
-                                           const std::string& sciezkaCzcionki) {
-    std::vector<GGrafika> raport;
-    if (!StronyRaportuPdf(raport)) return false;
-    std::vector<TStronaPdf> strony{{listy}};
-    for (const GGrafika& g : raport)
-        strony.push_back({{&g}, true, 0.0, 0.0, SzerokoscStronyRaportu, WysokoscStronyRaportu});
-    ZapiszStronyPDF(wy, strony, sciezkaCzcionki);
-    return true;
+    return StronyRaportu(d, parametry_, SprawdzProjekt(d, parametry_), PlanZerdzi(d, parametry_), forma_.miernik_,
+                         dodatki.Dodatki());
 }
 
 } // namespace wg

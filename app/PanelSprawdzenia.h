@@ -43,12 +43,9 @@ class TPanelSprawdzenia : public QDockWidget {
     // Runs the checks again if the document or the settings changed, and shows them.
     void Odswiez();
 
-    // With the report box ticked: the drawing's lists, then the report pages, as a PDF.
-    // False (and nothing written) when the box is not ticked.
-    // The report pages when the box asks for them (false and nothing otherwise).
-    bool StronyRaportuPdf(std::vector<GGrafika>& strony);
-    bool ZapiszPdfZRaportem(std::ostream& wy, const std::vector<const GGrafika*>& listy,
-                            const std::string& sciezkaCzcionki);
+    // The report pages that follow the drawing in a PDF when the box asks for them;
+    // none otherwise.
+    std::vector<GGrafika> StronyRaportuPdf();
 
     const TParametrySprawdzenia& Parametry() const { return parametry_; }
     void UstawParametry(const TParametrySprawdzenia& p); // and keeps them in the settings

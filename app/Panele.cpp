@@ -1,6 +1,6 @@
 #include "app/Panele.h"
 
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "entry/OpcjeRysowania.h"
 
 #include <QComboBox>

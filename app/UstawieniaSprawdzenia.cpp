@@ -1,6 +1,6 @@
 #include "app/UstawieniaSprawdzenia.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,18 +1,17 @@
 // Printing and sheets: "Drukuj ...", "Podgląd wydruku ...", "Eksportuj PDF na arkuszach
 // ..." and the picture export (SVG, PNG), with the sheet dialog and Qt's print dialogs.
 // The layout is graphics/'s; this file only asks, paints and writes.
-#include "app/ArkuszQt.h"
 #include "app/Dialogi.h"
-#include "app/EksportObrazu.h"
+#include "malowanie/EksportObrazu.h"
 #include "app/Forma.h"
+#include "malowanie/PlotnoQt.h"
 #include "app/PanelSprawdzenia.h"
 
 #include "entry/KomendyPlikow.h"
-#include "entry/TabelkaOpisowa.h"
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
-#include "graphics/EksportArkuszy.h"
-#include "graphics/Komunikaty.h"
+#include "graphics/EksportPdf.h"
+#include "podstawa/Komunikaty.h"
 #include "model/ParametrySprawdzenia.h"
 #include "model/RaportSprawdzenia.h"
 
@@ -103,14 +102,13 @@ void TDialogiQt::PodgladWydruku(QPrinter& drukarka, const std::function<void(QPr
     d.exec();
 }
 
-std::vector<const GGrafika*> TFORMA::ListyDoWydruku() {
-    std::vector<const GGrafika*> listy = {&Dokument.GrafikaProfilu};
-    if (Stan.Tabelka.EksportujDoPDF) {
-        // The title block as the view shows it, or at its default place.
-        NarysujTabelkeDoEksportu(Dokument, StanWidoku.WysokoscLogiczna, Dokument.GrafikaTabelki);
-        listy.push_back(&Dokument.GrafikaTabelki);
-    }
-    return listy;
+TOpcjeWyjscia TFORMA::OpcjeWyjscia(bool tabelka) const {
+    TOpcjeWyjscia o;
+    o.Tabelka = tabelka;
+    o.WysokoscWidoku = StanWidoku.WysokoscLogiczna;
+    o.NazwaPliku = NazwaDoOpisu();
+    o.Dodatkowe = WarstwyDodatkowe;
+    return o;
 }
 
 std::string TFORMA::NazwaDoOpisu() const {
@@ -119,21 +117,18 @@ std::string TFORMA::NazwaDoOpisu() const {
 }
 
 int TFORMA::DrukujArkusze(QPrinter& drukarka) {
-    const std::vector<const GGrafika*> listy = ListyDoWydruku();
     const QRectF papier = drukarka.pageLayout().fullRect(QPageLayout::Millimeter);
-    const TUkladArkuszy u = UkladArkuszy(GraniceEksportu(listy), papier.width() * 10.0, papier.height() * 10.0,
-                                         UstawieniaArkuszy.Zakladka, UstawieniaArkuszy.Dopasuj);
+    TOpcjeWyjscia o = OpcjeWyjscia(Stan.Tabelka.EksportujDoPDF);
+    o.Arkusze = UstawieniaArkuszy;
+    o.SzerokoscPapieru = papier.width() * 10.0;
+    o.WysokoscPapieru = papier.height() * 10.0;
+    const TZadanieWyjscia zadanie(Dokument, std::move(o), &miernik_);
     QPainter malarz;
     if (!malarz.begin(&drukarka)) throw std::runtime_error(KomunikatBleduWydruku);
-    const double pikseleNaJednostke = drukarka.resolution() / 254.0;
-    for (const TArkusz& a : u.Arkusze) {
-        if (a.Numer > 1) drukarka.newPage();
-        TTrescArkusza t = TrescArkusza(
-            listy, u, a, OpisArkusza(u, a, NazwaDoOpisu(), Dokument.SkalaPozioma, Dokument.SkalaPionowa), miernik_);
-        NamalujArkusz(malarz, t, u, pikseleNaJednostke);
-    }
+    TWyjsciePapieru wyjscie(malarz, drukarka.resolution() / 254.0, [&drukarka] { drukarka.newPage(); });
+    Wyprowadz(zadanie.Strony(), wyjscie);
     malarz.end();
-    return int(u.Arkusze.size());
+    return int(zadanie.Uklad()->Arkusze.size());
 }
 
 void TFORMA::UstawDrukarke(QPrinter& drukarka) const {
@@ -199,21 +194,18 @@ void TFORMA::MENU_Plik_EksportujArkuszeClick() {
         return;
     }
     try {
-        const std::vector<const GGrafika*> listy = ListyDoWydruku();
-        const TUkladArkuszy uklad = UkladArkuszy(GraniceEksportu(listy), u);
-        TDaneArkuszy dane;
-        dane.NazwaPliku = NazwaDoOpisu();
-        dane.SkalaPozioma = Dokument.SkalaPozioma;
-        dane.SkalaPionowa = Dokument.SkalaPionowa;
-        std::vector<GGrafika> raport;
-        if (Sprawdzenie && Sprawdzenie->StronyRaportuPdf(raport)) {
-            dane.Dodatkowe = &raport;
-            dane.SzerokoscDodatkowych = SzerokoscStronyRaportu;
-            dane.WysokoscDodatkowych = WysokoscStronyRaportu;
-        }
+        TOpcjeWyjscia o = OpcjeWyjscia(Stan.Tabelka.EksportujDoPDF);
+        o.Arkusze = u;
+        if (Sprawdzenie) o.Raport = Sprawdzenie->StronyRaportuPdf();
+        const TZadanieWyjscia zadanie(Dokument, std::move(o), &miernik_);
         ZapiszPlikZeStrumienia(
-            *plik, [&](std::ostream& tresc) { ZapiszArkuszePDF(tresc, listy, uklad, dane, miernik_); },
+            *plik,
+            [&](std::ostream& tresc) {
+                GWyjsciePdf wy(tresc, miernik_.SciezkaCzcionki());
+                Wyprowadz(zadanie.Strony(), wy);
+            },
             KomunikatBleduZapisu, *opcje);
+        const TUkladArkuszy& uklad = *zadanie.Uklad();
         Status(0, TekstKomunikatu(StatusEksportArkuszy, {std::to_string(uklad.Arkusze.size())}));
     } catch (const std::exception& b) {
         // The earlier file stays as it was.
@@ -249,7 +241,9 @@ void TFORMA::MENU_Plik_EksportujObrazClick() {
         return;
     }
     try {
-        const std::string obraz = ObrazRysunku(ListyDoWydruku(), svg ? TFormatObrazu::Svg : TFormatObrazu::Png);
+        const TZadanieWyjscia zadanie(Dokument, OpcjeWyjscia(Stan.Tabelka.EksportujDoPDF), &miernik_);
+        const std::string obraz =
+            ObrazRysunku(zadanie.Strony().front(), svg ? TFormatObrazu::Svg : TFormatObrazu::Png);
         ZapiszPlik(*plik, obraz, KomunikatBleduZapisu, *opcje);
         Status(0, TekstKomunikatu(StatusEksportObrazu, {svg ? "SVG" : "PNG"}));
     } catch (const std::exception& b) {

@@ -14,7 +14,7 @@
 //   Powiekszenie5000    17.9 ms / 0.99 ms (18)           0.77 ms / 0.81 ms (0.94)
 //   Napisy              4.70 ms / 3.23 ms (1.46)         3.12 ms / 3.14 ms (0.99)
 
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "bench/DuzeProfile.h"
 #include "graphics/Dopasowanie.h"
 #include "graphics/GraniceEksportu.h"
@@ -35,6 +35,11 @@
 namespace {
 
 using namespace wg;
+
+// The view's page of a profile: its drawing and its title block.
+GStrona StronaProfilu(const TDokument& d) {
+    return {{GWarstwa(&d.GrafikaProfilu), GWarstwa(&d.GrafikaTabelki, TRodzajWarstwy::Tabelka)}, std::nullopt};
+}
 
 constexpr int Szerokosc = 1920;
 constexpr int Wysokosc = 1080;
@@ -90,7 +95,7 @@ void PelnyWidok_Etap(benchmark::State& stan) {
                                    rnd(Wysokosc * JednostkiNaPiksel), 20 * JednostkiNaPiksel, 0.01, 50.0);
     QImage obraz = Obraz();
     for (auto _ : stan) {
-        NamalujWidok(obraz, d, w.PrzesuniecieX, w.PrzesuniecieY, w.Powiekszenie);
+        NamalujWidok(obraz, StronaProfilu(d), w.PrzesuniecieX, w.PrzesuniecieY, w.Powiekszenie);
         benchmark::DoNotOptimize(obraz.constBits());
     }
     stan.counters["elementy"] = double(d.GrafikaProfilu.Elementy.size());
@@ -119,7 +124,7 @@ constexpr int32_t WidokY = -700 * 50;
 void Maluj5000(benchmark::State& stan, TDokument& d) {
     QImage obraz = Obraz();
     for (auto _ : stan) {
-        NamalujWidok(obraz, d, WidokX, WidokY, Powiekszenie);
+        NamalujWidok(obraz, StronaProfilu(d), WidokX, WidokY, Powiekszenie);
         benchmark::DoNotOptimize(obraz.constBits());
     }
     stan.counters["elementy"] = double(d.GrafikaProfilu.Elementy.size());

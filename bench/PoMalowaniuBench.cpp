@@ -12,8 +12,6 @@
 // alone between the painting and the checks.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
-#include "app/PlotnoQt.h"
-#include "app/RejestryWektorowe.h"
 #include "bench/DuzeProfile.h"
 #include "graphics/Dopasowanie.h"
 #include "graphics/GraniceEksportu.h"
@@ -21,6 +19,8 @@
 #include "model/Generowanie.h"
 #include "model/PlanZerdzi.h"
 #include "model/Sprawdzenie.h"
+#include "malowanie/PlotnoQt.h"
+#include "malowanie/RejestryWektorowe.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -57,9 +57,12 @@ void Sprawdz(benchmark::State& stan, TPrzed przed) {
     obraz.setDotsPerMeterX(3780);
     obraz.setDotsPerMeterY(3780);
     const TParametrySprawdzenia p;
+    // The view's page: the drawing and its title block.
+    const GStrona strona{{GWarstwa(&d.GrafikaProfilu), GWarstwa(&d.GrafikaTabelki, TRodzajWarstwy::Tabelka)},
+                         std::nullopt};
     size_t wiersze = 0, uwagi = 0;
     for (auto _ : stan) {
-        if (przed != TPrzed::Nic) NamalujWidok(obraz, d, w.PrzesuniecieX, w.PrzesuniecieY, w.Powiekszenie);
+        if (przed != TPrzed::Nic) NamalujWidok(obraz, strona, w.PrzesuniecieX, w.PrzesuniecieY, w.Powiekszenie);
         // The baseline starts clean too, whatever ran before it.
         if (przed != TPrzed::MalowanieBezCzyszczenia) WyczyscRejestryWektorowe();
         const auto poczatek = std::chrono::steady_clock::now();

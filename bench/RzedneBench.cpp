@@ -1,14 +1,16 @@
 // Terrain ordinates at scale: re-sorting the list after one ordinate's distance changed,
-// and the design-terrain lookup of the pipe-axis depths when the ordinates are not in
-// order (as a profile file may hold them).
+// the design-terrain lookup of the pipe-axis depths when the ordinates are not in order
+// (as a profile file may hold them), and the section of a surface of a million triangles.
 
 #include "bench/DuzeProfile.h"
 #include "entry/Przestawianie.h"
 #include "model/Generowanie.h"
+#include "model/RzedneZPomiaru.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -81,6 +83,59 @@ BENCHMARK(Zaglebienia_Etap)->Unit(benchmark::kMillisecond);
 
 void Zaglebienia_Podstawa(benchmark::State& stan) { Zaglebienia(stan, true); }
 BENCHMARK(Zaglebienia_Podstawa)->Unit(benchmark::kMillisecond);
+
+// A TIN of 708 × 709 points 1 m apart in a national grid, two triangles to a square:
+// 1 001 112 triangles, levels rolling over a few metres.
+const TSiatkaTerenu& Siatka() {
+    static const TSiatkaTerenu s = [] {
+        constexpr uint32_t nx = 708, ny = 709;
+        TSiatkaTerenu t;
+        t.Wierzcholki.reserve(size_t{nx} * ny);
+        for (uint32_t j = 0; j < ny; ++j)
+            for (uint32_t i = 0; i < nx; ++i)
+                t.Wierzcholki.push_back({5567000.0 + i, 7412000.0 + j, 100.0 + 2.0 * std::sin(i * 0.05) + std::cos(j * 0.03)});
+        t.Trojkaty.reserve(size_t{2} * (nx - 1) * (ny - 1));
+        for (uint32_t j = 0; j + 1 < ny; ++j)
+            for (uint32_t i = 0; i + 1 < nx; ++i) {
+                const uint32_t a = j * nx + i, b = a + 1, c = a + nx + 1, d = a + nx;
+                t.Trojkaty.push_back({a, b, c});
+                t.Trojkaty.push_back({a, c, d});
+            }
+        return t;
+    }();
+    return s;
+}
+
+// The crossing runs 650 m across the surface, askew to its grid.
+void PrzekrojMilionaTrojkatow_Etap(benchmark::State& stan) {
+    const TSiatkaTerenu& s = Siatka();
+    const TPunktPlanu we{5567020.5, 7412031.25, 0}, wy{5567610.75, 7412305.5, 0};
+    size_t punkty = 0;
+    for (auto _ : stan) {
+        const TPrzekrojSiatki p = PrzekrojSiatki(s, we, wy);
+        punkty = p.Punkty.size();
+        benchmark::DoNotOptimize(p.Punkty.data());
+    }
+    if (punkty < 1000) stan.SkipWithError("the section crosses too few edges");
+    stan.counters["trojkaty"] = double(s.Trojkaty.size());
+    stan.counters["punkty"] = double(punkty);
+    // At most 0.3 s for a million triangles, whatever the machine: within ten passes over
+    // their corners (a pass takes about 2 ms on a shared 2-core machine).
+    stan.counters["cel"] = 10;
+}
+BENCHMARK(PrzekrojMilionaTrojkatow_Etap)->Unit(benchmark::kMillisecond);
+
+// The least a section does: one pass over every triangle's three corners.
+void PrzekrojMilionaTrojkatow_Podstawa(benchmark::State& stan) {
+    const TSiatkaTerenu& s = Siatka();
+    for (auto _ : stan) {
+        double suma = 0.0;
+        for (const auto& t : s.Trojkaty)
+            suma += s.Wierzcholki[t[0]].X + s.Wierzcholki[t[1]].Y + s.Wierzcholki[t[2]].Z;
+        benchmark::DoNotOptimize(suma);
+    }
+}
+BENCHMARK(PrzekrojMilionaTrojkatow_Podstawa)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,7 @@
 // wiertograf-cli built without Qt: pictures are refused with a reason.
-#include "app/EksportObrazu.h"
+#include "malowanie/EksportObrazu.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <stdexcept>
 
@@ -9,7 +9,7 @@ namespace wg {
 
 TPolozenieObrazu PolozenieObrazu(const TGraniceEksportu&) { return {}; }
 
-std::string ObrazRysunku(const std::vector<const GGrafika*>&, TFormatObrazu, double) {
+std::string ObrazRysunku(const GStrona&, TFormatObrazu, double) {
     throw std::runtime_error(KomunikatObrazBezQt);
 }
 

@@ -2,13 +2,13 @@
 
 #include "ParametryCli.h"
 
-#include "app/EksportObrazu.h"
+#include "malowanie/EksportObrazu.h"
+#include "entry/StronyWyjscia.h"
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
-#include "graphics/EksportArkuszy.h"
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
@@ -16,28 +16,14 @@
 #include "model/PlanZerdzi.h"
 #include "model/RaportSprawdzenia.h"
 #include "model/Sprawdzenie.h"
-#include "model/WrysujTab.h"
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 namespace wg::cli {
 
 namespace {
-
-// The lists that go into the file: the drawing, then the title block when wanted.
-struct TListy {
-    GGrafika Tabelka;
-    std::vector<const GGrafika*> Listy;
-
-    TListy(const TDokument& d, const TWywolanie& w) {
-        Listy.push_back(&d.GrafikaProfilu);
-        if (w.Ma("--tabelka")) {
-            WrysujTabDoEksportu(d, Tabelka);
-            Listy.push_back(&Tabelka);
-        }
-    }
-};
 
 // A number option within its range, or BladUzycia.
 double LiczbaOpcji(const TWywolanie& w, const char* opcja, double domyslna, double min, double max) {
@@ -78,48 +64,31 @@ void RegenerujPrzedEksportem(TDokument& d, const TWywolanie& w) {
     RegenerujPoZmianieDanych(d, s);
 }
 
-void ZapiszDxf(const TDokument& d, const std::string& sciezka, const TWywolanie& w) {
-    const TListy listy(d, w);
-    ZapiszPlikZeStrumienia(
-        sciezka,
-        [&](std::ostream& wy) {
-            ZapiszDokumentDXF(wy, listy.Listy, 0.0, 0.0, [&](const std::string& u) { w.Bledy << "Uwaga: " << u << '\n'; });
-        },
-        KomunikatBleduZapisu);
-}
-
 namespace {
 
-// The drawing on sheets of the paper given by --arkusz, --pionowo, --zakladka (mm) and --dopasuj.
-void ZapiszArkusze(const TDokument& d, const std::vector<const GGrafika*>& listy, const TWywolanie& w,
-                   const std::vector<GGrafika>* raport, MiernikTekstu& miernik, std::ostream& wy) {
-    TUstawieniaArkuszy u;
-    u.Format = *w.Wartosc("--arkusz");
-    u.Pionowo = w.Ma("--pionowo");
-    u.Zakladka = LiczbaOpcji(w, "--zakladka", ZakladkaDomyslna / 10.0, 0.0, 100.0) * 10.0;
-    u.Dopasuj = w.Ma("--dopasuj");
-    TUkladArkuszy uklad;
+// The options of the pages: the title block when --tabelka is given, on the nominal view.
+TOpcjeWyjscia Opcje(const TWywolanie& w) {
+    TOpcjeWyjscia o;
+    o.Tabelka = w.Ma("--tabelka");
+    o.NazwaPliku = std::filesystem::path(w.Pozycyjne.at(0)).filename().string();
+    return o;
+}
+
+// The pages, with a layout that does not fit told as a usage error.
+std::unique_ptr<TZadanieWyjscia> Zadanie(const TDokument& d, TOpcjeWyjscia o, MiernikTekstu* miernik = nullptr) {
     try {
-        uklad = UkladArkuszy(GraniceEksportu(listy), u);
+        return std::make_unique<TZadanieWyjscia>(d, std::move(o), miernik);
     } catch (const std::invalid_argument& b) {
         throw BladUzycia(b.what());
     }
-    TDaneArkuszy dane;
-    dane.NazwaPliku = std::filesystem::path(w.Pozycyjne.at(0)).filename().string();
-    dane.SkalaPozioma = d.SkalaPozioma;
-    dane.SkalaPionowa = d.SkalaPionowa;
-    dane.Dodatkowe = raport;
-    dane.SzerokoscDodatkowych = SzerokoscStronyRaportu;
-    dane.WysokoscDodatkowych = WysokoscStronyRaportu;
-    ZapiszArkuszePDF(wy, listy, uklad, dane, miernik);
 }
 
 void ZapiszObraz(const TDokument& d, const std::string& sciezka, const TWywolanie& w, TFormatObrazu format) {
-    const TListy listy(d, w);
+    const auto zadanie = Zadanie(d, Opcje(w));
     const double dpi = LiczbaOpcji(w, "--dpi", 0.0, DpiNajmniejsze, DpiNajwieksze);
     std::string tresc;
     try {
-        tresc = ObrazRysunku(listy.Listy, format, dpi);
+        tresc = ObrazRysunku(zadanie->Strony().front(), format, dpi);
     } catch (const std::runtime_error& b) {
         throw BladUzycia(b.what());
     }
@@ -127,6 +96,17 @@ void ZapiszObraz(const TDokument& d, const std::string& sciezka, const TWywolani
 }
 
 } // namespace
+
+void ZapiszDxf(const TDokument& d, const std::string& sciezka, const TWywolanie& w) {
+    const auto zadanie = Zadanie(d, Opcje(w));
+    ZapiszPlikZeStrumienia(
+        sciezka,
+        [&](std::ostream& wy) {
+            GWyjscieDxf dxf(wy, 0.0, 0.0, [&](const std::string& u) { w.Bledy << "Uwaga: " << u << '\n'; });
+            Wyprowadz(zadanie->Strony(), dxf);
+        },
+        KomunikatBleduZapisu);
+}
 
 void ZapiszSvg(const TDokument& d, const std::string& sciezka, const TWywolanie& w) {
     ZapiszObraz(d, sciezka, w, TFormatObrazu::Svg);
@@ -137,32 +117,29 @@ void ZapiszPng(const TDokument& d, const std::string& sciezka, const TWywolanie&
 }
 
 void ZapiszPdf(const TDokument& d, const std::string& sciezka, const TWywolanie& w) {
-    const TListy listy(d, w);
     MiernikTekstu miernik; // the PDF embeds the font the texts were measured with
+    TOpcjeWyjscia o = Opcje(w);
+    if (w.Wartosc("--arkusz")) {
+        TUstawieniaArkuszy u;
+        u.Format = *w.Wartosc("--arkusz");
+        u.Pionowo = w.Ma("--pionowo");
+        u.Zakladka = LiczbaOpcji(w, "--zakladka", ZakladkaDomyslna / 10.0, 0.0, 100.0) * 10.0;
+        u.Dopasuj = w.Ma("--dopasuj");
+        o.Arkusze = u;
+    }
+    if (w.Ma("--sprawdzenie")) {
+        // The check report and the rod plan on A4 pages after the drawing.
+        const TParametrySprawdzenia p = ParametryZOpcji(w);
+        SprawdzDlugoscZerdzi(w, d, p);
+        const TObliczeniaDodatkowe dodatki = ObliczeniaDodatkowe(d, p);
+        o.Raport = StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), miernik, dodatki.Dodatki());
+    }
+    const auto zadanie = Zadanie(d, std::move(o), &miernik);
     ZapiszPlikZeStrumienia(
         sciezka,
         [&](std::ostream& tresc) {
-            if (w.Ma("--sprawdzenie")) {
-                // The drawing's page, then the check report and the rod plan on A4 pages.
-                const TParametrySprawdzenia p = ParametryZOpcji(w);
-                SprawdzDlugoscZerdzi(w, d, p);
-                const TObliczeniaDodatkowe dodatki = ObliczeniaDodatkowe(d, p);
-                const std::vector<GGrafika> raport =
-                    StronyRaportu(d, p, SprawdzProjekt(d, p), PlanZerdzi(d, p), miernik, dodatki.Dodatki());
-                if (w.Wartosc("--arkusz")) {
-                    ZapiszArkusze(d, listy.Listy, w, &raport, miernik, tresc);
-                } else {
-                    std::vector<TStronaPdf> strony{{listy.Listy}};
-                    for (const GGrafika& g : raport)
-                        strony.push_back(
-                            {{&g}, true, 0.0, 0.0, SzerokoscStronyRaportu, WysokoscStronyRaportu});
-                    ZapiszStronyPDF(tresc, strony, miernik.SciezkaCzcionki());
-                }
-            } else if (w.Wartosc("--arkusz")) {
-                ZapiszArkusze(d, listy.Listy, w, nullptr, miernik, tresc);
-            } else {
-                ZapiszDokumentPDF(tresc, listy.Listy, miernik.SciezkaCzcionki());
-            }
+            GWyjsciePdf pdf(tresc, miernik.SciezkaCzcionki());
+            Wyprowadz(zadanie->Strony(), pdf);
         },
         KomunikatBleduZapisu);
 }

@@ -1,6 +1,6 @@
 #include "Json.h"
 
-#include "graphics/Utf8.h"
+#include "podstawa/Utf8.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "ParametryCli.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 #include "model/PlanZerdzi.h"
 

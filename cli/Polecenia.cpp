@@ -1,7 +1,7 @@
 #include "Polecenia.h"
 
 #include "ParametryCli.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <algorithm>
 #include <cctype>
@@ -77,20 +77,40 @@ const std::vector<TPolecenie>& Polecenia() {
          "      Wprowadza rzędne terenu z pliku geodety do profilu i zapisuje go do\n"
          "      WYJŚCIE.wgf. Plik tekstowy: odległość; rzędna istn.; [rzędna proj.], a gdy\n"
          "      podano --wejscie i --wyjscie – punkty pomiaru [nr;] x; y; z. LandXML:\n"
-         "      powierzchnie profilu trasy. DXF: punkty, polilinie 3D i warstwice.\n"
-         "      --zastap                      zastępuje istniejące rzędne (domyślnie dodaje)\n"
+         "      powierzchnie profilu trasy, powierzchnie TIN (przekrój wzdłuż linii\n"
+         "      wejście – wyjście) i punkty CgPoints. DXF: punkty, polilinie 3D, warstwice\n"
+         "      i trójkąty 3DFACE. Punkty przed wejściem i za wyjściem są pomijane; rzędne\n"
+         "      terenu wejścia i wyjścia są brane z pomiaru, gdy obejmuje on końce.\n"
+         "      --zastap                      zastępuje istniejące rzędne (domyślnie dodaje;\n"
+         "                                    punkt w miejscu istniejącej rzędnej ją zmienia)\n"
          "      --wejscie X,Y --wyjscie X,Y   współrzędne wejścia i wyjścia w kolejności osi\n"
-         "                                    pliku (także X;Y); dla DXF domyślnie pierwszy\n"
-         "                                    i ostatni punkt pliku\n"
+         "                                    i jednostkach pliku (także X;Y); dla DXF\n"
+         "                                    domyślnie pierwszy i ostatni punkt pliku\n"
          "      --odsuniecie M                największa odległość punktu od linii\n"
          "                                    wejście – wyjście (domyślnie 5 m)\n"
-         "      --powierzchnia NAZWA          powierzchnia terenu istniejącego (LandXML)\n"
+         "      --kolumny ROLE                role kolumn pliku tekstowego po kolei, np.\n"
+         "                                    nr,x,y,z albo odl,teren,proj (- pomija kolumnę)\n"
+         "      --trasa NAZWA                 trasa pliku LandXML\n"
+         "      --powierzchnia NAZWA          powierzchnia terenu istniejącego (LandXML:\n"
+         "                                    powierzchnia profilu, TIN albo grupa CgPoints)\n"
          "      --powierzchnia-projektowana NAZWA  powierzchnia terenu projektowanego\n"
          "      --kilometraz-wejscia S        kilometraż wejścia (domyślnie pierwsza stacja)\n"
-         "      --przerzedzenie M             zostawia tylko załamania terenu większe niż M\n",
-         {"--zastap"}, Teren,
+         "      --warstwa NAZWA               warstwa rysunku DXF (można powtarzać); bez niej\n"
+         "                                    wszystkie, z pominięciem linii 2D na rzędnej 0\n"
+         "      --jednostki m|ft|ftus         jednostki rysunku DXF zamiast zapisanych w nim\n"
+         "      --przerzedzenie M             zostawia tylko załamania terenu większe niż M\n"
+         "      --odstep-min M                najmniejszy odstęp wprowadzanych rzędnych [m]\n"
+         "      --bez-koncow                  nie zmienia rzędnych terenu wejścia i wyjścia\n",
+         {"--zastap", "--bez-koncow"}, Teren,
          {"--wejscie", "--wyjscie", "--odsuniecie", "--powierzchnia", "--powierzchnia-projektowana",
-          "--kilometraz-wejscia", "--przerzedzenie"}},
+          "--kilometraz-wejscia", "--przerzedzenie", "--odstep-min", "--trasa", "--warstwa", "--jednostki",
+          "--kolumny"}},
+        {"rysunek", "rysunek WEJŚCIE.dxf|.wmf WYJŚCIE.wgr",
+         "      Zapisuje rysunek DXF (R12 do 2018) albo metaplik WMF jako plik rysunku\n"
+         "      programu (*.wgr) w jednostkach pliku wejściowego: linie, polilinie, łuki,\n"
+         "      okręgi, elipsy, teksty, bloki, kreskowania z otworami i punkty, z warstwami\n"
+         "      i kolorami. Wypisuje liczbę elementów i obiekty, których program nie rysuje.\n",
+         {}, Rysunek},
     };
     return polecenia;
 }

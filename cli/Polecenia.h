@@ -59,6 +59,7 @@ int Hydraulika(const TWywolanie& w);
 // The help of the hydraulika subcommand.
 const char* OpisHydraulika();
 int Sila(const TWywolanie& w);
+int Rysunek(const TWywolanie& w);
 const char* OpisSila();
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and

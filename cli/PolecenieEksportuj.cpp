@@ -2,7 +2,8 @@
 
 #include "EksportRysunku.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
+#include "graphics/PamiecGrafiki.h"
 
 namespace wg::cli {
 
@@ -43,7 +44,11 @@ int Eksportuj(const TWywolanie& w) {
     SprawdzOpcjeFormatu(w, Rozszerzenie(wyjscie));
     TDokument d;
     ZaladujProfil(wejscie, d);
-    if (w.Ma("--regeneruj")) RegenerujPrzedEksportem(d, w);
+    OddajWolnaPamiec();
+    if (w.Ma("--regeneruj")) {
+        RegenerujPrzedEksportem(d, w);
+        OddajWolnaPamiec();
+    }
     format->Zapisz(d, wyjscie, w);
     return KodSukces;
 }

@@ -5,7 +5,7 @@
 #include "Json.h"
 
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Hydraulika.h"
 #include "model/Liczby.h"
 #include "model/Sprawdzenie.h"

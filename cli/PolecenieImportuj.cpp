@@ -10,8 +10,8 @@
 #include "entry/Klawisze.h"
 #include "files/BladPliku.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
-#include "graphics/Utf8.h"
+#include "podstawa/Komunikaty.h"
+#include "podstawa/Utf8.h"
 #include "model/Liczby.h"
 
 #include <optional>
@@ -19,28 +19,6 @@
 namespace wg::cli {
 
 namespace {
-
-// No window: the question is answered "Tak", the file dialog gives the project, the
-// messages are collected for the end.
-class TUzytkownikCli : public IUzytkownik {
-  public:
-    explicit TUzytkownikCli(std::string projekt) : projekt_(std::move(projekt)) {}
-    std::vector<std::string> Komunikaty;
-
-    void Komunikat(const std::string& t) override { Komunikaty.push_back(t); }
-    bool Pytanie(const std::string&) override { return true; }
-    void Status(int, const std::string&) override {}
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return projekt_; }
-    void Tytul(const std::string&) override {}
-    void PoziomPorownawczy(const std::string&) override {}
-    void Skale(int, int) override {}
-    void ResetujWidok(bool) override {}
-    TWidokTabelki Widok() override { return WidokNominalny(); }
-    void Odswiez() override {}
-
-  private:
-    std::string projekt_;
-};
 
 // The value of an option, checked to be a number.
 std::optional<std::string> Poziom(const TWywolanie& w, const std::string& opcja) {
@@ -81,7 +59,11 @@ int Importuj(const TWywolanie& w) {
 
     TDokument d;
     TStanWprowadzania stan;
-    TUzytkownikCli u(w.Pozycyjne[0]);
+    // No window: the question is answered "Tak", the file dialog gives the project, the
+    // messages are kept for the end.
+    TUzytkownikBezOkna u;
+    u.OdpowiedzNaPytanie = true;
+    u.Plik = w.Pozycyjne[0];
     MiernikTekstu miernik;
     TKontekst k(d, stan, u, miernik, w.Separator);
     // Top-down through the terrain rows: Enter on a row not given copies the level above.

@@ -5,7 +5,7 @@
 #include "files/BladPliku.h"
 #include "files/OperacjePlikowe.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/PlanZerdzi.h"
 #include "model/Sprawdzenie.h"
 

@@ -1,7 +1,7 @@
 #include "Polecenia.h"
 
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
 

@@ -4,7 +4,7 @@
 #include "Json.h"
 
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 #include "model/SilaWciagania.h"
 #include "model/Sprawdzenie.h"

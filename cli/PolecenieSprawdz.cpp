@@ -4,7 +4,7 @@
 #include "ParametryCli.h"
 
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 #include "model/Sprawdzenie.h"
 

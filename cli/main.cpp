@@ -4,7 +4,7 @@
 #include "Polecenia.h"
 
 #include "files/BladPliku.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Liczby.h"
 

@@ -1,6 +1,6 @@
 #include "DaneOgolne.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <string>
 #include <vector>
@@ -153,6 +153,21 @@ bool DANE_btnRuraZmienClick(TKontekst& k) {
         for (TOdcinek& o : k.Dokument.Odcinki) ZapiszRure(rura, o);
         RegenerujPoZmianie(k, false);
     });
+}
+
+void UstawTerenWezla(TKontekst& k, bool wyjscie, double istniejacy, std::optional<double> projektowany) {
+    TOdcinek& h = k.Dokument.Odcinki.front();
+    TWezel& w = wyjscie ? h.WezelKoncowy : h.WezelPoczatkowy;
+    // As the Enter copy-down of the editor: the design level defaults to the existing one.
+    const double proj = projektowany.value_or(w.TerenProjektowany == w.TerenIstniejacy ? istniejacy
+                                                                                       : w.TerenProjektowany);
+    w.TerenIstniejacy = istniejacy;
+    w.TerenProjektowany = proj;
+    w.DnoKomory = w.TerenProjektowany - w.ZaglebienieKomory;
+    TEdytor& e = wyjscie ? k.Panel.Koniec : k.Panel.Poczatek;
+    const int p = wyjscie ? 1 : 0;
+    e[2 + p] = Formatuj(k, w.TerenIstniejacy, 2);
+    e[3 + p] = Formatuj(k, w.TerenProjektowany, 2);
 }
 
 bool DANE_btnWodaZmienClick(TKontekst& k) {

@@ -5,6 +5,8 @@
 
 #include "entry/Kontekst.h"
 
+#include <optional>
+
 namespace wg {
 
 // Copies the pipe, entry and exit editors into the header, moves the bore path to the
@@ -19,6 +21,12 @@ bool DANE_btnWyjscieZmienClick(TKontekst& k);
 // The focus leaves the tab "Wyjście": as its "Zmień".
 bool DANE_tbsKoniecExit(TKontekst& k);
 bool DANE_btnWodaZmienClick(TKontekst& k);
+
+// The terrain levels of the entry (or the exit) set as its "Zmień" sets them when only
+// those cells change: the design level given, or, without one, following the existing
+// level where it equalled it; the pit bottom follows the design level. The editor's two
+// level cells show the new values. Needs the header.
+void UstawTerenWezla(TKontekst& k, bool wyjscie, double istniejacy, std::optional<double> projektowany);
 
 // The pipe editor as the model stores it.
 struct TDaneRury {

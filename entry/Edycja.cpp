@@ -2,7 +2,7 @@
 
 #include "entry/KomendyPlikow.h"
 #include "entry/Niewprowadzone.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/WrysujTab.h"
 
 #include <filesystem>

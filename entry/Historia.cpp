@@ -11,6 +11,16 @@ namespace {
 // NaN read from a damaged file must not make every operation look like a change.
 bool TeSameBity(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || a == b; }
 
+// A generated list carries the stamp of its generation, and a regeneration that changes
+// nothing keeps it: the same stamp is the same list, told without looking at its elements.
+bool TaSamaGrafika(const GGrafika& a, const GGrafika& b) {
+    if (&a == &b) return true;
+    if (a.Generacja.Wartosc != 0 && a.Generacja.Wartosc == b.Generacja.Wartosc &&
+        a.Elementy.size() == b.Elementy.size() && a.Bufor.size() == b.Bufor.size())
+        return true;
+    return a == b;
+}
+
 } // namespace
 
 bool TakiSamDokument(const TDokument& a, const TDokument& b) {
@@ -24,14 +34,30 @@ bool TakiSamDokument(const TDokument& a, const TDokument& b) {
            ta.TabelkaLewa == tb.TabelkaLewa && ta.TabelkaUstawiona == tb.TabelkaUstawiona &&
            ta.Wysokosc == tb.Wysokosc && ta.Szerokosc == tb.Szerokosc && ta.Linie == tb.Linie &&
            a.Odcinki == b.Odcinki && a.Rozszerzenia == b.Rozszerzenia && a.GrafikaTabelki == b.GrafikaTabelki &&
-           a.GrafikaProfilu == b.GrafikaProfilu;
+           TaSamaGrafika(a.GrafikaProfilu, b.GrafikaProfilu);
 }
 
-size_t RozmiarDokumentu(const TDokument& d) {
+namespace {
+
+size_t RozmiarBezRysunku(const TDokument& d) {
     size_t n = sizeof(TDokument) + Pojemnosc(d.Odcinki);
     for (const TOdcinek& o : d.Odcinki) n += Pojemnosc(o.Rzedne) + Pojemnosc(o.Kolizje) + 256;
     for (const std::string& l : d.Tabelka.Linie) n += sizeof l + Pojemnosc(l);
-    return n + d.Rozszerzenia.Bajty() + BajtyGrafiki(d.GrafikaProfilu) + BajtyGrafiki(d.GrafikaTabelki);
+    return n + d.Rozszerzenia.Bajty() + BajtyGrafiki(d.GrafikaTabelki);
+}
+
+} // namespace
+
+size_t RozmiarDokumentu(const TDokument& d) { return RozmiarBezRysunku(d) + BajtyGrafiki(d.GrafikaProfilu); }
+
+size_t THistoria::Rozmiar(const TDokument& d) {
+    // The drawing is most of a document: weighed once per generation, not once per step.
+    const GGrafika& g = d.GrafikaProfilu;
+    if (g.Generacja.Wartosc == 0 || g.Generacja.Wartosc != znacznikRozmiaru_) {
+        bajtyRysunku_ = BajtyGrafiki(g);
+        znacznikRozmiaru_ = g.Generacja.Wartosc;
+    }
+    return RozmiarBezRysunku(d) + bajtyRysunku_;
 }
 
 void THistoria::Wyczysc(const TDokument& d) {
@@ -39,7 +65,7 @@ void THistoria::Wyczysc(const TDokument& d) {
     ponow_.clear();
     przed_.reset();
     aktualny_ = std::make_shared<const TDokument>(d);
-    rozmiarAktualnego_ = RozmiarDokumentu(d);
+    rozmiarAktualnego_ = Rozmiar(d);
     zapisany_ = aktualny_;
     licznik_ = 0;
 }
@@ -52,7 +78,7 @@ void THistoria::WyczyscJakoZmieniony(const TDokument& d) {
 void THistoria::Zapisano(const TDokument& d) {
     if (!aktualny_ || !TakiSamDokument(*aktualny_, d)) {
         aktualny_ = std::make_shared<const TDokument>(d);
-        rozmiarAktualnego_ = RozmiarDokumentu(d);
+        rozmiarAktualnego_ = Rozmiar(d);
     }
     zapisany_ = aktualny_;
 }
@@ -63,7 +89,7 @@ void THistoria::Rozpocznij(const TDokument& d, const std::string& nazwaPliku, bo
     } else if (!TakiSamDokument(*aktualny_, d)) {
         const bool bylZapisany = aktualny_ == zapisany_;
         aktualny_ = std::make_shared<const TDokument>(d);
-        rozmiarAktualnego_ = RozmiarDokumentu(d);
+        rozmiarAktualnego_ = Rozmiar(d);
         if (bylZapisany) zapisany_ = aktualny_;
     }
     przed_ = aktualny_;
@@ -77,7 +103,7 @@ bool THistoria::Zakoncz(const TDokument& d, const std::string& nazwaPliku, bool 
     przed_.reset();
     if (TakiSamDokument(*przed, d)) return false;
     aktualny_ = std::make_shared<const TDokument>(d);
-    rozmiarAktualnego_ = RozmiarDokumentu(d);
+    rozmiarAktualnego_ = Rozmiar(d);
     cofnij_.push_back(TKrok{nazwa, std::move(przed), aktualny_, plikPrzed_, TPlik{nazwaPliku, nazwany}, rozmiarPrzed_,
                             rozmiarAktualnego_});
     ponow_.clear();

@@ -86,6 +86,7 @@ class THistoria {
         size_t RozmiarPo = 0;
     };
     void Ogranicz();
+    size_t Rozmiar(const TDokument& d);
 
     std::deque<TKrok> cofnij_;
     std::deque<TKrok> ponow_;
@@ -97,6 +98,8 @@ class THistoria {
     TPlik plikPrzed_;
     uint64_t licznik_ = 0;
     size_t limitPamieci_ = DomyslnyLimitPamieci;
+    uint64_t znacznikRozmiaru_ = 0;
+    size_t bajtyRysunku_ = 0;
 };
 
 } // namespace wg

@@ -203,7 +203,7 @@ bool ImportujProjekt(TKontekst& k, const TProjekt& pr, std::string* przyczyna) {
     TDokument dokument = k.Dokument;
     // An imported crossing is a new one: nothing of the former one's other data.
     dokument.Rozszerzenia.Wyczysc();
-    TStanWprowadzania stan{k.Panel, k.Pliki, k.Tabelka, k.Opcje, {}};
+    TStanWprowadzania stan{k.Panel, k.Pliki, k.Tabelka, k.Opcje, {}, {}};
     TBuforUzytkownika bufor(k.Uzytkownik);
     TKontekst kopia(dokument, stan, bufor, k.Miernik, k.Separator);
     double woda = 0.0;

@@ -8,7 +8,7 @@
 #include "entry/Kontekst.h"
 #include "files/BladPliku.h"
 #include "files/Projekty.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <string>
 

@@ -6,7 +6,8 @@
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/BladPliku.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
+#include "graphics/PamiecGrafiki.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
 
@@ -205,6 +206,7 @@ bool OtworzProfil(TKontekst& k, const std::string& plik) {
     try {
         // The loader swaps the document in only when the whole file was read.
         k.Pliki.WersjaPliku = ZaladujProfil(plik, k.Dokument);
+        OddajWolnaPamiec();
     } catch (const BladPliku& b) {
         // The profile and its file name stay: a later save must not go to the file that failed.
         k.Pliki.WersjaPliku = WersjaPliku::Brak;

@@ -5,7 +5,7 @@
 
 #include "entry/Kontekst.h"
 #include "files/OperacjePlikowe.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <optional>
 #include <string>

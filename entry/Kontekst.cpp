@@ -3,7 +3,7 @@
 #include "entry/DaneOgolne.h"
 #include "entry/Edycja.h"
 #include "entry/RzedneKolizje.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Generowanie.h"
 #include "model/Liczby.h"
 
@@ -22,7 +22,8 @@ BladPola Blad(const TKontekst& k, TEdytorId edytor, int wiersz) {
 
 TSrodowiskoGeneracji Srodowisko(TKontekst& k) {
     IUzytkownik* u = &k.Uzytkownik;
-    return TSrodowiskoGeneracji{k.Miernik, k.Separator, [u](const std::string& t) { u->Komunikat(t); }};
+    return TSrodowiskoGeneracji{k.Miernik, k.Separator, [u](const std::string& t) { u->Komunikat(t); },
+                                &k.PamiecRysunku};
 }
 
 } // namespace

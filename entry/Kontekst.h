@@ -19,6 +19,7 @@ struct TKontekst {
     TStanTabelki& Tabelka;
     TPanelOpcji& Opcje;
     THistoria& Historia;
+    TPamiecRysunku& PamiecRysunku;
     IUzytkownik& Uzytkownik;
     MiernikTekstu& Miernik;
     char Separator; // the system decimal separator
@@ -26,7 +27,7 @@ struct TKontekst {
     TKontekst(TDokument& dokument, TStanWprowadzania& stan, IUzytkownik& uzytkownik, MiernikTekstu& miernik,
               char separator)
         : Dokument(dokument), Panel(stan.Panel), Pliki(stan.Pliki), Tabelka(stan.Tabelka), Opcje(stan.Opcje),
-          Historia(stan.Historia), Uzytkownik(uzytkownik), Miernik(miernik), Separator(separator) {}
+          Historia(stan.Historia), PamiecRysunku(stan.PamiecRysunku), Uzytkownik(uzytkownik), Miernik(miernik), Separator(separator) {}
     TKontekst(const TKontekst&) = default;
 };
 

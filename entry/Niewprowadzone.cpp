@@ -3,7 +3,7 @@
 #include "entry/RzedneKolizje.h"
 #include "entry/WprowadzanieOdcinkow.h"
 #include "entry/Zdarzenia.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 namespace wg {
 

@@ -1,7 +1,7 @@
 #include "ParametryPrzejscia.h"
 
 #include "entry/Edycja.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 namespace wg {
 

@@ -1,7 +1,7 @@
 #include "PasekSkali.h"
 
 #include "entry/Edycja.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 #include "model/WrysujTab.h"
 

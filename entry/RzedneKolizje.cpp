@@ -1,7 +1,7 @@
 #include "RzedneKolizje.h"
 
 #include "entry/Przestawianie.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <algorithm>
 #include <cmath>

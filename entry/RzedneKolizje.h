@@ -6,7 +6,7 @@
 // nothing is then changed.
 
 #include "entry/Kontekst.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 namespace wg {
 

@@ -5,6 +5,7 @@
 
 #include "entry/Historia.h"
 #include "entry/PanelDanych.h"
+#include "model/PamiecRysunku.h"
 
 #include <cstdint>
 #include <string>
@@ -46,6 +47,9 @@ struct TStanWprowadzania {
     TStanTabelki Tabelka;
     TPanelOpcji Opcje;
     THistoria Historia;
+    // The last generation of the document's drawing, so that a change redraws only what
+    // it reaches.
+    TPamiecRysunku PamiecRysunku;
 };
 
 } // namespace wg

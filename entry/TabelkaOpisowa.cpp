@@ -5,9 +5,9 @@
 #include "files/BladPliku.h"
 #include "files/PlikTabelki.h"
 #include "files/PlikiProgramu.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/Malowanie.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <cstdint>

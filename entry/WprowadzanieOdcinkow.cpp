@@ -1,7 +1,7 @@
 #include "WprowadzanieOdcinkow.h"
 
 #include "entry/DaneOgolne.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/GeometriaOdcinka.h"
 #include "model/Liczby.h"
 

@@ -6,7 +6,7 @@
 // is then changed.
 
 #include "entry/Kontekst.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 namespace wg {
 

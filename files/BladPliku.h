@@ -2,7 +2,7 @@
 // A file that could not be read or written. what() is the message the user sees; the
 // details (which line, which text, what the system said) are for the command line.
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #include "OperacjePlikowe.h"
 
 #include "BladPliku.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/OdczytPliku.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 // target's folder, which is flushed to disk and renamed over the target only when every
 // byte is there: a failed save never damages the earlier file.
 
-#include "graphics/StrumienWKR.h"
+#include "files/StrumienWKR.h"
 
 #include <cstddef>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "PlikTabelki.h"
 
 #include "BladPliku.h"
-#include "graphics/StrumienWKR.h"
-#include "graphics/Utf8.h"
+#include "files/StrumienWKR.h"
+#include "podstawa/Utf8.h"
 
 namespace wg {
 

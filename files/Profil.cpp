@@ -1,9 +1,9 @@
 #include "Profil.h"
 
 #include "BladPliku.h"
-#include "graphics/GrafikaWKR.h"
-#include "graphics/Komunikaty.h"
-#include "graphics/StrumienWKR.h"
+#include "files/GrafikaWKR.h"
+#include "podstawa/Komunikaty.h"
+#include "files/StrumienWKR.h"
 #include "model/Liczby.h"
 
 #include <charconv>

@@ -2,9 +2,9 @@
 
 #include "BladPliku.h"
 #include "OperacjePlikowe.h"
-#include "graphics/Komunikaty.h"
-#include "graphics/StrumienWKR.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Komunikaty.h"
+#include "files/StrumienWKR.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/Liczby.h"
 
 #include <cmath>

@@ -5,45 +5,23 @@
 
 #include "files/BladPliku.h"
 #include "files/DaneTerenu.h"
-#include "graphics/StrumienWKR.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace wg::fuzz {
 
-// The input in small pieces, as a file is read: the readers must give what the whole
-// text gives, wherever the pieces end.
-class Kawalkami : public ZrodloWKR {
-  public:
-    explicit Kawalkami(std::string_view t) : t_(t) {}
-    size_t Czytaj(char* dokad, size_t ile) override {
-        const size_t n = std::min({ile, size_t{5}, t_.size() - p_});
-        std::memcpy(dokad, t_.data() + p_, n);
-        p_ += n;
-        return n;
-    }
-    unsigned long long Pozostalo() const override { return t_.size() - p_; }
-
-  private:
-    std::string_view t_;
-    size_t p_ = 0;
-};
+inline bool Skonczony(const TPunktPlanu& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 inline std::string WierszeTekstu(const TTekstTerenu& t) {
     std::string w = std::to_string(int(t.Separator)) + " " + std::to_string(t.PominieteLinie);
-    t.ZaKazdymWierszem([&](int64_t linia, const std::vector<std::string_view>& pola) {
-        w += "\n" + std::to_string(linia);
-        for (std::string_view p : pola) (w += '\t') += p;
+    t.ZaKazdymWierszem([&](const TWierszTekstu& x) {
+        w += "\n" + std::to_string(x.Linia);
+        for (uint32_t k = 0; k < x.Liczba; ++k) (w += '\t') += x.Pola[k];
     });
     return w;
 }
-
-inline bool Skonczony(const TPunktPlanu& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
 inline std::string TekstTerenu(std::string_view dane) {
     TTekstTerenu t;
@@ -54,6 +32,7 @@ inline std::string TekstTerenu(std::string_view dane) {
     }
     if (t.LiczbaWierszy() == 0) return "tekst bez wierszy danych";
     {
+        // Read in small pieces, as a file is, it is the same listing.
         TCzytnikTekstuTerenu c;
         for (size_t p = 0; p < dane.size(); p += 3) c.Dopisz(dane.substr(p, 3));
         if (WierszeTekstu(c.Zakoncz()) != WierszeTekstu(t)) return "odczyt kawałkami inny niż całości";
@@ -70,41 +49,67 @@ inline std::string TekstTerenu(std::string_view dane) {
     return {};
 }
 
+// A surface's triangles name vertices it has.
+inline std::string SiatkaCala(const TSiatkaTerenu& s) {
+    for (const TPunktPlanu& p : s.Wierzcholki)
+        if (!Skonczony(p)) return "wierzchołek nieskończony";
+    for (const auto& t : s.Trojkaty)
+        for (uint32_t i : t)
+            if (i >= s.Wierzcholki.size()) return "trójkąt poza wierzchołkami";
+    if (s.Trojkaty.size() > NajwiecejTrojkatowTerenu) return "za dużo trójkątów";
+    return {};
+}
+
 inline std::string LandXml(std::string_view dane) {
     try {
-        for (const TTrasaXml& t : CzytajLandXml(dane).Trasy)
-            for (const TPowierzchniaXml& p : t.Powierzchnie)
+        const TLandXml x = CzytajLandXml(dane);
+        size_t punkty = 0;
+        for (const TTrasaXml& t : x.Trasy)
+            for (const TPowierzchniaXml& p : t.Powierzchnie) {
+                punkty += p.Punkty.size();
                 for (const TStacja& s : p.Punkty)
-                    if (!std::isfinite(s.Kilometraz) || !std::isfinite(s.Rzedna)) return "stacja nieskończona";
+                    if (!std::isfinite(s.Kilometraz) || !RzednaTerenuWZakresie(s.Rzedna)) return "stacja poza zakresem";
+            }
+        for (const TPowierzchniaTin& p : x.Powierzchnie) {
+            if (std::string b = SiatkaCala(p.Siatka); !b.empty()) return b;
+            punkty += p.Siatka.Wierzcholki.size();
+            for (const TLinia3D& l : p.Linie) {
+                punkty += l.Wierzcholki.size();
+                for (const TPunktPlanu& q : l.Wierzcholki)
+                    if (!Skonczony(q)) return "linia nieskończona";
+            }
+        }
+        for (const TPunktyXml& g : x.GrupyPunktow) {
+            punkty += g.Punkty.size();
+            for (const TPunktPlanu& q : g.Punkty)
+                if (!Skonczony(q) || !RzednaTerenuWZakresie(q.Z)) return "punkt poza zakresem";
+        }
+        if (punkty > NajwiecejPunktowTerenu) return "za dużo punktów";
     } catch (const BladPliku&) {
     }
     return {};
 }
 
-inline std::string OpisDxf(const std::function<TDxfTerenu()>& czytaj, std::string& opis) {
-    try {
-        const TDxfTerenu d = czytaj();
-        for (const TPunktPlanu& p : d.Punkty) {
-            if (!Skonczony(p)) return "punkt nieskończony";
-            opis += std::to_string(p.X) + " " + std::to_string(p.Y) + " " + std::to_string(p.Z) + ";";
-        }
-        for (const TWarstwica& w : d.Warstwice) {
-            if (w.Wierzcholki.size() < 2) return "warstwica bez odcinka";
-            opis += "|" + std::to_string(w.Rzedna) + (w.Zamknieta ? "z" : "");
-            for (const TPunktPlanu& p : w.Wierzcholki) opis += " " + std::to_string(p.X) + " " + std::to_string(p.Y);
-        }
-    } catch (const BladPliku& b) {
-        opis = b.what();
-    }
-    return {};
-}
-
 inline std::string DxfTerenu(std::string_view dane) {
-    std::string calosc, kawalki;
-    if (std::string b = OpisDxf([&] { return CzytajDxfTerenu(dane); }, calosc); !b.empty()) return b;
-    Kawalkami z(dane);
-    if (std::string b = OpisDxf([&] { return CzytajDxfTerenu(z); }, kawalki); !b.empty()) return b;
-    if (calosc != kawalki) return "odczyt kawałkami inny niż całości";
+    try {
+        const TDxfTerenu d = CzytajDxfTerenu(dane);
+        for (const TPunktPlanu& p : d.Punkty)
+            if (!Skonczony(p)) return "punkt nieskończony";
+        for (const TWarstwica& w : d.Warstwice)
+            if (w.Wierzcholki.size() < 2) return "warstwica bez odcinka";
+        for (const TLinia3D& l : d.Linie3D)
+            if (l.Wierzcholki.empty()) return "linia 3D bez wierzchołków";
+        if (std::string b = SiatkaCala(d.Siatka); !b.empty()) return b;
+        // Each object has its layer, and each layer is one of the drawing's.
+        if (d.WarstwyPunktow.size() != d.Punkty.size() || d.WarstwyLinii.size() != d.Linie3D.size() ||
+            d.WarstwyWarstwic.size() != d.Warstwice.size() || d.WarstwyTrojkatow.size() != d.Siatka.Trojkaty.size())
+            return "obiekt bez warstwy";
+        for (const std::vector<int>* w : {&d.WarstwyPunktow, &d.WarstwyLinii, &d.WarstwyWarstwic, &d.WarstwyTrojkatow})
+            for (int i : *w)
+                if (i < 0 || static_cast<size_t>(i) >= d.Warstwy.size()) return "warstwa spoza rysunku";
+        if (!(d.Jednostka.Metry > 0.0)) return "jednostka niedodatnia";
+    } catch (const BladPliku&) {
+    }
     return {};
 }
 

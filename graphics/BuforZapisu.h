@@ -4,6 +4,8 @@
 // Without a stream it only grows: the PDF content stream is collected so, its length
 // then known before it is written.
 
+#include "podstawa/ZapisLiczb.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,17 +15,6 @@
 #include <string_view>
 
 namespace wg {
-
-// The fixed scientific form at p: sign position (blank or '-'), one digit, a point,
-// `cyfry` digits, 'E', exponent sign and at least `cyfryWykladnika` exponent digits.
-// Not-finite values and -0 are written as zero. The digits are those of the exact value
-// rounded to nearest, ties to even (as to_chars gives them). Needs 68 + cyfryWykladnika
-// bytes at p, and may write that far beyond the end it returns.
-char* ZapiszLiczbeNaukowa(char* p, double x, int cyfry, int cyfryWykladnika);
-
-// A real with up to `miejsca` decimals, trailing zeros and a bare point dropped, -0 as 0;
-// "0" when it would take more than 64 characters. Needs 64 bytes at p.
-char* ZapiszLiczbeStala(char* p, double x, int miejsca);
 
 class BuforZapisu {
   public:

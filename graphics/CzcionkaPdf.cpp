@@ -2,8 +2,8 @@
 
 #include "MiernikTekstu.h"
 #include "OdczytPliku.h"
-#include "Utf8.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Utf8.h"
+#include "podstawa/Komunikaty.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

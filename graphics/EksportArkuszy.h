@@ -1,12 +1,12 @@
 #pragma once
-// The drawing on sheets of office paper as one PDF: a page per sheet of the layout,
-// each with its cut marks and label, then any extra pages (the check report, laid out
-// for another paper) scaled onto the same paper in portrait.
+// The drawing on sheets of office paper as pages: a page per sheet of the layout, each
+// with its cut marks and label, then any extra pages (the check report, laid out for
+// another paper) scaled onto the same paper in portrait.
 
 #include "graphics/Grafika.h"
+#include "graphics/Strona.h"
 #include "graphics/UkladArkuszy.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,15 @@ struct TDaneArkuszy {
     double SzerokoscDodatkowych = 2100.0, WysokoscDodatkowych = 2970.0;
 };
 
-// Writes the document; throws what the layout and the PDF writer throw.
-void ZapiszArkuszePDF(std::ostream& wy, const std::vector<const GGrafika*>& listy, const TUkladArkuszy& u,
-                      const TDaneArkuszy& dane, MiernikTekstu& miernik);
+// The sheets' pages with the lists they show, which they own. Pages point into the
+// lists: keep it whole while its pages are used (moving it keeps them valid).
+struct TStronyArkuszy {
+    std::vector<TTrescArkusza> Tresci;
+    std::vector<GGrafika> Dodatkowe;
+    std::vector<GStrona> Strony;
+};
+
+TStronyArkuszy StronyArkuszy(const std::vector<const GGrafika*>& listy, const TUkladArkuszy& u,
+                             const TDaneArkuszy& dane, MiernikTekstu& miernik);
 
 } // namespace wg

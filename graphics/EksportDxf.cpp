@@ -1,13 +1,14 @@
 #include "EksportDxf.h"
 
 #include "BuforZapisu.h"
-#include "Cp1250.h"
+#include "podstawa/Cp1250.h"
 #include "GraniceEksportu.h"
-#include "Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "ObrysElipsy.h"
-#include "StrumienWKR.h"
-#include "Utf8.h"
-#include "Zaokraglanie.h"
+#include "Rysownik.h"
+#include "podstawa/Cytat.h"
+#include "podstawa/Utf8.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <array>
@@ -115,70 +116,79 @@ bool ZwyklyAscii(std::string_view s) {
     return true;
 }
 
-void Element(BuforZapisu& b, const GElement& e, double dx, double dy, const TUwagaEksportu& uwaga) {
-    const auto& p = e.Punkty;
-    switch (e.Typ) {
-    case TypElementu::Linia:
+// The entities of the elements, each moved by (dx, dy). Elements lacking the points
+// their kind needs are skipped.
+class TRysownikDxf : public GRysownik {
+  public:
+    TRysownikDxf(BuforZapisu& b, double dx, double dy, const TUwagaEksportu& uwaga)
+        : b_(b), dx_(dx), dy_(dy), uwaga_(uwaga) {}
+
+    void Linia(const GElement& e) override {
+        const auto& p = e.Punkty;
         if (p.size() < 2) return;
-        b.Dopisz("0\r\nLINE\r\n8\r\n0\r\n");
-        Wspolne(b, e);
-        ParaR(b, "10\r\n", p[0].x + dx);
-        ParaR(b, "20\r\n", p[0].y + dy);
-        ParaR(b, "11\r\n", p[1].x + dx);
-        ParaR(b, "21\r\n", p[1].y + dy);
-        return;
-    case TypElementu::Elipsa: {
+        b_.Dopisz("0\r\nLINE\r\n8\r\n0\r\n");
+        Wspolne(b_, e);
+        ParaR(b_, "10\r\n", p[0].x + dx_);
+        ParaR(b_, "20\r\n", p[0].y + dy_);
+        ParaR(b_, "11\r\n", p[1].x + dx_);
+        ParaR(b_, "21\r\n", p[1].y + dy_);
+    }
+    void Elipsa(const GElement& e) override {
+        const auto& p = e.Punkty;
         if (p.size() < 2) return;
         const double cx = (p[0].x + p[1].x) / 2, cy = (p[0].y + p[1].y) / 2;
         const double rx = (p[1].x - p[0].x) / 2, ry = (p[1].y - p[0].y) / 2;
-        PolilinaNaglowek(b, e, true);
-        for (const auto& [c, s] : KatyObrysuElipsy()) Wierzcholek(b, cx + rx * c + dx, cy + ry * s + dy);
-        b.Dopisz("0\r\nSEQEND\r\n");
-        return;
+        PolilinaNaglowek(b_, e, true);
+        for (const auto& [c, s] : KatyObrysuElipsy()) Wierzcholek(b_, cx + rx * c + dx_, cy + ry * s + dy_);
+        b_.Dopisz("0\r\nSEQEND\r\n");
     }
-    case TypElementu::Prostokat: {
+    void Prostokat(const GElement& e) override {
+        const auto& p = e.Punkty;
         if (p.size() < 2) return;
         // The corners come from the integer bounds, recomputed from the first two points.
         const int32_t x0 = rnd(p[0].x), y0 = rnd(p[0].y), x1 = rnd(p[1].x), y1 = rnd(p[1].y);
         const int32_t minX = std::min(x0, x1), maxX = std::max(x0, x1);
         const int32_t minY = std::min(y0, y1), maxY = std::max(y0, y1);
-        PolilinaNaglowek(b, e, true);
-        Wierzcholek(b, minX + dx, minY + dy);
-        Wierzcholek(b, minX + dx, maxY + dy);
-        Wierzcholek(b, maxX + dx, maxY + dy);
-        Wierzcholek(b, maxX + dx, minY + dy);
-        b.Dopisz("0\r\nSEQEND\r\n");
-        return;
+        PolilinaNaglowek(b_, e, true);
+        Wierzcholek(b_, minX + dx_, minY + dy_);
+        Wierzcholek(b_, minX + dx_, maxY + dy_);
+        Wierzcholek(b_, maxX + dx_, maxY + dy_);
+        Wierzcholek(b_, maxX + dx_, minY + dy_);
+        b_.Dopisz("0\r\nSEQEND\r\n");
     }
-    case TypElementu::Lamana:
-    case TypElementu::Wielobok:
+    void Lamana(const GElement& e) override { Polilinia(e, false); }
+    void Wielobok(const GElement& e) override { Polilinia(e, true); }
+    void Napis(const GElement& e) override {
+        const auto& p = e.Punkty;
         if (p.empty()) return;
-        PolilinaNaglowek(b, e, e.Typ == TypElementu::Wielobok);
-        for (const DPunkt& q : p) Wierzcholek(b, q.x + dx, q.y + dy);
-        b.Dopisz("0\r\nSEQEND\r\n");
-        return;
-    case TypElementu::Napis: {
-        if (p.empty()) return;
-        b.Dopisz("0\r\nTEXT\r\n8\r\n0\r\n");
-        ParaI(b, "62\r\n", KolorDXF(e.Kolor));
-        ParaR(b, "10\r\n", p[0].x - 5 + dx);
-        ParaR(b, "20\r\n", p[0].y + 5 + dy);
-        b.Dopisz("40\r\n 2.2000000000000000E+001\r\n50\r\n");
-        b.Naukowa(e.KatObrotu / 10.0, 20, 4);
-        b.Dopisz("\r\n");
+        b_.Dopisz("0\r\nTEXT\r\n8\r\n0\r\n");
+        ParaI(b_, "62\r\n", KolorDXF(e.Kolor));
+        ParaR(b_, "10\r\n", p[0].x - 5 + dx_);
+        ParaR(b_, "20\r\n", p[0].y + 5 + dy_);
+        b_.Dopisz("40\r\n 2.2000000000000000E+001\r\n50\r\n");
+        b_.Naukowa(e.KatObrotu / 10.0, 20, 4);
+        b_.Dopisz("\r\n");
         if (e.Tekst.size() <= NajdluzszyTekstDXF && ZwyklyAscii(e.Tekst)) {
-            Para(b, "1", e.Tekst);
+            Para(b_, "1", e.Tekst);
             return;
         }
         bool skrocony = false;
-        Para(b, "1", TekstDXF(e.Tekst, NajdluzszyTekstDXF, &skrocony));
-        if (skrocony && uwaga) uwaga(UwagaSkrocenia(e.Tekst));
-        return;
+        Para(b_, "1", TekstDXF(e.Tekst, NajdluzszyTekstDXF, &skrocony));
+        if (skrocony && uwaga_) uwaga_(UwagaSkrocenia(e.Tekst));
     }
-    default:
-        return;
+
+  private:
+    void Polilinia(const GElement& e, bool zamknieta) {
+        if (e.Punkty.empty()) return;
+        PolilinaNaglowek(b_, e, zamknieta);
+        for (const DPunkt& q : e.Punkty) Wierzcholek(b_, q.x + dx_, q.y + dy_);
+        b_.Dopisz("0\r\nSEQEND\r\n");
     }
-}
+
+    BuforZapisu& b_;
+    double dx_, dy_;
+    const TUwagaEksportu& uwaga_;
+};
 
 // ISO line types (millimetres) times ten: the file's unit is a tenth of a millimetre.
 struct TypLinii {
@@ -206,7 +216,8 @@ void Punkt(BuforZapisu& b, const char* zmienna, double x, double y, bool z) {
 }
 
 void Encje(const GGrafika& grafika, BuforZapisu& b, double dx, double dy, const TUwagaEksportu& uwaga) {
-    for (const GElement& e : grafika.Elementy) Element(b, e, dx, dy, uwaga);
+    TRysownikDxf r(b, dx, dy, uwaga);
+    for (const GElement& e : grafika.Elementy) RysujElement(e, r);
 }
 
 } // namespace
@@ -301,9 +312,38 @@ void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy
 
 void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& listy, double dx, double dy,
                        const TUwagaEksportu& uwaga) {
+    GStrona strona;
+    for (const GGrafika* lista : listy) strona.Warstwy.push_back({lista});
+    GWyjscieDxf dxf(wy, dx, dy, uwaga);
+    Wyprowadz({strona}, dxf);
+}
+
+struct GWyjscieDxf::TStan {
+    TStan(std::ostream& wy, double dx, double dy, const TUwagaEksportu& uwaga)
+        : Plik(&wy), Dx(dx), Dy(dy), Uwaga(uwaga), Rysownik(Plik, dx, dy, Uwaga) {}
+    BuforZapisu Plik;
+    double Dx, Dy;
+    TUwagaEksportu Uwaga;
+    TRysownikDxf Rysownik;
+};
+
+GWyjscieDxf::GWyjscieDxf(std::ostream& wy, double dx, double dy, TUwagaEksportu uwaga)
+    : s_(std::make_unique<TStan>(wy, dx, dy, uwaga)) {}
+
+GWyjscieDxf::~GWyjscieDxf() = default;
+
+GRysownik& GWyjscieDxf::Rysownik() { return s_->Rysownik; }
+
+// The header with the extent of every page's lists, the tables, and the start of the
+// entities.
+void GWyjscieDxf::PoczatekDokumentu(const std::vector<GStrona>& strony) {
+    std::vector<const GGrafika*> listy;
+    for (const GStrona& s : strony)
+        for (const GGrafika* lista : ListyStrony(s, *this)) listy.push_back(lista);
+    const double dx = s_->Dx, dy = s_->Dy;
     const TGraniceEksportu g = GraniceEksportu(listy);
     const double minX = g.MinX + dx, minY = g.MinY + dy, maxX = g.MaxX + dx, maxY = g.MaxY + dy;
-    BuforZapisu b(&wy);
+    BuforZapisu& b = s_->Plik;
 
     b.Dopisz("0\r\nSECTION\r\n2\r\nHEADER\r\n");
     // The version first: some readers reset the code page when they meet it.
@@ -366,8 +406,10 @@ void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& lis
 
     Para(b, "0", "SECTION");
     Para(b, "2", "ENTITIES");
-    for (const GGrafika* lista : listy)
-        if (lista) Encje(*lista, b, dx, dy, uwaga);
+}
+
+void GWyjscieDxf::KoniecDokumentu() {
+    BuforZapisu& b = s_->Plik;
     Para(b, "0", "ENDSEC");
     Para(b, "0", "EOF");
     b.Zrzuc();

@@ -4,9 +4,11 @@
 // One drawing unit (0.1 mm of paper) is one DXF unit; the line types are scaled so.
 
 #include "graphics/Grafika.h"
+#include "graphics/Strona.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -45,5 +47,22 @@ void DopiszDoDXF(const GGrafika& grafika, std::ostream& wy, double dx, double dy
 // A complete R12 (AC1009) document with the entities of the given lists in order.
 void ZapiszDokumentDXF(std::ostream& wy, const std::vector<const GGrafika*>& listy, double dx = 0.0,
                        double dy = 0.0, const TUwagaEksportu& uwaga = {});
+
+// The DXF of pages: one R12 drawing with the entities of every layer of every page in
+// order (pages do not exist in the format); dx and dy are added to every written x and y.
+class GWyjscieDxf : public GWyjscie {
+  public:
+    GWyjscieDxf(std::ostream& wy, double dx = 0.0, double dy = 0.0, TUwagaEksportu uwaga = {});
+    ~GWyjscieDxf() override;
+    void PoczatekDokumentu(const std::vector<GStrona>& strony) override;
+    void KoniecDokumentu() override;
+
+  protected:
+    GRysownik& Rysownik() override;
+
+  private:
+    struct TStan;
+    std::unique_ptr<TStan> s_;
+};
 
 } // namespace wg

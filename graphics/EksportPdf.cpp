@@ -3,10 +3,11 @@
 #include "BuforZapisu.h"
 #include "CzcionkaPdf.h"
 #include "GraniceEksportu.h"
-#include "Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "ObrysElipsy.h"
-#include "Utf8.h"
-#include "Zaokraglanie.h"
+#include "Rysownik.h"
+#include "podstawa/Utf8.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <charconv>
@@ -229,62 +230,81 @@ bool Ascii(std::string_view s) {
 
 // The content lines of one element. The characters of every text, shown or not, go to
 // the font when there is one; the element's points to the bounds when they are asked for.
-void Element(BuforZapisu& b, const GElement& e, CzcionkaPdf* czcionka, TZbieraczGranic* granice) {
-    const auto& p = e.Punkty;
-    // Lines and polylines add their points as they write them; the rest here.
-    if (granice && !(e.Typ == TypElementu::Linia && p.size() >= 2) && e.Typ != TypElementu::Lamana)
-        granice->Dodaj(e);
-    switch (e.Typ) {
-    case TypElementu::Linia:
-        if (p.size() < 2) return;
-        b.Dopisz("% Linia\r\n");
-        Pioro(b, e);
-        Odcinki(b, 2, [&](size_t i) { return p[i]; }, granice);
-        return;
-    case TypElementu::Lamana:
-        b.Dopisz("% \xC5\x81" "amana\r\n");
-        Pioro(b, e);
-        Odcinki(b, p.size(), [&](size_t i) { return p[i]; }, granice);
-        return;
-    case TypElementu::Prostokat: {
-        if (p.size() < 2) return;
-        b.Dopisz("% \xC5\x81" "amana\r\n");
-        Pioro(b, e);
-        const DPunkt q[5] = {{p[0].x, p[0].y}, {p[0].x, p[1].y}, {p[1].x, p[1].y}, {p[1].x, p[0].y}, {p[0].x, p[0].y}};
-        Odcinki(b, 5, [&](size_t i) { return q[i]; });
-        return;
+// The content of the elements. Lines and polylines add their points to the bounds as
+// they write them; every other element (also one that writes nothing: a polygon, a kind
+// no output knows, a line short of its points) adds its own points.
+class TRysownikPdf : public GRysownik {
+  public:
+    TRysownikPdf(BuforZapisu& b, CzcionkaPdf* czcionka, TZbieraczGranic* granice)
+        : b_(b), czcionka_(czcionka), granice_(granice) {}
+
+    void Linia(const GElement& e) override {
+        const auto& p = e.Punkty;
+        if (p.size() < 2) return Granice(e);
+        b_.Dopisz("% Linia\r\n");
+        Pioro(b_, e);
+        Odcinki(b_, 2, [&](size_t i) { return p[i]; }, granice_);
     }
-    case TypElementu::Elipsa: {
+    void Lamana(const GElement& e) override {
+        const auto& p = e.Punkty;
+        b_.Dopisz("% \xC5\x81" "amana\r\n");
+        Pioro(b_, e);
+        Odcinki(b_, p.size(), [&](size_t i) { return p[i]; }, granice_);
+    }
+    void Prostokat(const GElement& e) override {
+        Granice(e);
+        const auto& p = e.Punkty;
         if (p.size() < 2) return;
-        b.Dopisz("% \xC5\x81" "amana\r\n");
-        Pioro(b, e);
+        b_.Dopisz("% \xC5\x81" "amana\r\n");
+        Pioro(b_, e);
+        const DPunkt q[5] = {{p[0].x, p[0].y}, {p[0].x, p[1].y}, {p[1].x, p[1].y}, {p[1].x, p[0].y}, {p[0].x, p[0].y}};
+        Odcinki(b_, 5, [&](size_t i) { return q[i]; });
+    }
+    void Elipsa(const GElement& e) override {
+        Granice(e);
+        const auto& p = e.Punkty;
+        if (p.size() < 2) return;
+        b_.Dopisz("% \xC5\x81" "amana\r\n");
+        Pioro(b_, e);
         const double cx = (p[0].x + p[1].x) / 2, cy = (p[0].y + p[1].y) / 2;
         const double rx = (p[1].x - p[0].x) / 2, ry = (p[1].y - p[0].y) / 2;
         const auto& katy = KatyObrysuElipsy();
-        Odcinki(b, katy.size(), [&](size_t i) { return DPunkt{cx + rx * katy[i].first, cy + ry * katy[i].second}; });
-        return;
+        Odcinki(b_, katy.size(), [&](size_t i) { return DPunkt{cx + rx * katy[i].first, cy + ry * katy[i].second}; });
     }
-    case TypElementu::Napis: {
+    // Filled polygons are not part of the PDF drawing: their place counts for the page.
+    void Wielobok(const GElement& e) override { Granice(e); }
+    void Napis(const GElement& e) override {
+        Granice(e);
+        const auto& p = e.Punkty;
         const bool poprawny = PoprawnyUtf8(e.Tekst);
-        if (czcionka && !Ascii(e.Tekst)) czcionka->Dodaj(poprawny ? e.Tekst : NaprawUtf8(e.Tekst));
+        if (czcionka_ && !Ascii(e.Tekst)) czcionka_->Dodaj(poprawny ? e.Tekst : NaprawUtf8(e.Tekst));
         if (p.empty()) return;
-        b.Dopisz("BT\r\n/F8 ");
-        b.Calkowita(e.Wysokosc);
-        b.Dopisz(" Tf\r\n");
-        if (e.KatObrotu != 0) b.Dopisz(MacierzObrotu(e.KatObrotu));
-        b.Przesun(ZapiszXy(b.Miejsce(24), p[0]));
-        b.Dopisz(e.KatObrotu == 0 ? " Td\r\n" : " Tm\r\n");
-        NapisPDF(b, e.Tekst, poprawny);
-        b.Dopisz("ET\r\n");
-        return;
+        b_.Dopisz("BT\r\n/F8 ");
+        b_.Calkowita(e.Wysokosc);
+        b_.Dopisz(" Tf\r\n");
+        if (e.KatObrotu != 0) b_.Dopisz(MacierzObrotu(e.KatObrotu));
+        b_.Przesun(ZapiszXy(b_.Miejsce(24), p[0]));
+        b_.Dopisz(e.KatObrotu == 0 ? " Td\r\n" : " Tm\r\n");
+        NapisPDF(b_, e.Tekst, poprawny);
+        b_.Dopisz("ET\r\n");
     }
-    default:
-        return;
+    void Inny(const GElement& e) override { Granice(e); }
+
+    void UstawGranice(TZbieraczGranic* granice) { granice_ = granice; }
+
+  private:
+    void Granice(const GElement& e) {
+        if (granice_) granice_->Dodaj(e);
     }
-}
+
+    BuforZapisu& b_;
+    CzcionkaPdf* czcionka_;
+    TZbieraczGranic* granice_;
+};
 
 void Elementy(BuforZapisu& b, const GGrafika& grafika, CzcionkaPdf* czcionka, TZbieraczGranic* granice = nullptr) {
-    for (const GElement& e : grafika.Elementy) Element(b, e, czcionka, granice);
+    TRysownikPdf r(b, czcionka, granice);
+    for (const GElement& e : grafika.Elementy) RysujElement(e, r);
 }
 
 // A generous guess of a list's content bytes, so that the buffer seldom grows.
@@ -339,165 +359,219 @@ void DopiszDoPDF(const GGrafika& grafika, std::ostream& wy) {
 
 void ZapiszDokumentPDF(std::ostream& wy, const std::vector<const GGrafika*>& listy,
                        const std::string& sciezkaCzcionki) {
-    ZapiszStronyPDF(wy, {TStronaPdf{listy}}, sciezkaCzcionki);
+    GStrona strona;
+    for (const GGrafika* lista : listy) strona.Warstwy.push_back({lista});
+    ZapiszStronyPDF(wy, {strona}, sciezkaCzcionki);
 }
 
-void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, const std::string& sciezkaCzcionki) {
-    CzcionkaPdf czcionka(sciezkaCzcionki);
-    // Every page's size before a byte is written: a drawing too large is refused whole.
-    struct TUkladStrony {
-        double X0 = 0.0, Y0 = 0.0;
-        TWymiarStronyPDF Wymiar;
-    };
-    const auto uklad = [](double x0, double y0, double szer, double wys) { // drawing units
-        const TWymiarStronyPDF w = StronaPDF(szer, wys);
-        if (!w.Mozliwa)
-            throw BladEksportu(std::string(KomunikatRysunekZaDuzyNaStronePdf) + " (" + Liczba(w.SzerokoscMm / 1000.0, 1) +
-                               " × " + Liczba(w.WysokoscMm / 1000.0, 1) + " m)");
-        return TUkladStrony{x0, y0, w};
-    };
-    const auto ukladGranic = [&](const TGraniceEksportu& g) {
-        return uklad(double(g.MinX) - MarginesPDF, double(g.MinY) - MarginesPDF,
-                     double(g.MaxX) - g.MinX + 2.0 * MarginesPDF, double(g.MaxY) - g.MinY + 2.0 * MarginesPDF);
-    };
+void ZapiszStronyPDF(std::ostream& wy, const std::vector<GStrona>& strony, const std::string& sciezkaCzcionki) {
+    GWyjsciePdf pdf(wy, sciezkaCzcionki);
+    Wyprowadz(strony, pdf);
+}
 
-    // The content of one page after its transformation (which depends on its size).
-    BuforZapisu tresc(nullptr);
-    const auto budujTresc = [&](const TStronaPdf& s, TZbieraczGranic* granice) {
-        tresc.Wyczysc();
-        size_t szacunek = 256;
-        for (const GGrafika* lista : s.Listy)
-            if (lista) szacunek += SzacunekTresci(*lista);
-        tresc.Miejsce(szacunek);
-        for (size_t j = 0; j < s.Listy.size(); ++j) {
-            if (j == 0 && s.ObcieteListy > 0) {
-                tresc.Dopisz("q\r\n");
-                for (double v : {s.ObcMinX, s.ObcMinY, s.ObcSzerokosc, s.ObcWysokosc}) {
-                    tresc.Stala(v, 4);
-                    tresc.Znak(' ');
-                }
-                tresc.Dopisz("re W n\r\n");
-            }
-            if (const GGrafika* lista = s.Listy[j]) Elementy(tresc, *lista, &czcionka, granice);
-            if (j + 1 == s.ObcieteListy) tresc.Dopisz("Q\r\n");
-        }
-        tresc.Dopisz("Q\r\n");
-    };
+// Where a page's drawing units go on its paper.
+struct GWyjsciePdf::TUkladStrony {
+    double X0 = 0.0, Y0 = 0.0;
+    TWymiarStronyPDF Wymiar;
+};
 
-    std::vector<TUkladStrony> uklady(strony.size());
+struct GWyjsciePdf::TStan {
+    explicit TStan(std::ostream& wy, const std::string& sciezkaCzcionki)
+        : Czcionka(sciezkaCzcionki), Plik(&wy), Tresc(nullptr), Rysownik(Tresc, &Czcionka, nullptr) {}
+
+    CzcionkaPdf Czcionka;
+    BuforZapisu Plik;
+    // The content of the page being made: it is held whole, for its length comes first.
+    BuforZapisu Tresc;
+    TRysownikPdf Rysownik;
+    std::vector<TUkladStrony> Uklady;
     // The first page sized by its drawing gathers its bounds while its content is made:
     // the points are rounded once.
-    const bool pierwszaZGranic = !strony.empty() && !strony[0].MaRamke;
-    for (size_t i = pierwszaZGranic ? 1 : 0; i < strony.size(); ++i) {
-        const TStronaPdf& s = strony[i];
-        uklady[i] = s.MaRamke ? uklad(s.MinX, s.MinY, s.Szerokosc, s.Wysokosc) : ukladGranic(GraniceEksportu(s.Listy));
-    }
-    if (pierwszaZGranic) {
-        TZbieraczGranic granice;
-        budujTresc(strony[0], &granice);
-        uklady[0] = ukladGranic(granice.Granice);
-    }
+    bool PierwszaZGranic = false;
+    TZbieraczGranic GranicePierwszej;
+    bool Naglowek = false;
+    std::vector<size_t> Polozenia;
+    int Info = 3;
+};
 
-    // Catalog, page tree, then each page with its content, the information and the font,
-    // straight to the stream: only one page's content is held, for its length.
+namespace {
+
+GWyjsciePdf::TUkladStrony UkladStrony(double x0, double y0, double szer, double wys) { // drawing units
+    const TWymiarStronyPDF w = StronaPDF(szer, wys);
+    if (!w.Mozliwa)
+        throw BladEksportu(std::string(KomunikatRysunekZaDuzyNaStronePdf) + " (" + Liczba(w.SzerokoscMm / 1000.0, 1) +
+                           " × " + Liczba(w.WysokoscMm / 1000.0, 1) + " m)");
+    return {x0, y0, w};
+}
+
+GWyjsciePdf::TUkladStrony UkladGranic(const TGraniceEksportu& g) {
+    return UkladStrony(double(g.MinX) - MarginesPDF, double(g.MinY) - MarginesPDF,
+                       double(g.MaxX) - g.MinX + 2.0 * MarginesPDF, double(g.MaxY) - g.MinY + 2.0 * MarginesPDF);
+}
+
+} // namespace
+
+GWyjsciePdf::GWyjsciePdf(std::ostream& wy, const std::string& sciezkaCzcionki)
+    : s_(std::make_unique<TStan>(wy, sciezkaCzcionki)) {}
+
+GWyjsciePdf::~GWyjsciePdf() = default;
+
+void GWyjsciePdf::PoczatekDokumentu(const std::vector<GStrona>& strony) {
+    // Every page's size before a byte is written: a drawing too large is refused whole.
+    // The first page's, when its drawing sizes it, comes with its content, still before.
+    TStan& s = *s_;
+    s.Uklady.assign(strony.size(), {});
+    s.PierwszaZGranic = !strony.empty() && !strony[0].Ramka;
+    for (size_t i = s.PierwszaZGranic ? 1 : 0; i < strony.size(); ++i) {
+        const GStrona& st = strony[i];
+        s.Uklady[i] = st.Ramka ? UkladStrony(st.Ramka->MinX, st.Ramka->MinY, st.Ramka->Szerokosc, st.Ramka->Wysokosc)
+                               : UkladGranic(GraniceEksportu(ListyStrony(st, *this)));
+    }
+    s.Info = 3 + 2 * static_cast<int>(strony.size());
+}
+
+void GWyjsciePdf::PoczatekStrony(const GStrona& st, size_t numer) {
+    TStan& s = *s_;
+    s.Tresc.Wyczysc();
+    size_t szacunek = 256;
+    for (const GGrafika* lista : ListyStrony(st, *this)) szacunek += SzacunekTresci(*lista);
+    s.Tresc.Miejsce(szacunek);
+    s.Rysownik.UstawGranice(numer == 0 && s.PierwszaZGranic ? &s.GranicePierwszej : nullptr);
+}
+
+void GWyjsciePdf::Warstwa(const GWarstwa& w) {
+    TStan& s = *s_;
+    if (w.Obciecie) {
+        s.Tresc.Dopisz("q\r\n");
+        for (double v : {w.Obciecie->MinX, w.Obciecie->MinY, w.Obciecie->Szerokosc, w.Obciecie->Wysokosc}) {
+            s.Tresc.Stala(v, 4);
+            s.Tresc.Znak(' ');
+        }
+        s.Tresc.Dopisz("re W n\r\n");
+    }
+    GWyjscie::Warstwa(w);
+    if (w.Obciecie) s.Tresc.Dopisz("Q\r\n");
+}
+
+GRysownik& GWyjsciePdf::Rysownik() { return s_->Rysownik; }
+
+void GWyjsciePdf::Obiekt(int numer) {
+    s_->Polozenia.push_back(s_->Plik.Polozenie());
+    s_->Plik.Calkowita(numer);
+    s_->Plik.Dopisz(" 0 obj\r\n");
+}
+
+void GWyjsciePdf::KoniecObiektu() { s_->Plik.Dopisz("\r\nendobj\r\n"); }
+
+void GWyjsciePdf::Odnosnik(int numer) {
+    s_->Plik.Calkowita(numer);
+    s_->Plik.Dopisz(" 0 R");
+}
+
+// Catalog and page tree.
+void GWyjsciePdf::Naglowek() {
+    TStan& s = *s_;
+    BuforZapisu& b = s.Plik;
+    s.Naglowek = true;
     const int katalog = 1, drzewo = 2;
-    const int info = 3 + 2 * static_cast<int>(strony.size());
-    const int pierwszaCzcionka = info + 1;
-    BuforZapisu b(&wy);
-    std::vector<size_t> polozenia;
-    const auto obiekt = [&](int numer) {
-        polozenia.push_back(b.Polozenie());
-        b.Calkowita(numer);
-        b.Dopisz(" 0 obj\r\n");
-    };
-    const auto koniecObiektu = [&] { b.Dopisz("\r\nendobj\r\n"); };
-    const auto odnosnik = [&](int numer) {
-        b.Calkowita(numer);
-        b.Dopisz(" 0 R");
-    };
+    const size_t strony = s.Uklady.size();
     b.Dopisz("%PDF-1.7\r\n%\xE2\xE3\xCF\xD3\r\n");
-    obiekt(katalog);
+    Obiekt(katalog);
     b.Dopisz("<< /Type /Catalog /Pages ");
-    odnosnik(drzewo);
+    Odnosnik(drzewo);
     b.Dopisz(" >>");
-    koniecObiektu();
-    obiekt(drzewo);
+    KoniecObiektu();
+    Obiekt(drzewo);
     b.Dopisz("<< /Type /Pages /Kids [");
-    for (size_t i = 0; i < strony.size(); ++i) {
+    for (size_t i = 0; i < strony; ++i) {
         if (i > 0) b.Znak(' ');
-        odnosnik(3 + 2 * static_cast<int>(i));
+        Odnosnik(3 + 2 * static_cast<int>(i));
     }
     b.Dopisz("] /Count ");
-    b.Calkowita(static_cast<long long>(strony.size()));
+    b.Calkowita(static_cast<long long>(strony));
     b.Dopisz(" >>");
-    koniecObiektu();
+    KoniecObiektu();
+}
 
-    for (size_t i = 0; i < strony.size(); ++i) {
-        const TUkladStrony& u = uklady[i];
-        const TWymiarStronyPDF& w = u.Wymiar;
-        const int strona = 3 + 2 * static_cast<int>(i), zawartosc = strona + 1;
-        const int miejsca = w.Jednostka == 1.0 ? 4 : 8; // a unit of many points needs finer numbers
-        obiekt(strona);
-        b.Dopisz("<< /Type /Page /Parent ");
-        odnosnik(drzewo);
-        b.Dopisz(" /MediaBox [0 0 ");
-        b.Stala(w.Szerokosc, miejsca);
-        b.Znak(' ');
-        b.Stala(w.Wysokosc, miejsca);
-        b.Znak(']');
-        if (w.Jednostka != 1.0) {
-            b.Dopisz(" /UserUnit ");
-            b.Stala(w.Jednostka, 4);
-        }
-        b.Dopisz(" /Resources << /Font << /F8 ");
-        odnosnik(pierwszaCzcionka);
-        b.Dopisz(" >> >> /Contents ");
-        odnosnik(zawartosc);
-        b.Dopisz(" >>");
-        koniecObiektu();
+void GWyjsciePdf::KoniecStrony(const GStrona&, size_t i) {
+    TStan& s = *s_;
+    BuforZapisu& b = s.Plik;
+    s.Tresc.Dopisz("Q\r\n");
+    if (i == 0 && s.PierwszaZGranic) s.Uklady[0] = UkladGranic(s.GranicePierwszej.Granice);
+    if (!s.Naglowek) Naglowek();
 
-        if (i > 0 || !pierwszaZGranic) budujTresc(strony[i], nullptr);
-        // The transformation from drawing units to the page opens the content.
-        const double skala = SkalaPDFLiczba / w.Jednostka;
-        const std::string skalaTekst = w.Jednostka == 1.0 ? std::string(SkalaPDF) : Liczba(skala, 10);
-        BuforZapisu poczatek(nullptr, 256);
-        poczatek.Dopisz("q\r\n");
-        poczatek.Dopisz(skalaTekst);
-        poczatek.Dopisz(" 0 0 ");
-        poczatek.Dopisz(skalaTekst);
-        poczatek.Znak(' ');
-        poczatek.Stala(-u.X0 * skala, 4);
-        poczatek.Znak(' ');
-        poczatek.Stala(-u.Y0 * skala, 4);
-        poczatek.Dopisz(" cm\r\n1 J\r\n1 j\r\n");
-
-        obiekt(zawartosc);
-        b.Dopisz("<< /Length ");
-        b.Calkowita(static_cast<long long>(poczatek.Tresc().size() + tresc.Tresc().size()));
-        b.Dopisz(" >>\r\nstream\r\n");
-        b.Dopisz(poczatek.Tresc());
-        b.Dopisz(tresc.Tresc());
-        b.Dopisz("endstream");
-        koniecObiektu();
+    // The page, then its content, straight to the stream.
+    const TUkladStrony& u = s.Uklady[i];
+    const TWymiarStronyPDF& w = u.Wymiar;
+    const int drzewo = 2, strona = 3 + 2 * static_cast<int>(i), zawartosc = strona + 1;
+    const int miejsca = w.Jednostka == 1.0 ? 4 : 8; // a unit of many points needs finer numbers
+    Obiekt(strona);
+    b.Dopisz("<< /Type /Page /Parent ");
+    Odnosnik(drzewo);
+    b.Dopisz(" /MediaBox [0 0 ");
+    b.Stala(w.Szerokosc, miejsca);
+    b.Znak(' ');
+    b.Stala(w.Wysokosc, miejsca);
+    b.Znak(']');
+    if (w.Jednostka != 1.0) {
+        b.Dopisz(" /UserUnit ");
+        b.Stala(w.Jednostka, 4);
     }
-    obiekt(info);
+    b.Dopisz(" /Resources << /Font << /F8 ");
+    Odnosnik(s.Info + 1);
+    b.Dopisz(" >> >> /Contents ");
+    Odnosnik(zawartosc);
+    b.Dopisz(" >>");
+    KoniecObiektu();
+
+    // The transformation from drawing units to the page opens the content.
+    const double skala = SkalaPDFLiczba / w.Jednostka;
+    const std::string skalaTekst = w.Jednostka == 1.0 ? std::string(SkalaPDF) : Liczba(skala, 10);
+    BuforZapisu poczatek(nullptr, 256);
+    poczatek.Dopisz("q\r\n");
+    poczatek.Dopisz(skalaTekst);
+    poczatek.Dopisz(" 0 0 ");
+    poczatek.Dopisz(skalaTekst);
+    poczatek.Znak(' ');
+    poczatek.Stala(-u.X0 * skala, 4);
+    poczatek.Znak(' ');
+    poczatek.Stala(-u.Y0 * skala, 4);
+    poczatek.Dopisz(" cm\r\n1 J\r\n1 j\r\n");
+
+    Obiekt(zawartosc);
+    b.Dopisz("<< /Length ");
+    b.Calkowita(static_cast<long long>(poczatek.Tresc().size() + s.Tresc.Tresc().size()));
+    b.Dopisz(" >>\r\nstream\r\n");
+    b.Dopisz(poczatek.Tresc());
+    b.Dopisz(s.Tresc.Tresc());
+    b.Dopisz("endstream");
+    KoniecObiektu();
+}
+
+// The information, the font, the cross-reference table and the trailer.
+void GWyjsciePdf::KoniecDokumentu() {
+    TStan& s = *s_;
+    BuforZapisu& b = s.Plik;
+    if (!s.Naglowek) Naglowek();
+    const int katalog = 1;
+    Obiekt(s.Info);
     b.Dopisz("<< /Producer (WIERTOGRAF 2.1) /Title (Profil przewiertu) >>");
-    koniecObiektu();
-    int numer = pierwszaCzcionka;
-    for (const CzcionkaPdf::Obiekt& o : czcionka.Obiekty(pierwszaCzcionka)) {
-        obiekt(numer++);
+    KoniecObiektu();
+    int numer = s.Info + 1;
+    for (const CzcionkaPdf::Obiekt& o : s.Czcionka.Obiekty(s.Info + 1)) {
+        Obiekt(numer++);
         b.Dopisz(o.Tekst);
         b.Dopisz(o.Dane);
         b.Dopisz(o.Koniec);
-        koniecObiektu();
+        KoniecObiektu();
     }
 
     const size_t xref = b.Polozenie();
-    const size_t ile = polozenia.size() + 1;
+    const size_t ile = s.Polozenia.size() + 1;
     b.Dopisz("xref\r\n0 ");
     b.Calkowita(static_cast<long long>(ile));
     b.Dopisz("\r\n0000000000 65535 f\r\n");
-    for (size_t p : polozenia) {
+    for (size_t p : s.Polozenia) {
         // Ten digits with leading zeros, then the generation and the in-use mark.
         char cyfry[24];
         const size_t n = static_cast<size_t>(std::to_chars(cyfry, cyfry + sizeof cyfry, p).ptr - cyfry);
@@ -511,9 +585,9 @@ void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, co
     b.Dopisz("trailer\r\n<< /Size ");
     b.Calkowita(static_cast<long long>(ile));
     b.Dopisz(" /Root ");
-    odnosnik(katalog);
+    Odnosnik(katalog);
     b.Dopisz(" /Info ");
-    odnosnik(info);
+    Odnosnik(s.Info);
     b.Dopisz(" >>\r\nstartxref\r\n");
     b.Calkowita(static_cast<long long>(xref));
     b.Dopisz("\r\n%%EOF\r\n");

@@ -4,8 +4,10 @@
 // the drawing font embedded as the resource F8.
 
 #include "graphics/Grafika.h"
+#include "graphics/Strona.h"
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -63,27 +65,40 @@ TWymiarStronyPDF StronaPDF(double szerokosc, double wysokosc);
 void ZapiszDokumentPDF(std::ostream& wy, const std::vector<const GGrafika*>& listy,
                        const std::string& sciezkaCzcionki);
 
-// One page of a multi-page document: its lists, and the part of the drawing plane it
-// shows (drawing units). Without a box the page is sized to the lists' bounds plus the
-// margin, as the one-page document is.
-struct TStronaPdf {
-    std::vector<const GGrafika*> Listy;
-    bool MaRamke = false;
-    double MinX = 0.0, MinY = 0.0, Szerokosc = 0.0, Wysokosc = 0.0;
-    // The first ObcieteListy lists show only inside this box (drawing units): the part
-    // of a drawing that falls on one sheet.
-    size_t ObcieteListy = 0;
-    double ObcMinX = 0.0, ObcMinY = 0.0, ObcSzerokosc = 0.0, ObcWysokosc = 0.0;
-};
-
 // A4 portrait in drawing units, for pages that are not a drawing (reports).
 inline constexpr double SzerokoscA4 = 2100.0;
 inline constexpr double WysokoscA4 = 2970.0;
 
-// A document of the pages in order, each of its own size, the font embedded once. One
-// page without a box gives the same bytes as ZapiszDokumentPDF. Every page's size is
-// checked before anything is written; then the document goes straight to the stream,
-// holding only the content of the page being written (its length comes first).
-void ZapiszStronyPDF(std::ostream& wy, const std::vector<TStronaPdf>& strony, const std::string& sciezkaCzcionki);
+// The PDF of pages: a document of the pages in order, each of its own size, the font
+// embedded once. A page without a frame is sized to the bounds of its lists plus the
+// margin, and then one such page gives the same bytes as ZapiszDokumentPDF. A layer's
+// clip box (drawing units) cuts its list. Every page's size is checked before anything is
+// written (BladEksportu); then the document goes straight to the stream, holding only
+// the content of the page being written (its length comes first).
+class GWyjsciePdf : public GWyjscie {
+  public:
+    GWyjsciePdf(std::ostream& wy, const std::string& sciezkaCzcionki);
+    ~GWyjsciePdf() override;
+    void PoczatekDokumentu(const std::vector<GStrona>& strony) override;
+    void PoczatekStrony(const GStrona& s, size_t numer) override;
+    void Warstwa(const GWarstwa& w) override;
+    void KoniecStrony(const GStrona& s, size_t numer) override;
+    void KoniecDokumentu() override;
+
+    struct TUkladStrony;
+
+  protected:
+    GRysownik& Rysownik() override;
+
+  private:
+    struct TStan;
+    void Naglowek();
+    void Obiekt(int numer);
+    void KoniecObiektu();
+    void Odnosnik(int numer);
+    std::unique_ptr<TStan> s_;
+};
+
+void ZapiszStronyPDF(std::ostream& wy, const std::vector<GStrona>& strony, const std::string& sciezkaCzcionki);
 
 } // namespace wg

@@ -66,6 +66,7 @@ void GGrafika::Inicjuj() {
     Elementy.clear();
     Bufor.clear();
     IndeksGranic.Uniewaznij();
+    Generacja = {};
     SzerokoscX = 0;
     SzerokoscY = 0;
 }
@@ -73,6 +74,7 @@ void GGrafika::Inicjuj() {
 GElement& GGrafika::DodajElement() {
     // The caller sets the element's bounds after this returns, before any repaint.
     IndeksGranic.Uniewaznij();
+    Generacja = {};
     return Elementy.emplace_back();
 }
 

@@ -3,7 +3,7 @@
 // profile that the screen, the profile file and the exporters work from.
 
 #include "graphics/IndeksGranic.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,8 +75,10 @@ struct GElement {
     int32_t StylLinii = 0;
     int32_t KolorWypelnienia = 0;
     int32_t StylWypelnienia = 0;
-    std::vector<float> WzorLinii;
-    double SkalaWzoru = 0.0;
+    // Painting on screen writes the dash pattern it paints a non-solid line with into
+    // these, also through a list it only reads.
+    mutable std::vector<float> WzorLinii;
+    mutable double SkalaWzoru = 0.0;
     double SrodekX = 0.0;
     double SrodekY = 0.0;
     double PromienX = 0.0;
@@ -125,13 +127,23 @@ void WyliczGranice(GElement& e);
 // invariants of an element cannot drift apart.
 void UstawPunkty(GElement& e, std::vector<DPunkt> punkty);
 
+// Which generation made a list, for the generator's memory of it (0: none known). A copy
+// of the list carries it, since it holds the same elements; a list filled or emptied by
+// Inicjuj or DodajElement loses it. No part of the value of a list.
+struct GZnacznikGeneracji {
+    uint64_t Wartosc = 0;
+    bool operator==(const GZnacznikGeneracji&) const { return true; }
+};
+
 struct GGrafika {
     int32_t SzerokoscX = 0;
     int32_t SzerokoscY = 0;
     std::vector<GElement> Bufor;
     std::vector<GElement> Elementy;
     // Culling index of Elementy (see IndeksGranic.h for what keeps it up to date).
-    GIndeksGranic IndeksGranic;
+    // Built when first asked for, also through a list that is only read.
+    mutable GIndeksGranic IndeksGranic;
+    GZnacznikGeneracji Generacja;
 
     void Inicjuj();
     // Appends an all-zero element; the reference is valid until the next append.

@@ -4,7 +4,7 @@
 // Points that are not finite are left out.
 
 #include "graphics/Grafika.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <cmath>

@@ -72,9 +72,37 @@ void GIndeksGranic::Zbuduj(const std::vector<GElement>& elementy) {
     }
     poziomy_.resize(poziom);
 
+    dodatkowe_.clear();
     aktualny_ = true;
     dane_ = elementy.data();
     liczba_ = n;
+}
+
+void GIndeksGranic::Aktualizuj(const std::vector<GElement>& elementy, const std::vector<uint32_t>& zDawnej) {
+    if (!aktualny_ || zDawnej.size() != elementy.size()) {
+        aktualny_ = false;
+        return;
+    }
+    std::vector<uint32_t> naNowa(liczba_, Brak);
+    for (size_t i = 0; i < zDawnej.size(); ++i)
+        if (zDawnej[i] != Brak && zDawnej[i] < liczba_) naNowa[zDawnej[i]] = static_cast<uint32_t>(i);
+    // Entries of elements that are gone stay in the tree with no position: their boxes
+    // remain within their parents' and the search passes them over.
+    for (Wpis& w : wpisy_)
+        if (w.Nr != Brak) w.Nr = naNowa[w.Nr];
+    std::erase_if(dodatkowe_, [&](Wpis& w) {
+        w.Nr = naNowa[w.Nr];
+        return w.Nr == Brak;
+    });
+    for (size_t i = 0; i < zDawnej.size(); ++i) {
+        if (zDawnej[i] != Brak) continue;
+        const GElement& e = elementy[i];
+        dodatkowe_.push_back({{e.MinX, e.MinY, e.MaxX, e.MaxY}, static_cast<uint32_t>(i)});
+    }
+    dane_ = elementy.data();
+    liczba_ = elementy.size();
+    // Looking through the extra entries one by one is cheap while they are few.
+    if (dodatkowe_.size() > std::max<size_t>(256, wpisy_.size() / 8)) aktualny_ = false;
 }
 
 void GIndeksGranic::Szukaj(size_t poziom, size_t wezel, double lewa, double prawa, double dol, double gora) {
@@ -84,7 +112,8 @@ void GIndeksGranic::Szukaj(size_t poziom, size_t wezel, double lewa, double praw
     if (poziom == 0) {
         const size_t doo = std::min(wpisy_.size(), od + Galaz);
         for (size_t i = od; i < doo; ++i)
-            if (Nachodzi(wpisy_[i].Granice, lewa, prawa, dol, gora)) wynik_.push_back(wpisy_[i].Nr);
+            if (wpisy_[i].Nr != Brak && Nachodzi(wpisy_[i].Granice, lewa, prawa, dol, gora))
+                wynik_.push_back(wpisy_[i].Nr);
         return;
     }
     const size_t doo = std::min(poziomy_[poziom - 1].size(), od + Galaz);
@@ -96,8 +125,10 @@ const std::vector<uint32_t>& GIndeksGranic::Nachodzace(const std::vector<GElemen
                                                        double prawa, double dol, double gora) {
     if (!Aktualny(elementy)) Zbuduj(elementy);
     wynik_.clear();
-    if (poziomy_.empty()) return wynik_;
-    Szukaj(poziomy_.size() - 1, 0, lewa, prawa, dol, gora);
+    if (!poziomy_.empty()) Szukaj(poziomy_.size() - 1, 0, lewa, prawa, dol, gora);
+    for (const Wpis& w : dodatkowe_)
+        if (Nachodzi(w.Granice, lewa, prawa, dol, gora)) wynik_.push_back(w.Nr);
+    if (wynik_.empty()) return wynik_;
 
     // Back to list order: a sort for a few, one pass over a bit per element for many.
     const size_t n = liczba_;

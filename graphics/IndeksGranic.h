@@ -10,6 +10,9 @@
 //   snapshot, loading swaps a scratch document in): the copy's index starts out of date;
 // - a different number of elements or a different buffer, checked on every query;
 // - Uniewaznij(), for code that changes elements' bounds in place by other means.
+// A regeneration that rewrites only part of the list tells the index which elements stayed
+// (Aktualizuj): those keep their places in the tree, the others are looked through one by
+// one beside it until there are too many of them and the tree is built again.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +35,12 @@ class GIndeksGranic {
     bool operator==(const GIndeksGranic&) const { return true; }
 
     void Uniewaznij() noexcept { aktualny_ = false; }
+
+    static constexpr uint32_t Brak = UINT32_MAX;
+    // The list was rewritten: for every position of `elementy`, the position the same
+    // element (same bounds) had before, or Brak for one that is new or changed. An index
+    // that was out of date stays so.
+    void Aktualizuj(const std::vector<GElement>& elementy, const std::vector<uint32_t>& zDawnej);
 
     // Positions in `elementy`, ascending, of every element whose bounds overlap the window:
     // MinX < prawa, MinY < gora, MaxX > lewa and MaxY > dol (touching is not overlapping).
@@ -59,6 +68,8 @@ class GIndeksGranic {
     // poziomy_[k] the box of each Galaz consecutive boxes of poziomy_[k - 1].
     std::vector<Wpis> wpisy_;
     std::vector<std::vector<Pudlo>> poziomy_;
+    // Entries outside the tree: the elements added or changed since it was built.
+    std::vector<Wpis> dodatkowe_;
     std::vector<uint32_t> wynik_;
     std::vector<uint64_t> znaczniki_;
 };

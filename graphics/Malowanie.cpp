@@ -1,6 +1,7 @@
 #include "Malowanie.h"
 
-#include "Zaokraglanie.h"
+#include "Rysownik.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ int32_t Mapuj(double v, double s, int32_t o) {
 }
 
 // The pen of a painted element; every non-solid style looks the same on screen.
-GPioro Pioro(GElement& e) {
+GPioro Pioro(const GElement& e) {
     GPioro p;
     p.Kolor = e.Kolor;
     p.Szerokosc = rnd(e.Grubosc * JednostkiNaPiksel);
@@ -32,6 +33,11 @@ GPioro Pioro(GElement& e) {
         p.Wzor = e.WzorLinii;
     }
     return p;
+}
+
+// Whether an element is big enough on screen to be painted at all.
+bool DoscDuzy(const GElement& e, double s) {
+    return !((double(e.MaxX) - e.MinX) * s <= NajmniejszyRozmiar && (double(e.MaxY) - e.MinY) * s <= NajmniejszyRozmiar);
 }
 
 // A text whose character cell is lower than this on the screen cannot be read.
@@ -55,70 +61,88 @@ bool NarysujNieczytelny(const GElement& e, int32_t h, GPlotno& plotno, int32_t o
 
 } // namespace
 
-void NarysujElement(GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
-    if ((double(e.MaxX) - e.MinX) * s <= NajmniejszyRozmiar && (double(e.MaxY) - e.MinY) * s <= NajmniejszyRozmiar)
-        return;
-    GPioro pioro = Pioro(e);
+// Every element that passes the size test gets its pen first, also one that paints nothing.
+void GRysownikEkranu::Linia(const GElement& e) {
+    if (!DoscDuzy(e, s_)) return;
+    const GPioro pioro = Pioro(e);
     const auto& p = e.Punkty;
-    switch (e.Typ) {
-    case TypElementu::Linia: {
-        if (p.size() < 2) return;
-        plotno.RysujLinie(pioro, {double(Mapuj(p[0].x, s, ox)), double(Mapuj(p[0].y, s, oy))},
-                          {double(Mapuj(p[1].x, s, ox)), double(Mapuj(p[1].y, s, oy))});
-        return;
-    }
-    case TypElementu::Elipsa: {
-        if (p.size() < 2) return;
-        pioro.Wzor.clear(); // ellipses are always solid
-        plotno.RysujElipse(pioro, rnd(p[0].x * s + ox), rnd(p[0].y * s + oy), rnd(std::fabs(p[1].x * s - p[0].x * s)),
-                           rnd(std::fabs(p[1].y * s - p[0].y * s)));
-        return;
-    }
-    case TypElementu::Lamana: {
-        if (p.size() < 2) return;
-        std::vector<TPoint> punkty;
-        punkty.reserve(p.size());
-        for (const DPunkt& q : p) punkty.push_back({Mapuj(q.x, s, ox), Mapuj(q.y, s, oy)});
-        plotno.RysujLamana(pioro, punkty);
-        return;
-    }
-    case TypElementu::Napis: {
-        const int32_t h = rnd(e.Wysokosc * s);
-        if (e.Widoczny != 1 || h <= 1 || p.size() < 2) return;
-        if (NarysujNieczytelny(e, h, plotno, ox, oy, s)) return;
-        GNapis n;
-        n.X = Mapuj(p[1].x, s, ox);
-        n.Y = Mapuj(p[1].y, s, oy);
-        n.Wysokosc = h;
-        n.Szerokosc = rnd(e.Szerokosc * s);
-        n.Kat = e.KatNachylenia;
-        n.Kolor = e.Kolor;
-        n.Waga = e.WagaCzcionki;
-        n.Kursywa = e.Kursywa != 0;
-        n.Podkreslenie = e.Podkreslenie != 0;
-        n.Przekreslenie = e.Przekreslenie != 0;
-        n.Czcionka = e.Czcionka;
-        n.Tekst = e.Tekst;
-        plotno.RysujNapis(n);
-        return;
-    }
-    default:
-        // Rectangles and polygons exist for the exports only.
-        return;
-    }
+    if (p.size() < 2) return;
+    plotno_.RysujLinie(pioro, {double(Mapuj(p[0].x, s_, ox_)), double(Mapuj(p[0].y, s_, oy_))},
+                       {double(Mapuj(p[1].x, s_, ox_)), double(Mapuj(p[1].y, s_, oy_))});
 }
 
-void NarysujWidoczne(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s, int32_t pw, int32_t ph) {
+void GRysownikEkranu::Elipsa(const GElement& e) {
+    if (!DoscDuzy(e, s_)) return;
+    GPioro pioro = Pioro(e);
+    const auto& p = e.Punkty;
+    if (p.size() < 2) return;
+    pioro.Wzor.clear(); // ellipses are always solid
+    plotno_.RysujElipse(pioro, rnd(p[0].x * s_ + ox_), rnd(p[0].y * s_ + oy_),
+                        rnd(std::fabs(p[1].x * s_ - p[0].x * s_)), rnd(std::fabs(p[1].y * s_ - p[0].y * s_)));
+}
+
+void GRysownikEkranu::Lamana(const GElement& e) {
+    if (!DoscDuzy(e, s_)) return;
+    const GPioro pioro = Pioro(e);
+    const auto& p = e.Punkty;
+    if (p.size() < 2) return;
+    punkty_.clear();
+    punkty_.reserve(p.size());
+    for (const DPunkt& q : p) punkty_.push_back({Mapuj(q.x, s_, ox_), Mapuj(q.y, s_, oy_)});
+    plotno_.RysujLamana(pioro, punkty_);
+}
+
+void GRysownikEkranu::Napis(const GElement& e) {
+    if (!DoscDuzy(e, s_)) return;
+    Pioro(e);
+    const auto& p = e.Punkty;
+    const int32_t h = rnd(e.Wysokosc * s_);
+    if (e.Widoczny != 1 || h <= 1 || p.size() < 2) return;
+    if (NarysujNieczytelny(e, h, plotno_, ox_, oy_, s_)) return;
+    GNapis n;
+    n.X = Mapuj(p[1].x, s_, ox_);
+    n.Y = Mapuj(p[1].y, s_, oy_);
+    n.Wysokosc = h;
+    n.Szerokosc = rnd(e.Szerokosc * s_);
+    n.Kat = e.KatNachylenia;
+    n.Kolor = e.Kolor;
+    n.Waga = e.WagaCzcionki;
+    n.Kursywa = e.Kursywa != 0;
+    n.Podkreslenie = e.Podkreslenie != 0;
+    n.Przekreslenie = e.Przekreslenie != 0;
+    n.Czcionka = e.Czcionka;
+    n.Tekst = e.Tekst;
+    plotno_.RysujNapis(n);
+}
+
+// Rectangles and polygons exist for the exports only.
+void GRysownikEkranu::Prostokat(const GElement& e) { Bez(e); }
+
+void GRysownikEkranu::Wielobok(const GElement& e) { Bez(e); }
+
+void GRysownikEkranu::Inny(const GElement& e) { Bez(e); }
+
+void GRysownikEkranu::Bez(const GElement& e) {
+    if (DoscDuzy(e, s_)) Pioro(e);
+}
+
+void NarysujElement(const GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
+    GRysownikEkranu r(plotno, ox, oy, s);
+    RysujElement(e, r);
+}
+
+void NarysujWidoczne(const GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s, int32_t pw, int32_t ph) {
     const double lewa = -double(ox) / s;
     const double prawa = (double(pw) - ox) / s;
     const double dol = -double(oy) / s;
     const double gora = (double(ph) - oy) / s;
-    for (uint32_t i : g.IndeksGranic.Nachodzace(g.Elementy, lewa, prawa, dol, gora))
-        NarysujElement(g.Elementy[i], plotno, ox, oy, s);
+    GRysownikEkranu r(plotno, ox, oy, s);
+    for (uint32_t i : g.IndeksGranic.Nachodzace(g.Elementy, lewa, prawa, dol, gora)) RysujElement(g.Elementy[i], r);
 }
 
-void NarysujWszystko(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
-    for (GElement& e : g.Elementy) NarysujElement(e, plotno, ox, oy, s);
+void NarysujWszystko(const GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
+    GRysownikEkranu r(plotno, ox, oy, s);
+    for (const GElement& e : g.Elementy) RysujElement(e, r);
 }
 
 } // namespace wg

@@ -7,6 +7,7 @@
 // y upward, JednostkiNaPiksel of them per screen pixel.
 
 #include "graphics/Grafika.h"
+#include "graphics/Rysownik.h"
 
 #include <cstdint>
 #include <string>
@@ -59,16 +60,37 @@ class GPlotno {
     virtual void RysujNapis(const GNapis& napis) = 0;
 };
 
+// The screen's drawer: an element too small to see is skipped (the size test), the
+// others are mapped to logical units (drawing units x s + offset) onto the canvas.
+class GRysownikEkranu : public GRysownik {
+  public:
+    GRysownikEkranu(GPlotno& plotno, int32_t ox, int32_t oy, double s) : plotno_(plotno), ox_(ox), oy_(oy), s_(s) {}
+    void Linia(const GElement& e) override;
+    void Elipsa(const GElement& e) override;
+    void Prostokat(const GElement& e) override;
+    void Lamana(const GElement& e) override;
+    void Wielobok(const GElement& e) override;
+    void Napis(const GElement& e) override;
+    void Inny(const GElement& e) override;
+
+  private:
+    void Bez(const GElement& e); // a kind the screen does not show
+    GPlotno& plotno_;
+    int32_t ox_, oy_;
+    double s_;
+    std::vector<TPoint> punkty_;
+};
+
 // Paints one element (after the size test). A non-solid element gets the dash pattern
 // 15/5 written into its WzorLinii, which is what it is painted with.
-void NarysujElement(GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s);
+void NarysujElement(const GElement& e, GPlotno& plotno, int32_t ox, int32_t oy, double s);
 
 // Paints, in list order, every element whose bounds overlap the visible window
 // 0..pw across and 0..ph up (logical units). Touching the edge is not overlapping.
 // The candidates come from the list's culling index, built here when the list changed.
-void NarysujWidoczne(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s, int32_t pw, int32_t ph);
+void NarysujWidoczne(const GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s, int32_t pw, int32_t ph);
 
 // Paints every element in list order, without culling.
-void NarysujWszystko(GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s);
+void NarysujWszystko(const GGrafika& g, GPlotno& plotno, int32_t ox, int32_t oy, double s);
 
 } // namespace wg

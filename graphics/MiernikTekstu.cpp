@@ -1,8 +1,8 @@
 #include "MiernikTekstu.h"
 
 #include "OdczytPliku.h"
-#include "Utf8.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Utf8.h"
+#include "podstawa/Komunikaty.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>

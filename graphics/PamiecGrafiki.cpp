@@ -1,5 +1,9 @@
 #include "PamiecGrafiki.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace wg {
 
 size_t BajtyGrafiki(const GGrafika& g) {
@@ -9,6 +13,12 @@ size_t BajtyGrafiki(const GGrafika& g) {
             n += Pojemnosc(e.WzorLinii) + Pojemnosc(e.Punkty) + Pojemnosc(e.PointyOdrebne) + Pojemnosc(e.Czcionka) +
                  Pojemnosc(e.Tekst) + Pojemnosc(e.Warstwa);
     return n;
+}
+
+void OddajWolnaPamiec() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace wg

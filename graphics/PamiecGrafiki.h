@@ -18,4 +18,10 @@ inline size_t Pojemnosc(const std::string& s) { return s.capacity() > 15 ? s.cap
 // The element arrays' capacity and every element's own vectors and (not inline) strings.
 size_t BajtyGrafiki(const GGrafika& g);
 
+// Gives the pages the allocator holds free back to the system. Loading a large file frees
+// its reading buffers and scratch lists in between the list's own blocks; glibc keeps such
+// memory resident (it trims only the top of the heap, and only past a threshold), so the
+// process would stay at its peak of loading. Call it after such a step.
+void OddajWolnaPamiec();
+
 } // namespace wg

@@ -1,8 +1,8 @@
 #include "UkladArkuszy.h"
 
-#include "Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "MiernikTekstu.h"
-#include "Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 #include <cctype>

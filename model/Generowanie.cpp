@@ -1,8 +1,9 @@
 #include "Generowanie.h"
 
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/Liczby.h"
 #include "model/LiniaTerenu.h"
+#include "model/PamiecRysunku.h"
 #include "model/ZakresProfilu.h"
 
 #include <algorithm>
@@ -67,7 +68,9 @@ GElement& TKontekstGeneracji::DodajNapis(PunktRysunku p0, std::string tekst, uin
     const double h = wysokosc;
     const double w = static_cast<double>(std::clamp<int64_t>(szerokoscRamki, -(int64_t{1} << 40), int64_t{1} << 40));
     const double przesuniecia[3][2] = {{0.0, h}, {w, h}, {w, 0.0}};
-    std::vector<DPunkt> p{a};
+    std::vector<DPunkt> p;
+    p.reserve(4);
+    p.push_back(a);
     if (kat == 0) {
         for (const auto& o : przesuniecia) p.push_back(Punkt({static_cast<int64_t>(a.x + o[0]), static_cast<int64_t>(a.y + o[1])}));
     } else {
@@ -113,7 +116,13 @@ GElement& TKontekstGeneracji::DodajElipse(PunktRysunku p0, PunktRysunku p1, int3
 }
 
 std::string TKontekstGeneracji::Liczba(double wartosc, int miejsca) const {
-    return FormatujLiczbe(wartosc, miejsca, Separator);
+    std::string t;
+    DopiszLiczbe(t, wartosc, miejsca);
+    return t;
+}
+
+void TKontekstGeneracji::DopiszLiczbe(std::string& tekst, double wartosc, int miejsca) const {
+    wg::DopiszLiczbe(tekst, wartosc, miejsca, Separator);
 }
 
 void TKontekstGeneracji::Zglos(const std::string& tekst) const {
@@ -233,8 +242,11 @@ void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separat
         d.PoziomPorownawczy = 0.0;
         return;
     }
-    double m = 1000.0;
-    double a = 10000.0;
+    // Lowest level of the ground and its objects (m) and of the pipe axis (a). Both start
+    // unbounded, so that a site at any altitude gets its own lowest level.
+    constexpr double brak = std::numeric_limits<double>::infinity();
+    double m = brak;
+    double a = brak;
     std::optional<TOdcinek> kopia;
     const TOdcinek& h = NaglowekRysunku(d.Odcinki.front(), kopia);
     for (const TWezel* w : {&h.WezelPoczatkowy, &h.WezelKoncowy}) {
@@ -270,10 +282,16 @@ void WyznaczPoziomPorownawczy(TDokument& d, MiernikTekstu& miernik, char separat
         Uwzglednij(a, s.WezelKoncowy.OsRury);
         od += s.Dlugosc;
     }
-    d.PoziomPorownawczy = CzescCalkowita(std::min(m, a)) - 2.0;
+    // Nothing finite to go by: the level of an empty profile's table, as before.
+    const double najnizszy = std::isinf(std::min(m, a)) ? 1000.0 : std::min(m, a);
+    d.PoziomPorownawczy = CzescCalkowita(najnizszy) - 2.0;
 }
 
 void Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {
+    if (s.Pamiec) {
+        s.Pamiec->Regeneruj(d, s);
+        return;
+    }
     // Built aside and swapped in whole: the list on screen is never half a drawing.
     GGrafika nowa;
     // A change of data mostly redraws as many elements as before: room for them at once

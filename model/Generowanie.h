@@ -1,6 +1,7 @@
 #pragma once
 // Generation of the profile drawing from the model. Every change of data, scale,
-// reference level or options empties GrafikaProfilu and builds it again in full.
+// reference level or options brings GrafikaProfilu in line with the model: in full, or
+// (with a memory of the last generation) only where the change reaches.
 
 #include "graphics/Grafika.h"
 #include "graphics/MiernikTekstu.h"
@@ -18,12 +19,17 @@ namespace wg {
 // shows it, the generation goes on.
 using TKomunikat = std::function<void(const std::string&)>;
 
+class TPamiecRysunku;
+
 // What a generation needs besides the document: the text measurer, the system decimal
-// separator for the numbers written into the drawing, and where messages go.
+// separator for the numbers written into the drawing, and where messages go. With a
+// memory of the drawing (one per document shown), a regeneration draws again only what
+// the change reaches; without it every regeneration is a full one.
 struct TSrodowiskoGeneracji {
     MiernikTekstu& Miernik;
     char Separator = ',';
     TKomunikat Komunikat; // may be empty
+    TPamiecRysunku* Pamiec = nullptr;
 };
 
 // Recomputes PoziomPorownawczy from what the drawing shows of the model.
@@ -94,8 +100,10 @@ struct TKontekstGeneracji {
     GElement& DodajLamana(const std::vector<PunktRysunku>& punkty, int32_t kolor, uint8_t grubosc);
     GElement& DodajElipse(PunktRysunku p0, PunktRysunku p1, int32_t kolor, uint8_t grubosc);
 
-    // A number with the given decimals and this generation's separator.
+    // A number with the given decimals and this generation's separator; the same
+    // appended to a text.
     std::string Liczba(double wartosc, int miejsca) const;
+    void DopiszLiczbe(std::string& tekst, double wartosc, int miejsca) const;
     // Passes a message to the caller (if it listens).
     void Zglos(const std::string& tekst) const;
 };

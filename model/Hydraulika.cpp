@@ -1,6 +1,6 @@
 #include "Hydraulika.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/GeometriaOdcinka.h"
 #include "model/Liczby.h"
 #include "model/OsPrzewiertu.h"

@@ -1,12 +1,12 @@
 #include "Liczby.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace wg {
 
@@ -120,59 +120,102 @@ long long TekstNaCalkowita(std::string_view tekst) {
     return minus ? -v : v;
 }
 
-std::string FormatujLiczbe(double wartosc, int miejsca, char separator) {
-    if (std::isnan(wartosc)) return "NAN";
-    if (std::isinf(wartosc)) return wartosc < 0 ? "-INF" : "INF";
+void DopiszLiczbe(std::string& wynik, double wartosc, int miejsca, char separator) {
+    if (std::isnan(wartosc)) {
+        wynik += "NAN";
+        return;
+    }
+    if (std::isinf(wartosc)) {
+        wynik += wartosc < 0 ? "-INF" : "INF";
+        return;
+    }
     if (miejsca < 0) miejsca = 0;
-    // 15 significant digits: d.dddddddddddddde±X
-    char bufor[64];
-    std::snprintf(bufor, sizeof bufor, "%.14e", std::abs(wartosc));
-    std::string cyfry;
-    const char* p = bufor;
-    for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') cyfry.push_back(*p);
-    int wykladnik = std::atoi(p + 1);
-    // Value = 0.cyfry × 10^(wykladnik + 1). Digits to keep before rounding:
-    int pozycjaPrzecinka = wykladnik + 1; // number of integer digits (may be <= 0)
-    int zachowane = pozycjaPrzecinka + miejsca;
-    std::string wynikCyfry; // all digits of the result, integer and fraction, no point
+    // 15 significant digits, d.dddddddddddddde±X, correctly rounded from the binary value.
+    char naukowy[40];
+    const auto wynikZapisu =
+        std::to_chars(naukowy, naukowy + sizeof naukowy, std::abs(wartosc), std::chars_format::scientific, 14);
+    constexpr int Znaczace = 15;
+    char cyfry[Znaczace];
+    cyfry[0] = naukowy[0];
+    std::memcpy(cyfry + 1, naukowy + 2, Znaczace - 1);
+    int wykladnik = 0;
+    {
+        const char* e = naukowy + 2 + (Znaczace - 1) + 1; // past 'e'
+        const bool minus = *e == '-';
+        std::from_chars(e + 1, wynikZapisu.ptr, wykladnik);
+        if (minus) wykladnik = -wykladnik;
+    }
+    // Value = 0.cyfry × 10^(wykladnik + 1): that many integer digits (may be <= 0), and as
+    // many kept digits before rounding as the integer digits and the decimals together.
+    int calkowite = wykladnik + 1;
+    const int zachowane = calkowite + miejsca;
+    // The digits of the result, integer and fraction without the separator. Numbers of the
+    // drawing fit the buffer on the stack; only absurd magnitudes or decimals use the heap.
+    char lokalne[400];
+    std::unique_ptr<char[]> duze;
+    const size_t potrzeba = static_cast<size_t>(std::max(zachowane, 0)) + static_cast<size_t>(miejsca) + 4;
+    char* w = lokalne;
+    if (potrzeba > sizeof lokalne) {
+        duze = std::make_unique<char[]>(potrzeba);
+        w = duze.get();
+    }
+    int n = 0; // digits in w
+    bool zero = true;
     if (zachowane < 0) {
-        wynikCyfry.assign(static_cast<size_t>(1 + miejsca), '0');
+        // Below half of the last decimal place: all zeros.
+        std::memset(w, '0', static_cast<size_t>(1 + miejsca));
+        n = 1 + miejsca;
+        calkowite = 1;
     } else {
-        if (static_cast<int>(cyfry.size()) < zachowane + 1) cyfry.append(zachowane + 1 - cyfry.size(), '0');
-        std::string trzymane = cyfry.substr(0, static_cast<size_t>(zachowane));
-        bool wGore = cyfry[static_cast<size_t>(zachowane)] >= '5';
-        if (wGore) {
-            int k = static_cast<int>(trzymane.size()) - 1;
-            while (k >= 0 && trzymane[static_cast<size_t>(k)] == '9') trzymane[static_cast<size_t>(k--)] = '0';
-            if (k >= 0)
-                ++trzymane[static_cast<size_t>(k)];
-            else {
-                trzymane.insert(trzymane.begin(), '1');
-                ++pozycjaPrzecinka;
+        // One place at the front for a carry out of the first digit.
+        char* t = w + 1;
+        const int zCyfr = std::min(zachowane, Znaczace);
+        std::memcpy(t, cyfry, static_cast<size_t>(zCyfr));
+        if (zachowane > zCyfr) std::memset(t + zCyfr, '0', static_cast<size_t>(zachowane - zCyfr));
+        int dlugosc = zachowane;
+        if (zachowane < Znaczace && cyfry[zachowane] >= '5') {
+            int k = dlugosc - 1;
+            while (k >= 0 && t[k] == '9') t[k--] = '0';
+            if (k >= 0) {
+                ++t[k];
+            } else {
+                --t;
+                t[0] = '1';
+                ++dlugosc;
+                ++calkowite;
             }
         }
-        // Left-pad so there is at least one integer digit.
-        int calkowite = pozycjaPrzecinka;
+        // At least one integer digit: zeros in front of a pure fraction.
+        int przod = 0;
         if (calkowite < 1) {
-            trzymane.insert(0, static_cast<size_t>(1 - calkowite), '0');
+            przod = 1 - calkowite;
             calkowite = 1;
         }
-        wynikCyfry = trzymane;
-        if (static_cast<int>(wynikCyfry.size()) < calkowite + miejsca)
-            wynikCyfry.append(static_cast<size_t>(calkowite + miejsca) - wynikCyfry.size(), '0');
+        if (przod > 0) std::memmove(w + przod, t, static_cast<size_t>(dlugosc));
+        else if (t != w) std::memmove(w, t, static_cast<size_t>(dlugosc));
+        std::memset(w, '0', static_cast<size_t>(przod));
+        n = przod + dlugosc;
+        if (n < calkowite + miejsca) {
+            std::memset(w + n, '0', static_cast<size_t>(calkowite + miejsca - n));
+            n = calkowite + miejsca;
+        }
+        for (int i = 0; i < n && zero; ++i) zero = w[i] == '0';
     }
-    size_t liczbaCalkowitych = wynikCyfry.size() - static_cast<size_t>(miejsca);
-    // Strip leading zeros of the integer part, keeping one.
-    size_t start = 0;
-    while (start + 1 < liczbaCalkowitych && wynikCyfry[start] == '0') ++start;
-    std::string wynik = wynikCyfry.substr(start, liczbaCalkowitych - start);
+    const int liczbaCalkowitych = n - miejsca;
+    // The integer part without leading zeros, keeping one.
+    int start = 0;
+    while (start + 1 < liczbaCalkowitych && w[start] == '0') ++start;
+    if (wartosc < 0 && !zero) wynik.push_back('-');
+    wynik.append(w + start, static_cast<size_t>(liczbaCalkowitych - start));
     if (miejsca > 0) {
         wynik.push_back(separator);
-        wynik.append(wynikCyfry, liczbaCalkowitych, std::string::npos);
+        wynik.append(w + liczbaCalkowitych, static_cast<size_t>(miejsca));
     }
-    bool zero = wynikCyfry.find_first_not_of('0') == std::string::npos;
-    if (wartosc < 0 && !zero) wynik.insert(wynik.begin(), '-');
+}
+
+std::string FormatujLiczbe(double wartosc, int miejsca, char separator) {
+    std::string wynik;
+    DopiszLiczbe(wynik, wartosc, miejsca, separator);
     return wynik;
 }
 

@@ -33,5 +33,7 @@ long long TekstNaCalkowita(std::string_view tekst);
 // rounded half away from zero, as a person rounds decimals. A result that is zero is
 // written without a minus sign.
 std::string FormatujLiczbe(double wartosc, int miejsca, char separator);
+// The same appended to `wynik`: a text built around a number needs no temporary.
+void DopiszLiczbe(std::string& wynik, double wartosc, int miejsca, char separator);
 
 } // namespace wg

@@ -1,6 +1,6 @@
 #include "ParametrySprawdzenia.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <cmath>
 

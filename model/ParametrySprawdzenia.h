@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 namespace wg {
 

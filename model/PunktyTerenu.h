@@ -2,6 +2,8 @@
 // Terrain points read from a surveyor's file, before they become ordinates: points of
 // the plan (survey points, contour crossings) and points already along the profile.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,20 @@ struct TWarstwica {
     double Rzedna = 0.0;
     std::vector<TPunktPlanu> Wierzcholki; // Z unused
     bool Zamknieta = false;
+};
+
+// A 3D polyline or a breakline: a level at each vertex, linear between them.
+struct TLinia3D {
+    std::vector<TPunktPlanu> Wierzcholki;
+    bool Zamknieta = false;
+
+    bool operator==(const TLinia3D&) const = default;
+};
+
+// A triangulated surface (TIN): each triangle names three vertices by their index.
+struct TSiatkaTerenu {
+    std::vector<TPunktPlanu> Wierzcholki;
+    std::vector<std::array<uint32_t, 3>> Trojkaty;
 };
 
 } // namespace wg

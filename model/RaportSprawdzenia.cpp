@@ -1,6 +1,6 @@
 #include "RaportSprawdzenia.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 #include "model/Sprawdzenie.h"
 

@@ -1,6 +1,6 @@
 #include "Rozszerzenia.h"
 
-#include "graphics/StrumienWKR.h"
+#include "podstawa/ZapisLiczb.h"
 
 #include <algorithm>
 #include <charconv>

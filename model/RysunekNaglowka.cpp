@@ -2,8 +2,9 @@
 
 #include "Generowanie.h"
 
-#include "graphics/Komunikaty.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Komunikaty.h"
+#include "model/CzesciRysunku.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <algorithm>
 
@@ -24,12 +25,6 @@ int32_t RozmiarZnaku(uint16_t skalaPozioma) {
 
 namespace {
 
-struct PunktTerenu {
-    int64_t x;
-    int64_t yp; // design terrain
-    int64_t yi; // existing terrain
-};
-
 constexpr const char* BrakCieku = KomunikatBrakCieku;
 constexpr const char* BrakLewegoBrzegu = KomunikatBrakLewegoBrzegu;
 constexpr const char* BrakPrawegoBrzegu = KomunikatBrakPrawegoBrzegu;
@@ -37,40 +32,37 @@ constexpr const char* WodaPonadTerenem = KomunikatWodaPonadTerenem;
 
 } // namespace
 
-void PrzepiszDoProfiluWod_0(TKontekstGeneracji& k, const TOdcinek& H) {
+TGeometriaNaglowka::TGeometriaNaglowka(TKontekstGeneracji& k, const TOdcinek& h)
+    : H(h), xS(k.PoczatekX), xE(k.WspolrzednaX(h.Dlugosc)), Y0(k.PoczatekY),
+      ySp(k.WspolrzednaY(h.WezelPoczatkowy.TerenProjektowany)), ySi(k.WspolrzednaY(h.WezelPoczatkowy.TerenIstniejacy)),
+      yEp(k.WspolrzednaY(h.WezelKoncowy.TerenProjektowany)), yEi(k.WspolrzednaY(h.WezelKoncowy.TerenIstniejacy)),
+      ySmax(std::max(ySp, ySi)), yEmax(std::max(yEp, yEi)), N(RozmiarZnaku(k.SkalaPozioma)) {
+    Teren.reserve(h.Rzedne.size() + 2);
+    Teren.push_back({xS, ySp, ySi});
+    for (const TRzedna& r : h.Rzedne)
+        Teren.push_back({k.WspolrzednaX(r.Odleglosc), k.WspolrzednaY(r.TerenProjektowany), k.WspolrzednaY(r.TerenIstniejacy)});
+    Teren.push_back({xE, yEp, yEi});
+}
+
+// Step 1: terrain between points j and j + 1, design solid, existing dashed where it differs.
+void RysujTeren(TKontekstGeneracji& k, const TGeometriaNaglowka& g, size_t j) {
     const TOpcjeRysowania& o = k.Opcje;
+    const TPunktProfilu& A = g.Teren[j];
+    const TPunktProfilu& B = g.Teren[j + 1];
+    k.DodajLinie({A.x, A.yp}, {B.x, B.yp}, o.KolorTerenu, o.GruboscTerenu);
+    if (A.yp != A.yi || B.yp != B.yi)
+        k.DodajLinie({A.x, A.yi}, {B.x, B.yi}, o.KolorTerenu, 1, StylPiora::Kreskowy).StylWypelnienia = StylPedzla::Brak;
+}
+
+// Steps 2 to 6: water, descriptions and pits.
+void RysujWodyIOpisy(TKontekstGeneracji& k, const TGeometriaNaglowka& g) {
+    const TOpcjeRysowania& o = k.Opcje;
+    const TOdcinek& H = g.H;
     const TWezel& E = H.WezelPoczatkowy;
     const TWezel& K = H.WezelKoncowy;
     const std::vector<TRzedna>& rz = H.Rzedne;
     const size_t M = rz.size();
-
-    const int64_t xS = k.PoczatekX;
-    const int64_t xE = k.WspolrzednaX(H.Dlugosc);
-    const int64_t Y0 = k.PoczatekY;
-    const int64_t ySp = k.WspolrzednaY(E.TerenProjektowany);
-    const int64_t ySi = k.WspolrzednaY(E.TerenIstniejacy);
-    const int64_t yEp = k.WspolrzednaY(K.TerenProjektowany);
-    const int64_t yEi = k.WspolrzednaY(K.TerenIstniejacy);
-    const int64_t ySmax = std::max(ySp, ySi);
-    const int64_t yEmax = std::max(yEp, yEi);
-    const int64_t N = RozmiarZnaku(k.SkalaPozioma);
-    auto xR = [&](const TRzedna& r) -> int64_t { return k.WspolrzednaX(r.Odleglosc); };
-
-    // Step 1: terrain, design solid, existing dashed where it differs.
-    std::vector<PunktTerenu> teren;
-    teren.reserve(M + 2);
-    teren.push_back({xS, ySp, ySi});
-    for (const TRzedna& r : rz) teren.push_back({xR(r), k.WspolrzednaY(r.TerenProjektowany), k.WspolrzednaY(r.TerenIstniejacy)});
-    teren.push_back({xE, yEp, yEi});
-    for (size_t j = 0; j + 1 < teren.size(); ++j) {
-        const PunktTerenu& A = teren[j];
-        const PunktTerenu& B = teren[j + 1];
-        k.DodajLinie({A.x, A.yp}, {B.x, B.yp}, o.KolorTerenu, o.GruboscTerenu);
-        if (A.yp != A.yi || B.yp != B.yi)
-            k.DodajLinie({A.x, A.yi}, {B.x, B.yi}, o.KolorTerenu, 1, StylPiora::Kreskowy).StylWypelnienia =
-                StylPedzla::Brak;
-    }
-
+    const int64_t xS = g.xS, xE = g.xE, ySmax = g.ySmax, yEmax = g.yEmax, ySp = g.ySp, yEp = g.yEp, N = g.N;
     // Step 2: groundwater, only where it stays under the design terrain everywhere.
     if (H.WodaGruntowa == 1) {
         const double W = H.RzednaWodyGruntowej;
@@ -125,7 +117,7 @@ void PrzepiszDoProfiluWod_0(TKontekstGeneracji& k, const TOdcinek& H) {
                 const int64_t yW = k.WspolrzednaY(W);
                 const double sL = xL * 10000.0 / k.SkalaPozioma;
                 const double sP = xP * 10000.0 / k.SkalaPozioma;
-                const int64_t x0 = k.PoczatekX;
+                const int64_t x0 = xS;
                 const int64_t l = x0 + rnd(sL) + rnd((sP - sL) * 0.5);
                 const int64_t h = rnd(1.5 * static_cast<double>(N));
                 k.DodajLinie({x0 + rnd(sL), yW}, {x0 + rnd(sP), yW}, o.KolorWody, o.GruboscWody);
@@ -172,40 +164,71 @@ void PrzepiszDoProfiluWod_0(TKontekstGeneracji& k, const TOdcinek& H) {
         k.DodajLinie({xE, yB}, {xE, yEp}, o.KolorTerenu, o.GruboscTerenu);
     }
 
-    // Step 7: collisions with their labels and axis marks.
-    for (const TKolizja& c : H.Kolizje) {
-        const int64_t hx = rnd(c.Srednica * 5.0 / k.SkalaPozioma);
-        const int64_t hy = rnd(c.Srednica * 5.0 / k.SkalaPionowa);
-        const int64_t cx = k.WspolrzednaX(c.Odleglosc);
-        const int64_t cy = k.WspolrzednaY(c.RzednaOsi);
-        k.DodajElipse({cx - hx, cy - hy}, {cx + hx, cy + hy}, o.KolorKolizji, o.GruboscKolizji);
-        k.DodajNapis({cx - 3, Y0 + 16}, c.Opis + " Ro = " + k.Liczba(c.RzednaOsi, 2), 36, 900);
-        k.DodajNapis({cx + 36, Y0 + 16}, "Odleg. od p. wejścia = " + k.Liczba(c.Odleglosc, 1) + " m", 36, 900);
-        const int64_t e = std::max<int64_t>(hx, 5);
-        k.DodajLinie({cx - 2 * e, cy}, {cx + 2 * e, cy});
-        k.DodajLinie({cx, cy + hy + e}, {cx, Y0});
-    }
+}
 
-    // Step 8: band 1 edges.
+// Step 7: one collision with its labels and axis marks.
+void RysujKolizje(TKontekstGeneracji& k, const TGeometriaNaglowka& g, const TKolizja& c) {
+    const TOpcjeRysowania& o = k.Opcje;
+    const int64_t Y0 = g.Y0;
+    const int64_t hx = rnd(c.Srednica * 5.0 / k.SkalaPozioma);
+    const int64_t hy = rnd(c.Srednica * 5.0 / k.SkalaPionowa);
+    const int64_t cx = k.WspolrzednaX(c.Odleglosc);
+    const int64_t cy = k.WspolrzednaY(c.RzednaOsi);
+    k.DodajElipse({cx - hx, cy - hy}, {cx + hx, cy + hy}, o.KolorKolizji, o.GruboscKolizji);
+    std::string t;
+    t.reserve(c.Opis.size() + 24);
+    t += c.Opis;
+    t += " Ro = ";
+    k.DopiszLiczbe(t, c.RzednaOsi, 2);
+    k.DodajNapis({cx - 3, Y0 + 16}, std::move(t), 36, 900);
+    t = "Odleg. od p. wejścia = ";
+    k.DopiszLiczbe(t, c.Odleglosc, 1);
+    t += " m";
+    k.DodajNapis({cx + 36, Y0 + 16}, std::move(t), 36, 900);
+    const int64_t e = std::max<int64_t>(hx, 5);
+    k.DodajLinie({cx - 2 * e, cy}, {cx + 2 * e, cy});
+    k.DodajLinie({cx, cy + hy + e}, {cx, Y0});
+}
+
+// Step 9 for one place: the terrain levels; the existing one only where it differs.
+static void Poziomy(TKontekstGeneracji& k, int64_t Y0, int64_t x, double projektowany, double istniejacy) {
+    k.DodajNapis({x - 5, Y0 - 115}, k.Liczba(projektowany, 2), 38, 900);
+    if (istniejacy != projektowany) k.DodajNapis({x + 36, Y0 - 115}, k.Liczba(istniejacy, 2), 38, 900);
+}
+
+// Step 8, band 1 edges, and the levels of step 9 at the entry and the exit.
+void RysujKrawedzie(TKontekstGeneracji& k, const TGeometriaNaglowka& g) {
+    const int64_t xS = g.xS, xE = g.xE, Y0 = g.Y0;
     k.DodajLinie({xS, Y0}, {xE, Y0});
     k.DodajLinie({xS, Y0 - 130}, {xE, Y0 - 130});
+    Poziomy(k, Y0, xS, g.H.WezelPoczatkowy.TerenProjektowany, g.H.WezelPoczatkowy.TerenIstniejacy);
+    Poziomy(k, Y0, xE, g.H.WezelKoncowy.TerenProjektowany, g.H.WezelKoncowy.TerenIstniejacy);
+}
 
-    // Step 9: terrain levels; the existing one only where it differs from the design one.
-    auto poziomy = [&](int64_t x, double projektowany, double istniejacy) {
-        k.DodajNapis({x - 5, Y0 - 115}, k.Liczba(projektowany, 2), 38, 900);
-        if (istniejacy != projektowany) k.DodajNapis({x + 36, Y0 - 115}, k.Liczba(istniejacy, 2), 38, 900);
-    };
-    poziomy(xS, E.TerenProjektowany, E.TerenIstniejacy);
-    poziomy(xE, K.TerenProjektowany, K.TerenIstniejacy);
-    for (const TRzedna& r : rz) poziomy(xR(r), r.TerenProjektowany, r.TerenIstniejacy);
+// Step 9 at ordinate r (point r + 1 of the terrain).
+void RysujPoziomy(TKontekstGeneracji& k, const TGeometriaNaglowka& g, size_t r) {
+    const TRzedna& rz = g.H.Rzedne[r];
+    Poziomy(k, g.Y0, g.Teren[r + 1].x, rz.TerenProjektowany, rz.TerenIstniejacy);
+}
 
-    // Step 10: verticals at the entry and the exit through the whole table.
-    k.DodajLinie({xS, ySmax}, {xS, Y0 - 680});
-    k.DodajLinie({xE, yEmax}, {xE, Y0 - 680});
+// Step 10: verticals at the entry and the exit through the whole table.
+void RysujPionowe(TKontekstGeneracji& k, const TGeometriaNaglowka& g) {
+    k.DodajLinie({g.xS, g.ySmax}, {g.xS, g.Y0 - 680});
+    k.DodajLinie({g.xE, g.yEmax}, {g.xE, g.Y0 - 680});
+}
 
-    // Step 11: ordinate ticks across band 1.
-    for (const TRzedna& r : rz) k.DodajLinie({xR(r), Y0}, {xR(r), Y0 - 130});
+// Step 11: the tick of ordinate r across band 1.
+void RysujKreske(TKontekstGeneracji& k, const TGeometriaNaglowka& g, size_t r) {
+    const int64_t x = g.Teren[r + 1].x;
+    k.DodajLinie({x, g.Y0}, {x, g.Y0 - 130});
+}
 
+// Steps 12 to 15: the other band lines, the exit and the entry, the pipe description.
+void RysujZakonczenie(TKontekstGeneracji& k, const TGeometriaNaglowka& g) {
+    const TOdcinek& H = g.H;
+    const TWezel& E = H.WezelPoczatkowy;
+    const TWezel& K = H.WezelKoncowy;
+    const int64_t xS = g.xS, xE = g.xE, Y0 = g.Y0;
     // Step 12: the other band lines.
     for (int64_t y : {260, 350, 440, 500, 560, 620, 680}) k.DodajLinie({xS, Y0 - y}, {xE, Y0 - y});
 
@@ -223,7 +246,7 @@ void PrzepiszDoProfiluWod_0(TKontekstGeneracji& k, const TOdcinek& H) {
         std::string t = H.TypRury + " DN" + H.SrednicaNominalna;
         if (H.RuraOslonowa) t += " / " + H.OpisOslony;
         const double w = k.Miernik.SzerokoscTekstu(t);
-        k.DodajNapis({k.PoczatekX + rnd(static_cast<double>(xE - xS) * 0.5 - w * 0.5), Y0 - 550}, std::move(t), 40);
+        k.DodajNapis({xS + rnd(static_cast<double>(xE - xS) * 0.5 - w * 0.5), Y0 - 550}, std::move(t), 40);
     }
 
     // Step 15: entry leader (only with a bore), entry distance and designation.
@@ -239,6 +262,19 @@ void PrzepiszDoProfiluWod_0(TKontekstGeneracji& k, const TOdcinek& H) {
         const int64_t wo = k.Miernik.SzerokoscTekstu(E.Oznaczenie);
         k.DodajNapis({xS - rnd(static_cast<double>(wo) / 2.0), Y0 - 726}, E.Oznaczenie, 40);
     }
+}
+
+
+void PrzepiszDoProfiluWod_0(TKontekstGeneracji& k, const TOdcinek& H) {
+    const TGeometriaNaglowka g(k, H);
+    for (size_t j = 0; j + 1 < g.Teren.size(); ++j) RysujTeren(k, g, j);
+    RysujWodyIOpisy(k, g);
+    for (const TKolizja& c : H.Kolizje) RysujKolizje(k, g, c);
+    RysujKrawedzie(k, g);
+    for (size_t r = 0; r < H.Rzedne.size(); ++r) RysujPoziomy(k, g, r);
+    RysujPionowe(k, g);
+    for (size_t r = 0; r < H.Rzedne.size(); ++r) RysujKreske(k, g, r);
+    RysujZakonczenie(k, g);
 }
 
 } // namespace wg

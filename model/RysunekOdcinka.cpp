@@ -2,7 +2,8 @@
 
 #include "Generowanie.h"
 
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
+#include "model/CzesciRysunku.h"
 #include "model/GeometriaOdcinka.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ struct Luk {
 
 // Builds the arc and updates the segment's end level; false when the segment cannot be
 // placed on its circle (the caller then draws the chord and nothing is changed).
-bool ZbudujLuk(TKontekstGeneracji& k, TOdcinek& s, int64_t xS, int64_t yS, Luk& luk) {
+bool ZbudujLuk(TKontekstGeneracji& k, TOdcinek& s, int64_t xS, int64_t yS, Luk& luk, TLukOdcinka& wynik) {
     const double R = s.Promien;
     const double L = s.Dlugosc;
     if (!(R > 0.0) || !(R <= MaksPromienLuku) || !(std::abs(s.KatPoczatku) <= 90.0) || !std::isfinite(s.KatKonca) ||
@@ -51,8 +52,10 @@ bool ZbudujLuk(TKontekstGeneracji& k, TOdcinek& s, int64_t xS, int64_t yS, Luk& 
     const int64_t i0 = rnd(10.0 * u0);
     const int64_t i1 = rnd(10.0 * L + 10.0 * u0);
     const int64_t wierzcholki = (i1 - i0) / 10 + 2;
+    wynik.Potrzebne = wierzcholki;
     if (wierzcholki > k.PozostaleWierzcholkiLukow) return false;
     k.PozostaleWierzcholkiLukow -= wierzcholki;
+    wynik.Narysowany = true;
 
     const double D0 = GlebokoscDlaKata(alfa, R);
     const double D2 = GlebokoscDlaKata(s.KatKonca, R);
@@ -124,7 +127,16 @@ TOdcinek PoczatekOdcinka(const TOdcinek& s, double dlugosc) {
     return p;
 }
 
-void PrzepiszDoProfiluWod(TKontekstGeneracji& k, TOdcinek& s) {
+void PrzepiszDoProfiluWod(TKontekstGeneracji& k, TOdcinek& s) { RysujOdcinek(k, s); }
+
+void RysujOdlegloscKonca(TKontekstGeneracji& k, int64_t xE, double odleglosc) {
+    std::string t = k.Liczba(odleglosc, 1);
+    const int64_t w = k.Miernik.SzerokoscTekstu(t);
+    k.DodajNapis({xE - w, k.PoczatekY - 671}, std::move(t), 40);
+}
+
+TLukOdcinka RysujOdcinek(TKontekstGeneracji& k, TOdcinek& s) {
+    TLukOdcinka wynik;
     const TOpcjeRysowania& o = k.Opcje;
     const bool oslona = !k.Dokument.Odcinki.empty() && k.Dokument.Odcinki.front().RuraOslonowa;
     const double L = s.Dlugosc;
@@ -151,10 +163,11 @@ void PrzepiszDoProfiluWod(TKontekstGeneracji& k, TOdcinek& s) {
 
     Luk luk;
     const bool krzywy = s.Rodzaj == RodzajKrzywy;
-    const bool lukNarysowany = krzywy && ZbudujLuk(k, s, xS, yS, luk);
+    const bool lukNarysowany = krzywy && ZbudujLuk(k, s, xS, yS, luk, wynik);
     const int64_t yE = k.WspolrzednaY(s.WezelKoncowy.OsRury);
     if (lukNarysowany) {
         std::vector<PunktRysunku> punkty;
+        punkty.reserve(luk.x.size() + 1);
         for (const Obrys& ob : obrysy) {
             punkty.clear();
             for (size_t i = 0; i < luk.x.size(); ++i) punkty.push_back({luk.x[i], luk.y[i] + ob.przesuniecie});
@@ -194,16 +207,13 @@ void PrzepiszDoProfiluWod(TKontekstGeneracji& k, TOdcinek& s) {
     k.DodajLinie({xE, Y0 - 130}, {xE, Y0 - 500});
     k.DodajLinie({xE, yE + gora}, {xE, Y0});
     wysrodkowany(612, k.Liczba(L, 1));
-    {
-        std::string t = k.Liczba(k.OdlegloscNarastajaca + L, 1);
-        const int64_t w = k.Miernik.SzerokoscTekstu(t);
-        k.DodajNapis({xE - w, Y0 - 671}, std::move(t), 40);
-    }
+    RysujOdlegloscKonca(k, xE, k.OdlegloscNarastajaca + L);
 
     // Advance to the segment's end.
     k.PoczatekX = static_cast<int32_t>(std::clamp<int64_t>(xE, std::numeric_limits<int32_t>::min(),
                                                            std::numeric_limits<int32_t>::max()));
     k.OdlegloscNarastajaca += L;
+    return wynik;
 }
 
 } // namespace wg

@@ -1,6 +1,6 @@
 #include "SilaWciagania.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/GeometriaOdcinka.h"
 #include "model/Hydraulika.h"
 #include "model/Liczby.h"

@@ -1,6 +1,6 @@
 #include "Sprawdzenie.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "Sprawdzenie.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <cmath>
 

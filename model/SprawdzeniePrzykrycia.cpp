@@ -3,7 +3,7 @@
 
 #include "Sprawdzenie.h"
 
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <algorithm>
 #include <cmath>

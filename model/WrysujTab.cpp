@@ -1,7 +1,7 @@
 #include "WrysujTab.h"
 
 #include "graphics/Malowanie.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/Generowanie.h"
 
 #include <algorithm>

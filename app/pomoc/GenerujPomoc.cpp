@@ -8,7 +8,7 @@
 // KATALOG_OBRAZÓW when it is given.
 
 #include "app/pomoc/ObrazyOkna.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

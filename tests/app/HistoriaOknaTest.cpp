@@ -3,12 +3,13 @@
 #include "../entry/ProjektTestowy.h"
 
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
 #include "app/OknoOdzyskanych.h"
 #include "app/Ustawienia.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <QAction>
@@ -45,37 +46,8 @@ using namespace wg;
 
 namespace {
 
-class DialogiTestowe : public TDialogi {
+class DialogiTestowe : public test::DialogiTestowe {
   public:
-    QStringList komunikaty, pytania, pytaniaOZapis;
-    std::deque<bool> odpowiedzi;
-    std::deque<TOdpowiedzZapisu> odpowiedziZapisu;
-    std::deque<std::optional<std::string>> pliki;
-    std::vector<TOknoPliku> okna;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        if (odpowiedzi.empty()) return false;
-        const bool o = odpowiedzi.front();
-        odpowiedzi.pop_front();
-        return o;
-    }
-    TOdpowiedzZapisu PytanieOZapis(const std::string& t) override {
-        pytaniaOZapis << QString::fromStdString(t);
-        if (odpowiedziZapisu.empty()) return TOdpowiedzZapisu::Anuluj;
-        const TOdpowiedzZapisu o = odpowiedziZapisu.front();
-        odpowiedziZapisu.pop_front();
-        return o;
-    }
-    std::optional<std::string> WybierzPlik(const TOknoPliku& o) override {
-        okna.push_back(o);
-        if (pliki.empty()) return std::nullopt;
-        auto p = pliki.front();
-        pliki.pop_front();
-        return p;
-    }
-    bool OtworzDokument(const std::string&) override { return true; }
-
     // "Odzyskane profile": the real list, shown and used with the mouse; a row clicked and
     // "Otwórz", or nothing and "Zamknij".
     std::optional<int> wierszOdzyskanego;

@@ -1,5 +1,6 @@
 // Painting a display list on an off-screen image, checked by the image's pixels.
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
+#include "entry/StronyWyjscia.h"
 #include "graphics/Malowanie.h"
 #include "model/Dokument.h"
 
@@ -404,7 +405,7 @@ class MalowanieQtTest : public QObject {
         QRect ciemne[2];
         for (int i = 0; i < 2; ++i) {
             QImage obraz(W, i == 0 ? H : 2 * H, QImage::Format_RGB32);
-            NamalujWidok(obraz, d, 10, 0, 1.0);
+            NamalujWidok(obraz, StronaWidoku(d, &d.GrafikaTabelki, nullptr, {}), 10, 0, 1.0);
             ciemne[i] = Ciemne(obraz);
             ciemne[i].translate(0, -obraz.height());
         }
@@ -418,7 +419,7 @@ class MalowanieQtTest : public QObject {
         d.GrafikaTabelki.Elementy.push_back(Element(TypElementu::Linia, {{0, 300}, {200, 300}}, 2));
         QImage obraz(W, H, QImage::Format_RGB32);
         obraz.fill(Qt::black);
-        const TObrazWidoku o = NamalujWidok(obraz, d, 10, 0, 1.0);
+        const TObrazWidoku o = NamalujWidok(obraz, StronaWidoku(d, &d.GrafikaTabelki, nullptr, {}), 10, 0, 1.0);
         QCOMPARE(o.SzerokoscLogiczna, int32_t(std::lround(W * JednostkiNaPiksel)));
         QCOMPARE(o.WysokoscLogiczna, int32_t(std::lround(H * JednostkiNaPiksel)));
         QVERIFY(LiczbaCiemnych(obraz, QRect(0, H - 45, W, 5)) > 0);  // the profile's line

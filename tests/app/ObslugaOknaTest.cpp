@@ -2,6 +2,7 @@
 // window, the readout in metres, the pick lists by keyboard and the resizable data panel.
 // Settings go to a scratch folder.
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
 #include "app/Panele.h"
@@ -41,34 +42,7 @@ namespace {
 
 const QString Przyklad = QStringLiteral(WG_KATALOG_TESTOW "/../examples/przyklad.wgf");
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty, pytania, dokumenty, pytaniaOZapis;
-    std::deque<bool> odpowiedzi;
-    TOdpowiedzZapisu odpowiedzZapisu = TOdpowiedzZapisu::Anuluj;
-    std::optional<std::string> plik;
-    std::vector<TOknoPliku> okna;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        if (odpowiedzi.empty()) return false;
-        const bool o = odpowiedzi.front();
-        odpowiedzi.pop_front();
-        return o;
-    }
-    TOdpowiedzZapisu PytanieOZapis(const std::string& t) override {
-        pytaniaOZapis << QString::fromStdString(t);
-        return odpowiedzZapisu;
-    }
-    std::optional<std::string> WybierzPlik(const TOknoPliku& o) override {
-        okna.push_back(o);
-        return plik;
-    }
-    bool OtworzDokument(const std::string& s) override {
-        dokumenty << QString::fromStdString(s);
-        return true;
-    }
-};
+using test::DialogiTestowe;
 
 // Distance and level of the readout, or nothing when it is empty.
 std::optional<std::pair<double, double>> Odczyt(const QString& tekst) {

@@ -1,13 +1,17 @@
 // The main window under the off-screen platform: start-up state, the close question,
 // zoom, pointer coordinates, panning, scales, the reference-level field and the panels.
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/Forma.h"
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "app/Ustawienia.h"
 #include "app/Zasoby.h"
+#include "entry/TabelkaOpisowa.h"
+#include "graphics/EksportDxf.h"
+#include "graphics/EksportPdf.h"
 #include "graphics/Malowanie.h"
 #include "graphics/MiernikTekstu.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,35 +39,14 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <sstream>
 
 using namespace wg;
 
 namespace {
 
 // Answers the window's dialogs and remembers what was asked.
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty, pytania, dokumenty;
-    std::deque<bool> odpowiedzi;
-    std::optional<std::string> plik; // the file every file dialog chooses
-    std::vector<TOknoPliku> okna;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        if (odpowiedzi.empty()) return false;
-        const bool o = odpowiedzi.front();
-        odpowiedzi.pop_front();
-        return o;
-    }
-    std::optional<std::string> WybierzPlik(const TOknoPliku& o) override {
-        okna.push_back(o);
-        return plik;
-    }
-    bool OtworzDokument(const std::string& s) override {
-        dokumenty << QString::fromStdString(s);
-        return true;
-    }
-};
+using test::DialogiTestowe;
 
 int32_t Logiczne(int piksele) { return rnd(piksele * JednostkiNaPiksel); }
 
@@ -677,7 +660,16 @@ class OknoTest : public QObject {
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray tresc = f.readAll();
         QVERIFY(tresc.startsWith(poczatek));
-        QCOMPARE(F().Dokument.GrafikaTabelki.Elementy.empty(), tabelka.isEmpty());
+        // The file is the drawing and, when asked for, the title block as the view places it.
+        GGrafika tabelkaEksportu;
+        if (!tabelka.isEmpty()) NarysujTabelkeDoEksportu(F().Dokument, F().StanWidoku.WysokoscLogiczna, tabelkaEksportu);
+        QCOMPARE(tabelkaEksportu.Elementy.empty(), tabelka.isEmpty());
+        std::ostringstream oczekiwany;
+        if (poczatek.startsWith('%'))
+            ZapiszDokumentPDF(oczekiwany, {&F().Dokument.GrafikaProfilu, &tabelkaEksportu}, miernik->SciezkaCzcionki());
+        else
+            ZapiszDokumentDXF(oczekiwany, {&F().Dokument.GrafikaProfilu, &tabelkaEksportu});
+        QVERIFY(tresc == QByteArray::fromStdString(oczekiwany.str()));
         QVERIFY(F().TekstPanelu(0).startsWith("Rysunek został wyeksportowany"));
         // A file that cannot be written is reported; cancelling says nothing.
         dialogi.plik = QDir(katalog.path()).filePath("brak/wynik.pdf").toStdString();
@@ -796,7 +788,7 @@ class OknoTest : public QObject {
         bez.setDotsPerMeterX(widok.dotsPerMeterX());
         bez.setDotsPerMeterY(widok.dotsPerMeterY());
         const TStanWidoku& w = F().StanWidoku;
-        NamalujWidok(bez, F().Dokument.GrafikaProfilu, nullptr, w.PrzesuniecieX, w.PrzesuniecieY,
+        NamalujWidok(bez, StronaWidoku(F().Dokument, nullptr, nullptr, {}), w.PrzesuniecieX, w.PrzesuniecieY,
                      w.Powiekszenie);
         int rozne = 0;
         for (int y = 0; y < widok.height(); ++y)
@@ -856,8 +848,11 @@ class OknoTest : public QObject {
         dialogi.plik = QDir(katalog.path()).filePath("z_tabelka.pdf").toStdString();
         F().GenerujPDF1->trigger();
         QVERIFY(dialogi.komunikaty.isEmpty());
-        QVERIFY(!F().Dokument.GrafikaTabelki.Elementy.empty());
-        QVERIFY(F().Dokument.GrafikaTabelki.Elementy == F().TabelkaNaWidoku().Elementy);
+        std::ostringstream oczekiwany;
+        ZapiszDokumentPDF(oczekiwany, {&F().Dokument.GrafikaProfilu, &F().TabelkaNaWidoku()}, miernik->SciezkaCzcionki());
+        QFile plikPdf(QString::fromStdString(*dialogi.plik));
+        QVERIFY(plikPdf.open(QIODevice::ReadOnly));
+        QVERIFY(plikPdf.readAll() == QByteArray::fromStdString(oczekiwany.str()));
     }
 
     // The size grip at the memo's lower right corner resizes it as ALT + drag does, down

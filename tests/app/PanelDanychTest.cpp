@@ -5,6 +5,7 @@
 // With WG_ZRZUT_OKNA=<file.png> the test zrzutOkna writes a picture of the window with
 // the example profile and the filled data panel (docs/okno.png is made this way).
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
 #include "app/Ustawienia.h"
@@ -29,34 +30,12 @@ using namespace wg;
 
 namespace {
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty;
-    QStringList pytania;
-    std::deque<bool> odpowiedzi; // none left: "Tak"
-    std::deque<TOdpowiedz> odpowiedziTrzy; // none left: "Anuluj"
-    std::optional<std::string> plik;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        if (odpowiedzi.empty()) return true;
-        const bool o = odpowiedzi.front();
-        odpowiedzi.pop_front();
-        return o;
+// The shared test dialogs, with this suite's answers when nothing is queued.
+struct DialogiTestowe : test::DialogiTestowe {
+    DialogiTestowe() {
+        odpowiedz = true;
+        odpowiedzZapisu = TOdpowiedzZapisu::NieZapisuj;
     }
-    TOdpowiedz PytanieTakNieAnuluj(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        if (odpowiedziTrzy.empty()) return TOdpowiedz::Anuluj;
-        const TOdpowiedz o = odpowiedziTrzy.front();
-        odpowiedziTrzy.pop_front();
-        return o;
-    }
-    TOdpowiedzZapisu PytanieOZapis(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        return TOdpowiedzZapisu::NieZapisuj;
-    }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
-    bool OtworzDokument(const std::string&) override { return true; }
 };
 
 } // namespace

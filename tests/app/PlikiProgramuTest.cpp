@@ -1,9 +1,10 @@
 // The files the program ships (the default title block, the manual) as the window finds
 // them, and faults of the window found by trying it as a new user.
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/EdytorWartosci.h"
 #include "app/Forma.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Dokument.h"
 
@@ -31,27 +32,7 @@ using namespace wg;
 
 namespace {
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty, pytania, dokumenty;
-    bool odpowiedz = false;
-    bool otwiera = true; // whether the desktop has a handler for the document
-    std::optional<std::string> plik;
-    std::vector<TOknoPliku> okna;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        return odpowiedz;
-    }
-    std::optional<std::string> WybierzPlik(const TOknoPliku& o) override {
-        okna.push_back(o);
-        return plik;
-    }
-    bool OtworzDokument(const std::string& s) override {
-        dokumenty << QString::fromStdString(s);
-        return otwiera;
-    }
-};
+using test::DialogiTestowe;
 
 QString Tekst(const char* wzor, const QString& czesc) {
     return QString::fromStdString(TekstKomunikatu(wzor, {czesc.toStdString()}));

@@ -1,6 +1,6 @@
 // The manual the build made beside the executables: an A4 PDF with a table of contents
 // naming every chapter, and every message of the program's list of messages in it.
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,12 +2,13 @@
 // panel and the view, refresh after changes, the marks kept out of files, the settings
 // dialog, the rod plan window and the report pages of the PDF export.
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/Forma.h"
 #include "app/OknoHydrauliki.h"
 #include "app/OknoPlanuZerdzi.h"
 #include "app/OknoWciagania.h"
 #include "app/PanelSprawdzenia.h"
-#include "app/PlotnoQt.h"
+#include "malowanie/PlotnoQt.h"
 #include "app/UstawieniaSprawdzenia.h"
 #include "files/Profil.h"
 #include "graphics/MiernikTekstu.h"
@@ -39,14 +40,11 @@ using namespace wg;
 
 namespace {
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty;
-    std::optional<std::string> plik;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string&) override { return true; }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
-    bool OtworzDokument(const std::string&) override { return true; }
+// The shared test dialogs, with this suite's answers when nothing is queued.
+struct DialogiTestowe : test::DialogiTestowe {
+    DialogiTestowe() {
+        odpowiedz = true;
+    }
 };
 
 QByteArray Bajty(const QString& plik) {
@@ -190,8 +188,8 @@ class SprawdzenieTest : public QObject {
         QCOMPARE(Bajty(Plik("z.pdf")), Bajty(Plik("bez.pdf")));
         // The marks are painted over the profile: the same view differs with them.
         QImage z(600, 400, QImage::Format_RGB32), bez(600, 400, QImage::Format_RGB32);
-        NamalujWidok(bez, F().Dokument, 10, 0, 0.5);
-        NamalujWidok(z, F().Dokument, 10, 0, 0.5, P().NakladkaWidoku());
+        NamalujWidok(bez, StronaWidoku(F().Dokument, nullptr, nullptr, {}), 10, 0, 0.5);
+        NamalujWidok(z, StronaWidoku(F().Dokument, nullptr, P().NakladkaWidoku(), {}), 10, 0, 0.5);
         QVERIFY(z != bez);
     }
 

@@ -1,8 +1,10 @@
 // Printing, the print preview, the sheet PDF and the pictures from the window, with the
 // dialogs answered by the test: what reaches paper is measured on a rendered page.
 #include "app/Dialogi.h"
-#include "app/EksportObrazu.h"
+#include "tests/app/DialogiTestowe.h"
+#include "malowanie/EksportObrazu.h"
 #include "app/Forma.h"
+#include "entry/TabelkaOpisowa.h"
 #include "graphics/GraniceEksportu.h"
 #include "graphics/MiernikTekstu.h"
 
@@ -24,32 +26,10 @@ using namespace wg;
 
 namespace {
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty;
-    std::optional<std::string> plik;
-    std::optional<TUstawieniaArkuszy> arkusze; // nothing: the sheet dialog is cancelled
-    QString wydrukDo;                           // the printer prints to this PDF file
-    int podglady = 0;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string&) override { return true; }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
-    bool OtworzDokument(const std::string&) override { return true; }
-    bool UstawArkusze(const std::string&, TUstawieniaArkuszy& u) override {
-        if (arkusze) u = *arkusze;
-        return arkusze.has_value();
-    }
-    bool WybierzDrukarke(QPrinter& d) override {
-        if (wydrukDo.isEmpty()) return false;
-        d.setOutputFormat(QPrinter::PdfFormat);
-        d.setOutputFileName(wydrukDo);
-        return true;
-    }
-    void PodgladWydruku(QPrinter& d, const std::function<void(QPrinter*)>& maluj) override {
-        ++podglady;
-        d.setOutputFormat(QPrinter::PdfFormat);
-        d.setOutputFileName(wydrukDo);
-        maluj(&d);
+// The shared test dialogs, with this suite's answers when nothing is queued.
+struct DialogiTestowe : test::DialogiTestowe {
+    DialogiTestowe() {
+        odpowiedz = true;
     }
 };
 
@@ -107,6 +87,13 @@ class WydrukTest : public QObject {
     std::unique_ptr<TFORMA> forma;
 
     TFORMA& F() { return *forma; }
+    // The title block the picture export draws: the view's, at the view's height.
+    const GGrafika& TabelkaEksportu() {
+        tabelka_ = GGrafika();
+        NarysujTabelkeDoEksportu(F().Dokument, F().StanWidoku.WysokoscLogiczna, tabelka_);
+        return tabelka_;
+    }
+    GGrafika tabelka_;
     QString Plik(const char* nazwa) { return QDir(katalog.path()).filePath(nazwa); }
     QAction* Akcja(const char* nazwa) { return F().findChild<QAction*>(nazwa); }
 
@@ -205,7 +192,7 @@ class WydrukTest : public QObject {
         const QImage png(Plik("widok.png"));
         QVERIFY(!png.isNull());
         // The view at 100 % with the offsets that put the drawing where the picture has it.
-        const TPolozenieObrazu p = PolozenieObrazu(GraniceEksportu({&F().Dokument.GrafikaProfilu, &F().Dokument.GrafikaTabelki}));
+        const TPolozenieObrazu p = PolozenieObrazu(GraniceEksportu({&F().Dokument.GrafikaProfilu, &TabelkaEksportu()}));
         QCOMPARE(png.width(), p.Szerokosc);
         QCOMPARE(png.height(), p.Wysokosc);
         F().StanWidoku.Powiekszenie = 1.0;
@@ -250,7 +237,7 @@ class WydrukTest : public QObject {
         for (const char* t : {"RZĘDNA OSI RUROCIĄGU [m.n.p.m.]", "Punkt wejścia W1", "DATA: marzec 2025"})
             QVERIFY2(wszystkie.contains(QString::fromUtf8(t)), qPrintable(wszystkie.left(2000)));
         // Sized at true scale: the drawing's width plus the margins, in millimetres.
-        const TGraniceEksportu g = GraniceEksportu({&F().Dokument.GrafikaProfilu, &F().Dokument.GrafikaTabelki});
+        const TGraniceEksportu g = GraniceEksportu({&F().Dokument.GrafikaProfilu, &TabelkaEksportu()});
         QVERIFY2(szerokosc.endsWith("mm"), qPrintable(szerokosc));
         QVERIFY2(std::abs(szerokosc.chopped(2).toDouble() - (g.MaxX - g.MinX + 200) / 10.0) < 1.0, qPrintable(szerokosc));
     }
@@ -270,7 +257,7 @@ class WydrukTest : public QObject {
         const GGrafika dlugi = rysunek(200000, 1000);
         for (const TFormatObrazu f : {TFormatObrazu::Svg, TFormatObrazu::Png}) {
             try {
-                ObrazRysunku({&dlugi}, f);
+                ObrazRysunku(GStrona{{GWarstwa(&dlugi)}, std::nullopt}, f);
                 QFAIL("made");
             } catch (const std::runtime_error& b) {
                 const QString tekst = QString::fromUtf8(b.what());
@@ -281,8 +268,8 @@ class WydrukTest : public QObject {
         }
         // 20 000 pixels square: too many pixels for a PNG, a plain SVG.
         const GGrafika kwadrat = rysunek(47000, 47000);
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ObrazRysunku({&kwadrat}, TFormatObrazu::Png));
-        const std::string svg = ObrazRysunku({&kwadrat}, TFormatObrazu::Svg);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, ObrazRysunku(GStrona{{GWarstwa(&kwadrat)}, std::nullopt}, TFormatObrazu::Png));
+        const std::string svg = ObrazRysunku(GStrona{{GWarstwa(&kwadrat)}, std::nullopt}, TFormatObrazu::Svg);
         QVERIFY(svg.find("<svg") != std::string::npos);
         QVERIFY(svg.size() < 100000);
     }

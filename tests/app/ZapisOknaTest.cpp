@@ -1,9 +1,10 @@
 // The window's saves and exports over a file the user made read-only, and the reasons the
 // window gives when a file cannot be read or written.
 #include "app/Dialogi.h"
+#include "tests/app/DialogiTestowe.h"
 #include "app/Forma.h"
 #include "app/Ustawienia.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <QAction>
@@ -24,22 +25,11 @@ using namespace wg;
 
 namespace {
 
-class DialogiTestowe : public TDialogi {
-  public:
-    QStringList komunikaty, pytania;
-    std::deque<bool> odpowiedzi; // none left: "Nie"
-    std::optional<std::string> plik; // the file every file dialog chooses
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string& t) override {
-        pytania << QString::fromStdString(t);
-        if (odpowiedzi.empty()) return false;
-        const bool o = odpowiedzi.front();
-        odpowiedzi.pop_front();
-        return o;
+// The shared test dialogs, with this suite's answers when nothing is queued.
+struct DialogiTestowe : test::DialogiTestowe {
+    DialogiTestowe() {
+        arkusze = TUstawieniaArkuszy{};
     }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return plik; }
-    bool OtworzDokument(const std::string&) override { return true; }
-    bool UstawArkusze(const std::string&, TUstawieniaArkuszy&) override { return true; }
 };
 
 QByteArray Bajty(const QString& plik) {

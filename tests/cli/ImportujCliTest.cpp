@@ -6,7 +6,7 @@
 
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"
 

@@ -1,7 +1,7 @@
 #include "Rejestrator.h"
 
 #include "entry/DaneOgolne.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "model/Liczby.h"
 
 using namespace wg;

@@ -11,7 +11,7 @@
 #include "entry/WprowadzanieOdcinkow.h"
 #include "files/OperacjePlikowe.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "tests/graphics/PlotnoZapisujace.h"
 
 #include <filesystem>

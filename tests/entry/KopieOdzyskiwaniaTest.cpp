@@ -1,5 +1,5 @@
 #include "entry/KopieOdzyskiwania.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include <gtest/gtest.h>
 

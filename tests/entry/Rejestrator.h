@@ -4,7 +4,7 @@
 
 #include "entry/Klawisze.h"
 #include "entry/Zdarzenia.h"
-#include "graphics/Utf8.h"
+#include "podstawa/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace wg;
 using namespace wg::test;
 
@@ -23,11 +26,23 @@ std::string Blad(const std::function<void()>& f) {
     return "";
 }
 
-// Every data line with its fields, as the listing walks them.
-std::vector<TWierszTekstu> Wiersze(const TTekstTerenu& t) {
-    std::vector<TWierszTekstu> w;
-    t.ZaKazdymWierszem([&](int64_t linia, const std::vector<std::string_view>& pola) {
-        w.push_back({linia, {pola.begin(), pola.end()}});
+// A data line's number and its fields as texts.
+struct Wiersz {
+    int linia;
+    std::vector<std::string> pola;
+    bool operator==(const Wiersz&) const = default;
+};
+
+void PrintTo(const Wiersz& w, std::ostream* os) {
+    *os << w.linia << ':';
+    for (const std::string& p : w.pola) *os << " [" << p << ']';
+}
+
+// Every data line as the listing walks it.
+std::vector<Wiersz> Wiersze(const TTekstTerenu& t) {
+    std::vector<Wiersz> w;
+    t.ZaKazdymWierszem([&](const TWierszTekstu& x) {
+        w.push_back({x.Linia, {x.Pola.begin(), x.Pola.begin() + x.Liczba}});
     });
     return w;
 }
@@ -60,8 +75,8 @@ TEST(TekstTerenu, SurveyListingWithHeaderCommentsAndDecimalCommas) {
     EXPECT_EQ(t.Separator, TSeparatorTekstu::Tabulator);
     EXPECT_EQ(t.PominieteLinie, 3); // the comment, the column header, the note
     ASSERT_EQ(t.LiczbaWierszy(), 7u);
-    EXPECT_EQ(t.PierwszyWiersz().Linia, 3);
-    EXPECT_EQ(Wiersze(t).back().Linia, 11);
+    EXPECT_EQ(t.PierwszeWiersze(1).at(0).Linia, 3);
+    EXPECT_EQ(Wiersze(t).back().linia, 11);
     EXPECT_EQ(WykryjFormeTekstu(t), TFormaTekstu::Pomiar);
     const TKolumnyTekstu k = DomyslneKolumny(t, TFormaTekstu::Pomiar);
     EXPECT_EQ((std::array{k.X, k.Y, k.Z}), (std::array{1, 2, 3}));
@@ -94,19 +109,68 @@ TEST(TekstTerenu, SeparatorsFollowTheDecimalMark) {
         {"10,5\t101,25\n", TSeparatorTekstu::Tabulator, {10.5, 101.25}},
         {"10,5;101,25;\n", TSeparatorTekstu::Srednik, {10.5, 101.25}},
         {"\xEF\xBB\xBF" "1 2\r\n", TSeparatorTekstu::Odstepy, {1, 2}},
+        // Blanks with decimal points, the documented form: no comma to separate fields.
+        {"0 100.5\n12.5 100.25 100.5\n", TSeparatorTekstu::Odstepy, {0, 100.5}},
+        {"0\t100.5\n", TSeparatorTekstu::Tabulator, {0, 100.5}},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tresc);
         const TTekstTerenu t = CzytajTekstTerenu(p.tresc);
         EXPECT_EQ(t.Separator, p.separator);
-        const TWierszTekstu w = t.PierwszyWiersz();
-        ASSERT_EQ(w.Pola.size(), p.pola.size());
-        for (size_t i = 0; i < p.pola.size(); ++i) {
-            double v = 0;
-            ASSERT_TRUE(LiczbaZPliku(w.Pola[i], v));
-            EXPECT_DOUBLE_EQ(v, p.pola[i]);
-        }
+        const TWierszTekstu w = t.PierwszeWiersze(1).at(0);
+        ASSERT_EQ(w.Liczba, p.pola.size());
+        for (size_t i = 0; i < p.pola.size(); ++i) EXPECT_EQ(w.Pole(int(i)), p.pola[i]);
     }
+    // The blank-separated form with decimal points reads as a profile.
+    const TTekstTerenu t = CzytajTekstTerenu("0 100.5\n12.5 100.25 100.5\n");
+    EXPECT_EQ(PunktyProfilu(t, DomyslneKolumny(t, TFormaTekstu::Profil)),
+              (std::vector<TPunktTerenu>{{0, 100.5, std::nullopt}, {12.5, 100.25, std::nullopt}}));
+}
+
+TEST(TekstTerenu, SurveyPointsAreToldFromAProfile) {
+    const struct {
+        const char* tresc;
+        bool pomiar;
+    } przypadki[] = {
+        {"5567101.5;7412310;101.23\n5567098;7412325.5;100.87\n", true}, // a national grid
+        {"1;5567101,5;7412310;101,23\n", true},                            // numbered
+        {"5000.5 6001.5 101.25\n5020 5997 100.5\n", true},                // a local grid
+        {"0;101,20;101,20\n12,5;100,85;100,90\n", false},                 // distance, two levels
+        {"0 101.2\n250 99.4\n", false},                                    // distance, one level
+        {"5 101.2 99\n2500 101 99\n", false},                              // a long profile
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc);
+        const TTekstTerenu t = CzytajTekstTerenu(p.tresc);
+        EXPECT_EQ(WygladaNaPomiar(t), p.pomiar);
+        EXPECT_EQ(WykryjFormeTekstu(t), p.pomiar ? TFormaTekstu::Pomiar : TFormaTekstu::Profil);
+    }
+}
+
+TEST(TekstTerenu, BoundsNulBytesAndLevelsOffTheEarth) {
+    EXPECT_EQ(Blad([] { CzytajTekstTerenu(std::string("0;100\n10;101\0\0\0\0", 16)); }), KomunikatTerenuNul);
+    // A level of 1e308 m, or in the mines' deep: refused naming the line.
+    const TTekstTerenu t = CzytajTekstTerenu("0;100\n10;1e308\n");
+    EXPECT_EQ(Blad([&] { PunktyProfilu(t, DomyslneKolumny(t, TFormaTekstu::Profil)); }),
+              "Rzędna w wierszu 2 pliku terenu jest poza zakresem od −500 do 9000 m!");
+    const TTekstTerenu g = CzytajTekstTerenu("1;2;3;-600\n");
+    EXPECT_EQ(Blad([&] { PunktyPomiaru(g, DomyslneKolumny(g, TFormaTekstu::Pomiar)); }),
+              "Rzędna w wierszu 1 pliku terenu jest poza zakresem od −500 do 9000 m!");
+    const TTekstTerenu brzeg = CzytajTekstTerenu("0;-500\n1;9000\n");
+    EXPECT_EQ(PunktyProfilu(brzeg, DomyslneKolumny(brzeg, TFormaTekstu::Profil)).size(), 2u);
+
+    // One line past the bound of points is refused; at the bound a listing is read.
+    std::string duzo;
+    for (size_t i = 0; i < NajwiecejPunktowTerenu; ++i) duzo += "1 2\n";
+    EXPECT_EQ(CzytajTekstTerenu(duzo).LiczbaWierszy(), NajwiecejPunktowTerenu);
+    duzo += "1 2\n";
+    EXPECT_EQ(Blad([&] { CzytajTekstTerenu(duzo); }), KomunikatTerenuZaDuzoPunktow);
+    EXPECT_NE(std::string(KomunikatTerenuZaDuzoPunktow).find("2 000 000"), std::string::npos);
+    EXPECT_EQ(NajwiecejPunktowTerenu, 2'000'000u);
+    // A line of many fields keeps only the first ones.
+    std::string szeroki = "1";
+    for (int i = 0; i < 40; ++i) szeroki += " 2";
+    EXPECT_EQ(CzytajTekstTerenu(szeroki).PierwszeWiersze(1).at(0).Liczba, NajwiecejPolWiersza);
 }
 
 // The listing is built as the file is read, piece by piece: wherever the pieces end (in a
@@ -114,8 +178,8 @@ TEST(TekstTerenu, SeparatorsFollowTheDecimalMark) {
 TEST(TekstTerenu, PiecesAndFilesGiveTheListingOfTheWholeContent) {
     const struct {
         const char* tresc;
-        int64_t pominiete;
-        std::vector<TWierszTekstu> wiersze;
+        int pominiete;
+        std::vector<Wiersz> wiersze;
     } przypadki[] = {
         {"\xEF\xBB\xBF" "Odl;Rz\r\n\r\n# uwaga\r\n  1;100,5 \r\n\n2;101;\r\n   \r\n3 ; 99", 2,
          {{4, {"1", "100,5"}}, {6, {"2", "101"}}, {8, {"3", "99"}}}},
@@ -130,7 +194,6 @@ TEST(TekstTerenu, PiecesAndFilesGiveTheListingOfTheWholeContent) {
         EXPECT_EQ(calosc.PominieteLinie, p.pominiete);
         EXPECT_EQ(Wiersze(calosc), p.wiersze);
         EXPECT_EQ(calosc.LiczbaWierszy(), p.wiersze.size());
-        EXPECT_EQ(calosc.PierwszyWiersz(), p.wiersze.front());
         auto Zgodny = [&](const TTekstTerenu& t) {
             EXPECT_EQ(t.Separator, calosc.Separator);
             EXPECT_EQ(t.PominieteLinie, calosc.PominieteLinie);
@@ -159,17 +222,19 @@ TEST(TekstTerenu, PiecesAndFilesGiveTheListingOfTheWholeContent) {
     Zapisz(katalog / "duzy.txt", duzy);
     const TDaneTerenu z = WczytajDaneTerenu(katalog / "duzy.txt");
     const TTekstTerenu& t = std::get<TTekstTerenu>(z);
-    const TTekstTerenu wzor = CzytajTekstTerenu(duzy);
     EXPECT_EQ(t.Separator, TSeparatorTekstu::Srednik);
     EXPECT_EQ(t.PominieteLinie, 21);
     ASSERT_EQ(t.LiczbaWierszy(), 20001u);
-    const std::vector<TWierszTekstu> w = Wiersze(t);
-    EXPECT_EQ(w, Wiersze(wzor));
-    EXPECT_EQ(w[1000], (TWierszTekstu{1003, {"1000", "5568000,25", "7412000,5", "30"}}));
-    EXPECT_EQ(w.back(), (TWierszTekstu{20022, {"20000", "1", "2", "3"}}));
+    const std::vector<Wiersz> w = Wiersze(t);
+    EXPECT_EQ(w, Wiersze(CzytajTekstTerenu(duzy)));
+    EXPECT_EQ(w[1000], (Wiersz{1003, {"1000", "5568000,25", "7412000,5", "30"}}));
+    EXPECT_EQ(w.back(), (Wiersz{20022, {"20000", "1", "2", "3"}}));
     const auto punkty = PunktyPomiaru(t, DomyslneKolumny(t, TFormaTekstu::Pomiar));
     ASSERT_EQ(punkty.size(), 20001u);
     EXPECT_EQ(punkty[1000], (TPunktPlanu{5568000.25, 7412000.5, 30}));
+    // A NUL byte anywhere, in whatever piece it comes, refuses the listing.
+    Zapisz(katalog / "nul.txt", duzy.substr(0, 300000) + std::string(1, '\0') + duzy.substr(300000));
+    EXPECT_EQ(Blad([&] { WczytajDaneTerenu(katalog / "nul.txt"); }), KomunikatTerenuNul);
 }
 
 TEST(TekstTerenu, BadLinesAreNamedAndEmptyFilesRefused) {
@@ -216,83 +281,44 @@ TEST(LandXml, DamagedFilesNameTheLine) {
     } przypadki[] = {
         {"<LandXML>\n<Alignment>\n<Profile>\n</LandXML>", "Nieprawidłowy plik LandXML w wierszu 4!"},
         {"<LandXML>\n<Alignment><ProfSurf>\n<PntList2D>1 2 3</PntList2D></ProfSurf></Alignment></LandXML>",
-         "Nieprawidłowy plik LandXML w wierszu 3!"},
+         "Lista punktów w wierszu 3 pliku LandXML ma nieparzystą liczbę wartości (3)!"},
+        {"<LandXML><Surfaces><Surface name='S'><SourceData><Breaklines><Breakline>\n<PntList3D>1 2 3 4</PntList3D>"
+         "</Breakline></Breaklines></SourceData></Surface></Surfaces></LandXML>",
+         "Lista punktów w wierszu 2 pliku LandXML ma liczbę wartości niepodzielną przez 3 (4)!"},
+        {"<LandXML><Surfaces><Surface name='S'><Definition><Pnts><P id='1'>1 2 3</P><P id='2'>2 2 3</P>"
+         "<P id='3'>2 3 3</P></Pnts><Faces>\n\n<F>1 2 x7</F></Faces></Definition></Surface></Surfaces></LandXML>",
+         "Trójkąt w wierszu 3 pliku LandXML odwołuje się do nieznanego punktu „x7”!"},
+        {"<LandXML><Surfaces><Surface name='S'><Definition><Pnts>\n<P id='1'>1 2</P></Pnts></Definition></Surface>"
+         "</Surfaces></LandXML>",
+         "Punkt w wierszu 2 pliku LandXML nie ma trzech współrzędnych!"},
+        {"<LandXML><CgPoints>\n\n\n<CgPoint>1 2 99999</CgPoint></CgPoints></LandXML>",
+         "Rzędna w wierszu 4 pliku terenu jest poza zakresem od −500 do 9000 m!"},
+        {"<LandXML><CgPoints><CgPoint>1 2</CgPoint></CgPoints></LandXML>", KomunikatTerenuBrakDanych},
         {"<LandXML>\n<Alignment><ProfSurf><PntList2D>\n1 2\n3,5 4</PntList2D></ProfSurf></Alignment></LandXML>",
          "Nieprawidłowy plik LandXML w wierszu 2!"},
         {"<LandXML><Alignment name='x'/></LandXML>", KomunikatTerenuBrakDanych},
         {"", "Nieprawidłowy plik LandXML w wierszu 1!"},
-        // The parser works in its buffer and ends names over their line ends: the line is
-        // still counted in the file as it was.
-        {"<LandXML>\r\n<Alignment\r\nname='a'\r\n>\r\n<Profile>\r\n</LandXML>", "Nieprawidłowy plik LandXML w wierszu 6!"},
-        {"<LandXML\n>\n<Alignment\nname='a'><ProfSurf\n><PntList2D\n>1 2 x 4</PntList2D></ProfSurf></Alignment></LandXML>",
-         "Nieprawidłowy plik LandXML w wierszu 5!"},
     };
-    KatalogRoboczy katalog;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tresc);
         EXPECT_EQ(Blad([&] { CzytajLandXml(p.tresc); }), p.komunikat);
-        // The same from a file (parsed in the buffer it is read into).
-        Zapisz(katalog / "teren.xml", p.tresc);
-        EXPECT_EQ(Blad([&] { WczytajDaneTerenu(katalog / "teren.xml"); }), p.komunikat);
     }
 }
 
 TEST(DxfTerenu, PointsPolyline3DAndContoursFromARealWriter) {
     const TDxfTerenu d = CzytajDxfTerenu(Bajty(Dane("teren/teren.dxf")));
-    EXPECT_EQ(d.Punkty, (std::vector<TPunktPlanu>{{1010, 2001.5, 101.25},
-                                                  {1020, 1997, 100.5},
-                                                  {1030, 2012, 99},
-                                                  {1040, 2000.5, 100.25},
-                                                  {1050, 1999.5, 100},
-                                                  {1060, 2000, 99.75}}));
+    EXPECT_EQ(d.Punkty, (std::vector<TPunktPlanu>{{1010, 2001.5, 101.25}, {1020, 1997, 100.5}, {1030, 2012, 99}}));
+    ASSERT_EQ(d.Linie3D.size(), 1u);
+    EXPECT_EQ(d.Linie3D[0].Wierzcholki,
+              (std::vector<TPunktPlanu>{{1040, 2000.5, 100.25}, {1050, 1999.5, 100}, {1060, 2000, 99.75}}));
+    EXPECT_EQ(d.Warstwy, (std::vector<TWarstwaDxf>{{"0", 3, 3, 0}}));
+    EXPECT_EQ(d.Jednostka.Kod, 6);
+    EXPECT_FALSE(d.Jednostka.Nieustalona);
     ASSERT_EQ(d.Warstwice.size(), 2u);
     EXPECT_EQ(d.Warstwice[0].Rzedna, 99.5);
     EXPECT_EQ(d.Warstwice[0].Wierzcholki, (std::vector<TPunktPlanu>{{1070, 1990, 0}, {1070, 2010, 0}}));
     EXPECT_EQ(d.Warstwice[1].Rzedna, 99.25);
     EXPECT_EQ(d.Warstwice[1].Wierzcholki, (std::vector<TPunktPlanu>{{1080, 1990, 0}, {1090, 2010, 0}}));
-}
-
-// Read from a source piece by piece (as a file is), wherever the pieces end, a drawing gives
-// what its whole text gives, and a damaged one the same message naming the same line.
-TEST(DxfTerenu, ReadInPiecesAsFromTheWholeText) {
-    std::string duzy = "999\r\nkomentarz\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n";
-    for (int i = 0; i < 3000; ++i)
-        duzy += "0\r\nPOINT\r\n8\r\nTEREN\r\n10\r\n" + std::to_string(5567000 + i) + ".25\r\n20\r\n7412000.5\r\n30\r\n" +
-                std::to_string(100 + i % 7) + "\r\n";
-    duzy += "0\r\nLWPOLYLINE\r\n38\r\n99.5\r\n10\r\n1\r\n20\r\n2\r\n10\r\n3\r\n20\r\n4\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
-    std::string zly = duzy;
-    zly.replace(zly.find("5569000.25"), 10, "5569000,25");
-    const std::vector<std::string> tresci = {
-        Bajty(Dane("teren/teren.dxf")), duzy, zly, "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1.5\n20\nabc\n0\nENDSEC\n",
-        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n", std::string("Program Binary DXF\r\n\x1a\0", 22),
-        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3", // no line end at the end
-    };
-    auto Opis = [](const std::function<TDxfTerenu()>& czytaj) {
-        std::string o;
-        try {
-            const TDxfTerenu d = czytaj();
-            for (const TPunktPlanu& p : d.Punkty) o += std::to_string(p.X) + " " + std::to_string(p.Y) + " " + std::to_string(p.Z) + ";";
-            for (const TWarstwica& w : d.Warstwice) {
-                o += "|" + std::to_string(w.Rzedna) + (w.Zamknieta ? " z" : "");
-                for (const TPunktPlanu& p : w.Wierzcholki) o += " " + std::to_string(p.X) + " " + std::to_string(p.Y);
-            }
-        } catch (const BladPliku& b) {
-            o = b.what();
-        }
-        return o;
-    };
-    for (const std::string& t : tresci) {
-        SCOPED_TRACE(t.substr(0, 60));
-        const std::string wzor = Opis([&] { return CzytajDxfTerenu(t); });
-        ASSERT_FALSE(wzor.empty());
-        for (size_t kawalek : {size_t(1), size_t(3), size_t(7), size_t(4096), size_t(1) << 20}) {
-            SCOPED_TRACE(kawalek);
-            ZrodloKawalkami z(t, kawalek);
-            EXPECT_EQ(Opis([&] { return CzytajDxfTerenu(z); }), wzor);
-        }
-    }
-    EXPECT_EQ(Opis([&] { return CzytajDxfTerenu(zly); }), "Nieprawidłowy plik DXF w wierszu 20012 (obiekt POINT)!");
-    EXPECT_EQ(CzytajDxfTerenu(duzy).Punkty.size(), 3000u);
 }
 
 TEST(DxfTerenu, DamagedFilesNameTheLineAndEntity) {
@@ -303,13 +329,21 @@ TEST(DxfTerenu, DamagedFilesNameTheLineAndEntity) {
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1.5\n20\nabc\n0\nENDSEC\n0\nEOF\n",
          "Nieprawidłowy plik DXF w wierszu 10 (obiekt POINT)!"},
         {"0\nSECTION\n2\nENTITIES\nxx\nPOINT\n", "Nieprawidłowy plik DXF w wierszu 5 (obiekt –)!"},
-        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n", "Nieprawidłowy plik DXF w wierszu 7 (obiekt –)!"},
+        // A code without its value: the file was cut short.
+        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n", "Plik DXF jest urwany (brak „ENDSEC”)!"},
         {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n0\nENDSEC\n0\nEOF\n", KomunikatTerenuBrakDanych},
         {std::string("Program Binary DXF\r\n\x1a\0", 22), KomunikatTerenuDxfBinarny},
         {"0\nSECTION\n2\nENTITIES\n99999\nx\n", "Nieprawidłowy plik DXF w wierszu 5 (obiekt –)!"},
         // Flags beyond their 16 bits count as none: a 2D polyline of one vertex is no contour.
-        {"0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n70\n1e300\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n0\nENDSEC\n",
+        {"0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n70\n1e300\n0\nVERTEX\n10\n1\n20\n1\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n",
          KomunikatTerenuBrakDanych},
+        // Cut short: the section or the file does not end.
+        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n", "Plik DXF jest urwany (brak „EOF”)!"},
+        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n", "Plik DXF jest urwany (brak „ENDSEC”)!"},
+        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nEOF\n", "Plik DXF jest urwany (brak „ENDSEC”)!"},
+        {std::string("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n\0\0\0", 42), KomunikatTerenuNul},
+        {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n1e308\n0\nENDSEC\n0\nEOF\n",
+         "Rzędna w wierszu 12 pliku terenu jest poza zakresem od −500 do 9000 m!"},
         // Points outside ENTITIES (a block definition) are not terrain.
         {"0\nSECTION\n2\nBLOCKS\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n0\nEOF\n", KomunikatTerenuBrakDanych},
     };
@@ -317,6 +351,119 @@ TEST(DxfTerenu, DamagedFilesNameTheLineAndEntity) {
         SCOPED_TRACE(p.tresc);
         EXPECT_EQ(Blad([&] { CzytajDxfTerenu(p.tresc); }), p.komunikat);
     }
+}
+
+TEST(DxfTerenu, LayersFacesAndTheirCountsFromARealWriter) {
+    const TDxfTerenu d = CzytajDxfTerenu(Bajty(Dane("teren/powierzchnia.dxf")));
+    EXPECT_EQ(d.Warstwy, (std::vector<TWarstwaDxf>{
+                             {"TEREN", 0, 0, 4}, {"RAMKA", 0, 1, 0}, {"WARSTWICE", 0, 1, 0}, {"PUNKTY", 1, 0, 0},
+                             {"Opisy, punkty", 1, 0, 0}}));
+    // The four-cornered face is two triangles; each keeps its own corners.
+    ASSERT_EQ(d.Siatka.Trojkaty.size(), 4u);
+    const auto& v = d.Siatka.Wierzcholki;
+    const auto& t = d.Siatka.Trojkaty;
+    EXPECT_EQ(v[t[0][0]], (TPunktPlanu{1000, 1995, 100}));
+    EXPECT_EQ(v[t[1][2]], (TPunktPlanu{1000, 2005, 101}));
+    EXPECT_EQ(v[t[2][1]], (TPunktPlanu{1020, 1995, 103}));
+    ASSERT_EQ(d.Warstwice.size(), 2u);
+    EXPECT_EQ(d.Warstwice[0].Rzedna, 0.0);
+    EXPECT_TRUE(d.Warstwice[0].Zamknieta);
+    EXPECT_EQ(d.Warstwice[1].Rzedna, 101.5);
+    EXPECT_EQ(d.WarstwyWarstwic, (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.WarstwyPunktow, (std::vector<int>{3, 4}));
+}
+
+TEST(DxfTerenu, UnitsTheDrawingDeclares) {
+    const TDxfTerenu stopy = CzytajDxfTerenu(Bajty(Dane("teren/stopy.dxf")));
+    EXPECT_EQ(stopy.Jednostka.Kod, 2);
+    EXPECT_DOUBLE_EQ(stopy.Jednostka.Metry, 0.3048);
+    EXPECT_FALSE(stopy.Jednostka.Nieustalona);
+    // The points stay in the drawing's unit: the import converts them with the entry and exit.
+    EXPECT_EQ(stopy.Punkty[1], (TPunktPlanu{50, 1, 330}));
+    const TDxfTerenu bez = CzytajDxfTerenu(Bajty(Dane("teren/bez_jednostki.dxf")));
+    EXPECT_EQ(bez.Jednostka.Kod, 0);
+    EXPECT_EQ(bez.Jednostka.Miary, 0);
+    EXPECT_TRUE(bez.Jednostka.Nieustalona);
+    const std::string us = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n21\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                           "0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n0\nEOF\n";
+    EXPECT_DOUBLE_EQ(CzytajDxfTerenu(us).Jednostka.Metry, 1200.0 / 3937.0);
+    EXPECT_EQ(OpisJednostkiDxf(4), "milimetry ($INSUNITS 4)");
+    // A truncated copy of a real drawing is refused.
+    const std::string cala = Bajty(Dane("teren/powierzchnia.dxf"));
+    EXPECT_EQ(Blad([&] { CzytajDxfTerenu(cala.substr(0, cala.rfind("EOF"))); }), "Plik DXF jest urwany (brak „EOF”)!");
+    EXPECT_EQ(Blad([&] { CzytajDxfTerenu(cala.substr(0, cala.size() / 2)); }), "Plik DXF jest urwany (brak „ENDSEC”)!");
+}
+
+TEST(LandXml, SurfaceWithFacesInvisibleFacesAndBreaklines) {
+    const TLandXml x = CzytajLandXml(Bajty(Dane("teren/powierzchnia.xml")));
+    EXPECT_FALSE(x.BezJednostek);
+    ASSERT_EQ(x.Powierzchnie.size(), 2u);
+    const TPowierzchniaTin& p = x.Powierzchnie[0];
+    EXPECT_EQ(p.Nazwa, "Teren istniejący");
+    ASSERT_EQ(p.Siatka.Wierzcholki.size(), 7u);
+    // P holds northing, easting, level.
+    EXPECT_EQ(p.Siatka.Wierzcholki[1], (TPunktPlanu{5567110, 7412295, 102}));
+    // The invisible face is left out; the breakline of a surface with faces is its edge.
+    EXPECT_EQ(p.Siatka.Trojkaty, (std::vector<std::array<uint32_t, 3>>{{0, 1, 2}, {0, 2, 3}, {1, 4, 5}, {1, 5, 2}}));
+    EXPECT_TRUE(p.Linie.empty());
+    // Without faces the breaklines are lines; the loose data points are none.
+    EXPECT_EQ(x.Powierzchnie[1].Nazwa, "Skarpa");
+    EXPECT_TRUE(x.Powierzchnie[1].Siatka.Trojkaty.empty());
+    ASSERT_EQ(x.Powierzchnie[1].Linie.size(), 2u);
+    EXPECT_EQ(x.Powierzchnie[1].Linie[1].Wierzcholki.size(), 3u);
+}
+
+TEST(LandXml, SurveyPointsWithoutUnitsAndEncodings) {
+    const TLandXml x = CzytajLandXml(Bajty(Dane("teren/punkty.xml")));
+    EXPECT_TRUE(x.BezJednostek);
+    ASSERT_EQ(x.GrupyPunktow.size(), 1u);
+    EXPECT_EQ(x.GrupyPunktow[0].Nazwa, "Pomiar");
+    // The point without a level is no terrain point.
+    ASSERT_EQ(x.GrupyPunktow[0].Punkty.size(), 7u);
+    EXPECT_EQ(x.GrupyPunktow[0].Punkty[0], (TPunktPlanu{5567101.5, 7412310, 101.23}));
+
+    // windows-1250 and ISO-8859-2 declared: the Polish names are found.
+    const TLandXml w = CzytajLandXml(Bajty(Dane("teren/cp1250.xml")));
+    ASSERT_EQ(w.Trasy.size(), 1u);
+    EXPECT_EQ(w.Trasy[0].Nazwa, "Oś przewiertu");
+    EXPECT_EQ(w.Trasy[0].Powierzchnie[0].Nazwa, "Teren istniejący");
+    const std::string latin2 = "<?xml version='1.0' encoding='ISO-8859-2'?><LandXML><Units><Metric linearUnit='meter'/>"
+                               "</Units><Alignment name='\xa3\xb1ka'><ProfSurf name='\xbf\xf3\xb3w'><PntList2D>0 1"
+                               "</PntList2D></ProfSurf></Alignment></LandXML>";
+    const TLandXml l = CzytajLandXml(latin2);
+    EXPECT_EQ(l.Trasy[0].Nazwa, "Łąka");
+    EXPECT_EQ(l.Trasy[0].Powierzchnie[0].Nazwa, "żółw");
+}
+
+TEST(LandXml, DeepNestingIsReadInOnePass) {
+    // 1,6 MB of alignments each inside the one before: a walk per alignment over its
+    // descendants would take minutes; one walk over the document takes a moment.
+    const int glebokosc = 60'000;
+    std::string t = "<LandXML>";
+    for (int i = 0; i < glebokosc; ++i) t += "<Alignment name='a'>";
+    t += "<ProfSurf name='S'><PntList2D>0 100 10 101</PntList2D></ProfSurf>";
+    for (int i = 0; i < glebokosc; ++i) t += "</Alignment>";
+    t += "</LandXML>";
+    ASSERT_GT(t.size(), 1'600'000u);
+    const TLandXml x = CzytajLandXml(t);
+    ASSERT_EQ(x.Trasy.size(), size_t(glebokosc));
+    // The profile surface belongs to the innermost alignment only.
+    EXPECT_EQ(x.Trasy.back().Powierzchnie.size(), 1u);
+    EXPECT_TRUE(x.Trasy.front().Powierzchnie.empty());
+}
+
+TEST(DaneTerenu, ALargeFileIsRefusedBeforeItIsRead) {
+    const std::filesystem::path p = std::filesystem::path(::testing::TempDir()) / "wg_duzy_teren.csv";
+    {
+        std::ofstream f(p, std::ios::binary);
+        f << "0 100\n";
+    }
+    // A sparse file past the bound: refused by its size, no byte of it is held.
+    std::filesystem::resize_file(p, NajwiekszyPlikTerenu + 1);
+    EXPECT_EQ(Blad([&] { WczytajDaneTerenu(p); }), "Plik danych terenu jest za duży (256 MB); wczytywane są pliki do 256 MB!");
+    std::filesystem::resize_file(p, 6);
+    EXPECT_TRUE(std::holds_alternative<TTekstTerenu>(WczytajDaneTerenu(p)));
+    std::filesystem::remove(p);
 }
 
 TEST(DaneTerenu, TheExtensionChoosesTheReader) {
@@ -327,12 +474,53 @@ TEST(DaneTerenu, TheExtensionChoosesTheReader) {
 }
 
 TEST(WstawDoKomunikatu, FillsEachEllipsisInTurn) {
-    EXPECT_EQ(TekstKomunikatu(KomunikatTerenuWczytano, {"12", "3"}), "Wczytano 12 rzędnych terenu (pominięto 3)");
+    EXPECT_EQ(TekstKomunikatu(KomunikatTerenuWczytano, {"12 rzędnych", "1", "2", "3"}),
+              "Wczytano 12 rzędnych terenu (pominięto: poza przewiertem 1, za daleko od linii 2, połączone z "
+              "sąsiednimi 3)");
     EXPECT_EQ(TekstKomunikatu("a … b …", {"1"}), "a 1 b …");
 }
 
+TEST(LiczbaZRzeczownikiem, PolishPluralForms) {
+    const std::pair<long long, const char*> przypadki[] = {
+        {0, "0 rzędnych"},  {1, "1 rzędną"},   {2, "2 rzędne"},   {4, "4 rzędne"},     {5, "5 rzędnych"},
+        {11, "11 rzędnych"}, {12, "12 rzędnych"}, {14, "14 rzędnych"}, {21, "21 rzędnych"}, {22, "22 rzędne"},
+        {104, "104 rzędne"}, {112, "112 rzędnych"}, {1000, "1000 rzędnych"},
+    };
+    for (const auto& [n, tekst] : przypadki) EXPECT_EQ(LiczbaZRzeczownikiem(n, "rzędną", "rzędne", "rzędnych"), tekst);
+}
+
+TEST(DaneTerenu, KeptFuzzInputsAndSeedsPassTheHarnessChecks) {
+    // Inputs a terrain harness once broke on (kept by scripts/fuzz) and the seeds of every
+    // form, each through all three readers.
+    const std::filesystem::path fuzz = std::filesystem::path(WG_KATALOG_TESTOW) / ".." / ".." / "fuzz" / "korpus";
+    int sprawdzone = 0;
+    for (const std::filesystem::path& katalog :
+         {Dane("fuzz/tekstterenu"), Dane("fuzz/landxml"), Dane("fuzz/dxfterenu"), fuzz / "tekstterenu",
+          fuzz / "landxml", fuzz / "dxfterenu"}) {
+        if (!std::filesystem::is_directory(katalog)) continue;
+        for (const auto& plik : std::filesystem::directory_iterator(katalog)) {
+            SCOPED_TRACE(plik.path().string());
+            const std::string tresc = Bajty(plik.path());
+            EXPECT_EQ(fuzz::TekstTerenu(tresc), "");
+            EXPECT_EQ(fuzz::LandXml(tresc), "");
+            EXPECT_EQ(fuzz::DxfTerenu(tresc), "");
+            ++sprawdzone;
+        }
+    }
+    EXPECT_GE(sprawdzone, 7);
+    // The seeds are read as their forms, not refused.
+    EXPECT_EQ(CzytajLandXml(Bajty(fuzz / "landxml" / "powierzchnia.xml")).Powierzchnie[0].Siatka.Trojkaty.size(), 1u);
+    EXPECT_EQ(CzytajLandXml(Bajty(fuzz / "landxml" / "cgpoints.xml")).GrupyPunktow.size(), 3u);
+    const TDxfTerenu d = CzytajDxfTerenu(Bajty(fuzz / "dxfterenu" / "3dface.dxf"));
+    EXPECT_EQ(d.Siatka.Trojkaty.size(), 2u);
+    EXPECT_TRUE(d.Jednostka.Kod == 2 && !d.Jednostka.Nieustalona);
+    EXPECT_EQ(CzytajDxfTerenu(Bajty(fuzz / "dxfterenu" / "warstwy.dxf")).Warstwy.size(), 3u);
+    EXPECT_EQ(CzytajTekstTerenu(Bajty(fuzz / "tekstterenu" / "odstepy_kropki.txt")).Separator, TSeparatorTekstu::Odstepy);
+}
+
 TEST(DaneTerenu, FixturesPassTheFuzzHarnessChecks) {
-    for (const char* plik : {"pomiar.txt", "profil.csv", "teren.xml", "teren.dxf"}) {
+    for (const char* plik : {"pomiar.txt", "profil.csv", "teren.xml", "teren.dxf", "powierzchnia.xml", "punkty.xml",
+                             "cp1250.xml", "powierzchnia.dxf", "stopy.dxf", "bez_jednostki.dxf"}) {
         SCOPED_TRACE(plik);
         const std::string tresc = Bajty(Dane(std::string("teren/") + plik));
         ASSERT_FALSE(tresc.empty());

@@ -7,7 +7,7 @@
 #include "files/PlikTabelki.h"
 #include "files/Profil.h"
 #include "files/Projekty.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include "Pomocnicze.h"
 #include "tests/BezZawieszenia.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the file tests: fixtures, a scratch folder, lines of a written file.
 
-#include "graphics/StrumienWKR.h"
+#include "files/StrumienWKR.h"
 
 #include <algorithm>
 #include <cstring>

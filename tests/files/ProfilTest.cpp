@@ -1,7 +1,7 @@
 #include "files/BladPliku.h"
 #include "files/Profil.h"
 #include "graphics/Grafika.h"
-#include "graphics/StrumienWKR.h"
+#include "files/StrumienWKR.h"
 
 #include "Pomocnicze.h"
 

@@ -2,6 +2,7 @@
 // through the same checks the harnesses make.
 
 #include "fuzz/Cele.h"
+#include "fuzz/CeleRysunkow.h"
 #include "fuzz/CeleTerenu.h"
 
 #include "Pomocnicze.h"
@@ -28,6 +29,8 @@ TEST(RegresjaFuzz, EveryKeptInputAndFixturePassesTheHarnessChecks) {
         {"mlx", ".mlx", fuzz::Molderan},           {"eksport", ".wgf", fuzz::Eksport},
         {"tekstterenu", ".txt", fuzz::TekstTerenu, "teren"}, {"landxml", ".xml", fuzz::LandXml, "teren"},
         {"dxfterenu", ".dxf", fuzz::DxfTerenu, "teren"},
+        {"rysunekdxf", ".dxf", fuzz::RysunekDxf, "rysunki"}, {"rysunekwmf", ".wmf", fuzz::RysunekWmf, "rysunki"},
+        {"wgr", ".wgr", fuzz::Wgr, "rysunki"},
     };
     int sprawdzone = 0;
     for (const auto& c : czytniki) {

@@ -3,7 +3,7 @@
 // versions kept as they are, damage refused with its line.
 #include "files/BladPliku.h"
 #include "files/Profil.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
 #include "Pomocnicze.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/StrumienWKR.h"
+#include "files/StrumienWKR.h"
 
 #include "Pomocnicze.h"
 

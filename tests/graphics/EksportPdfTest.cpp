@@ -1,6 +1,6 @@
 #include "graphics/CzcionkaPdf.h"
 #include "graphics/EksportPdf.h"
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
 
 #include <gtest/gtest.h>
@@ -345,13 +345,14 @@ TEST_F(CzcionkaPdfPlik, PagesOfTheirOwnSizeShareOneFont) {
     // One page without a box is the one-page document, byte for byte.
     std::ostringstream jedna, strona;
     ZapiszDokumentPDF(jedna, {&profil}, czcionka);
-    ZapiszStronyPDF(strona, {TStronaPdf{{&profil}}}, czcionka);
+    ZapiszStronyPDF(strona, {GStrona{{GWarstwa(&profil)}, std::nullopt}}, czcionka);
     EXPECT_EQ(jedna.str(), strona.str());
 
+    const GObszar A4{0, 0, SzerokoscA4, WysokoscA4};
     std::ostringstream wy;
     ZapiszStronyPDF(wy,
-                    {TStronaPdf{{&profil}}, TStronaPdf{{&raport1}, true, 0, 0, SzerokoscA4, WysokoscA4},
-                     TStronaPdf{{&raport2}, true, 0, 0, SzerokoscA4, WysokoscA4}},
+                    {GStrona{{GWarstwa(&profil)}, std::nullopt}, GStrona{{GWarstwa(&raport1)}, A4},
+                     GStrona{{GWarstwa(&raport2)}, A4}},
                     czcionka);
     const std::string pdf = wy.str();
     SprawdzXref(pdf);
@@ -476,10 +477,11 @@ TEST_F(CzcionkaPdfPlik, ARefusedPageOfManyLeavesTheStreamEmpty) {
     GGrafika maly, ogromny;
     maly.Elementy = {Element(TypElementu::Linia, {{0, 0}, {1000, 500}})};
     ogromny.Elementy = {Element(TypElementu::Linia, {{-3e9, 0}, {3e9, 1e300}})};
-    const std::vector<std::vector<TStronaPdf>> dokumenty = {
-        {TStronaPdf{{&ogromny}}, TStronaPdf{{&maly}}},
-        {TStronaPdf{{&maly}}, TStronaPdf{{&ogromny}}},
-        {TStronaPdf{{&maly}, true, 0, 0, SzerokoscA4, WysokoscA4}, TStronaPdf{{&maly}, true, 0, 0, 1e300, 1}},
+    const GObszar A4{0, 0, SzerokoscA4, WysokoscA4};
+    const std::vector<std::vector<GStrona>> dokumenty = {
+        {GStrona{{GWarstwa(&ogromny)}, std::nullopt}, GStrona{{GWarstwa(&maly)}, std::nullopt}},
+        {GStrona{{GWarstwa(&maly)}, std::nullopt}, GStrona{{GWarstwa(&ogromny)}, std::nullopt}},
+        {GStrona{{GWarstwa(&maly)}, A4}, GStrona{{GWarstwa(&maly)}, GObszar{0, 0, 1e300, 1}}},
     };
     for (size_t i = 0; i < dokumenty.size(); ++i) {
         std::ostringstream wy;

@@ -1,5 +1,5 @@
 #include "graphics/Grafika.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <gtest/gtest.h>
 

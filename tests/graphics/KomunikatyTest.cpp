@@ -1,6 +1,6 @@
-#include "graphics/Komunikaty.h"
+#include "podstawa/Komunikaty.h"
 
-#include "graphics/Utf8.h"
+#include "podstawa/Utf8.h"
 
 #include <gtest/gtest.h>
 

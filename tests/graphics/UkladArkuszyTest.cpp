@@ -2,6 +2,7 @@
 // PDF checked by real readers and measured on a rendered page.
 #include "files/Profil.h"
 #include "graphics/EksportArkuszy.h"
+#include "graphics/EksportPdf.h"
 #include "graphics/MiernikTekstu.h"
 #include "graphics/UkladArkuszy.h"
 #include "model/WrysujTab.h"
@@ -299,7 +300,7 @@ TEST_F(ArkuszePdf, SheetPdfPassesQpdfAndMeasuresTrueScale) {
     dane.NazwaPliku = "próba.wgf";
     dane.Dodatkowe = &raport;
     std::ostringstream wy;
-    ZapiszArkuszePDF(wy, listy, u, dane, miernik);
+    ZapiszStronyPDF(wy, StronyArkuszy(listy, u, dane, miernik).Strony, miernik.SciezkaCzcionki());
     const fs::path pdf = katalog / "arkusze.pdf";
     std::ofstream(pdf, std::ios::binary) << wy.str();
 

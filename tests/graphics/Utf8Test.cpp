@@ -1,4 +1,4 @@
-#include "graphics/Utf8.h"
+#include "podstawa/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "graphics/BuforZapisu.h"
 #include "graphics/EksportDxf.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "MiernikTestowy.h"
 #include "ProfilWzorcowy.h"
-#include "graphics/Zaokraglanie.h"
+#include "podstawa/Zaokraglanie.h"
 #include "model/GeometriaOdcinka.h"
 #include "model/Liczby.h"
 
@@ -183,12 +183,33 @@ TEST(PoziomPorownawczy, LowestLevelLessTwoMetres) {
          },
          121.0},
         {"negative", [](TDokument& d) { d.Odcinki[0].WezelKoncowy.TerenIstniejacy = -3.7; }, -5.0},
+        // A mountain site: its own lowest level, the pipe axis here, as at any altitude.
         {"all above 1000",
          [](TDokument& d) {
              for (TWezel* w : {&d.Odcinki[0].WezelPoczatkowy, &d.Odcinki[0].WezelKoncowy})
                  w->TerenIstniejacy = w->TerenProjektowany = 1200.0;
              d.Odcinki[0].WezelPoczatkowy.OsRury = 1100.0;
              wzorzec::DodajOdcinek(d, 10, 0, 0);
+         },
+         1098.0},
+        {"ground at 1200, no segments",
+         [](TDokument& d) {
+             for (TWezel* w : {&d.Odcinki[0].WezelPoczatkowy, &d.Odcinki[0].WezelKoncowy})
+                 w->TerenIstniejacy = w->TerenProjektowany = 1200.0;
+             d.Odcinki[0].WezelKoncowy.TerenIstniejacy = 1203.4;
+             d.Odcinki[0].Rzedne.push_back({50.0, 1199.6, 1201.0});
+         },
+         1197.0},
+        {"above 10000",
+         [](TDokument& d) {
+             for (TWezel* w : {&d.Odcinki[0].WezelPoczatkowy, &d.Odcinki[0].WezelKoncowy})
+                 w->TerenIstniejacy = w->TerenProjektowany = 12000.5;
+         },
+         11998.0},
+        {"no finite level at all",
+         [](TDokument& d) {
+             for (TWezel* w : {&d.Odcinki[0].WezelPoczatkowy, &d.Odcinki[0].WezelKoncowy})
+                 w->TerenIstniejacy = w->TerenProjektowany = std::nan("");
          },
          998.0},
         {"axis lower than 1000",

@@ -10,7 +10,7 @@
 #include "graphics/EksportDxf.h"
 #include "graphics/EksportPdf.h"
 #include "graphics/MiernikTekstu.h"
-#include "graphics/Utf8.h"
+#include "podstawa/Utf8.h"
 #include "model/Dokument.h"
 #include "model/Generowanie.h"
 #include "model/WrysujTab.h"

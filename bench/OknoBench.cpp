@@ -18,7 +18,7 @@
 #include "app/OknoPlanuZerdzi.h"
 #include "app/PanelSprawdzenia.h"
 #include "app/Ustawienia.h"
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "files/Profil.h"
 #include "graphics/MiernikTekstu.h"
 #include "model/Generowanie.h"

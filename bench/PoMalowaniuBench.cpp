@@ -12,7 +12,7 @@
 // alone between the painting and the checks.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
-#include "bench/DuzeProfile.h"
+#include "wsparcie/DuzeProfile.h"
 #include "graphics/Dopasowanie.h"
 #include "graphics/GraniceEksportu.h"
 #include "graphics/MiernikTekstu.h"

@@ -210,3 +210,30 @@ TEST(RysunkiProfilu, DamagedEntriesAreRefusedNamingTheDrawing) {
         EXPECT_TRUE(d == przed); // a refused file changes nothing
     }
 }
+
+// A profile saved with a WMF picture over its drawing and an R12 detail under it (also a
+// starting input of the profile harnesses) reads into those drawings and back into its bytes.
+TEST(RysunkiProfilu, AStoredProfileWithDrawingsReadsAndWritesBackItsBytes) {
+    const std::string plik = Bajty(Dane("profil_rysunki.wgf"));
+    const TDokument d = Wczytany(plik);
+    EXPECT_TRUE(d.Rozszerzenia.Puste());
+    ASSERT_EQ(d.Rysunki.Wstawione.size(), 2u);
+    EXPECT_FALSE(d.Rysunki.Logo);
+    const struct {
+        const char* nazwa;
+        TMiejsceRysunku miejsce;
+        double metrow;
+    } oczekiwane[] = {{"rysunek.wmf", {10.0, 100.0, 2.0, 15.0, true, false}, 0.001},
+                      {"rysunek_r12.dxf", {5.0, 99.5, 50.0, 0.0, false, false}, 0.0}};
+    for (size_t i = 0; i < std::size(oczekiwane); ++i) {
+        const TRysunekWstawiony& r = d.Rysunki.Wstawione[i];
+        SCOPED_TRACE(oczekiwane[i].nazwa);
+        EXPECT_EQ(r.Nazwa, oczekiwane[i].nazwa);
+        EXPECT_EQ(r.Miejsce, oczekiwane[i].miejsce);
+        ASSERT_TRUE(r.Rysunek);
+        EXPECT_EQ(r.Rysunek->MetrowNaJednostke, oczekiwane[i].metrow);
+        EXPECT_FALSE(r.Rysunek->Grafika.Elementy.empty());
+    }
+    EXPECT_NE(Pierwszy(d.Rysunki.Wstawione[0].Rysunek->Grafika, TypElementu::Napis, "Zażółć gęślą jaźń"), nullptr);
+    EXPECT_TRUE(TekstProfilu(d) == plik);
+}

@@ -37,7 +37,29 @@ struct TUklad {
     bool Umieszczalny = false;
     double CaleNaJednostke = 0; // of the placeable header
     std::vector<size_t> Rekordy;
+    // The text alignment in effect at each record, kept across SAVEDC and RESTOREDC as
+    // the metafile's writer meant it (the player forgets it when it restores a context).
+    std::vector<uint16_t> Wyrownanie;
 };
+
+// The alignment after a record, from the one before it and the contexts saved so far.
+void SledzWyrownanie(std::string_view b, size_t p, uint32_t slowa, uint16_t funkcja, uint16_t& biezace,
+                     std::vector<uint16_t>& zachowane) {
+    constexpr uint16_t UstawWyrownanie = 0x012E, ZachowajKontekst = 0x001E, PrzywrocKontekst = 0x0127;
+    if (funkcja == UstawWyrownanie && slowa >= 4) {
+        biezace = Bajty16(b, p + 6);
+    } else if (funkcja == ZachowajKontekst) {
+        zachowane.push_back(biezace);
+    } else if (funkcja == PrzywrocKontekst && slowa >= 4) {
+        // Negative: that many contexts back; positive: the context saved as that one.
+        const auto n = static_cast<int16_t>(Bajty16(b, p + 6));
+        const size_t zostaje = n < 0 ? (size_t(-n) <= zachowane.size() ? zachowane.size() - size_t(-n) : SIZE_MAX)
+                                     : (n > 0 && size_t(n) <= zachowane.size() ? size_t(n) - 1 : SIZE_MAX);
+        if (zostaje == SIZE_MAX) return; // no such context: nothing restored
+        biezace = zachowane[zostaje];
+        zachowane.resize(zostaje);
+    }
+}
 
 TUklad Uklad(std::string_view b) {
     TUklad u;
@@ -53,6 +75,8 @@ TUklad Uklad(std::string_view b) {
     const uint16_t typ = Bajty16(b, p), rozmiar = Bajty16(b, p + 2);
     if ((typ != 1 && typ != 2) || rozmiar != 9) Blad(0, PrzyczynaWmfNaglowek);
     p += 18;
+    uint16_t wyrownanie = 0;
+    std::vector<uint16_t> zachowane;
     while (true) {
         if (p + 6 > b.size()) Blad(u.Rekordy.size() + 1, PrzyczynaWmfUrwany);
         const uint32_t slowa = Bajty32(b, p);
@@ -61,8 +85,11 @@ TUklad Uklad(std::string_view b) {
         if (slowa == 3 && funkcja == 0) break;
         if (slowa < 3) Blad(u.Rekordy.size(), PrzyczynaWmfUszkodzony);
         if (slowa > (b.size() - p) / 2) Blad(u.Rekordy.size(), PrzyczynaWmfUrwany);
+        SledzWyrownanie(b, p, slowa, funkcja, wyrownanie, zachowane);
+        u.Wyrownanie.push_back(wyrownanie);
         p += static_cast<size_t>(slowa) * 2;
     }
+    u.Wyrownanie.push_back(wyrownanie);
     return u;
 }
 
@@ -129,6 +156,17 @@ struct TUrzadzenie {
     double CaleNaJednostke = 0;
     unsigned long Rekord = 0;         // records played
     unsigned long RekordNapisu = ~0UL; // the record of the last text (EXTTEXTOUT comes letter by letter)
+    const TUklad* Uklad = nullptr;
+    const TWejscie* Wejscie = nullptr;
+
+    // The text alignment the file means for the record the player is drawing (it has read
+    // the record whole).
+    uint16_t Wyrownanie() const {
+        const auto r = std::upper_bound(Uklad->Rekordy.begin(), Uklad->Rekordy.end(),
+                                        static_cast<size_t>(std::max(Wejscie->p - 1, 0L)));
+        const size_t i = static_cast<size_t>(std::max<std::ptrdiff_t>(r - Uklad->Rekordy.begin() - 1, 0));
+        return Uklad->Wyrownanie[std::min(i, Uklad->Wyrownanie.size() - 1)];
+    }
 
     // Millimetres per unit of the device coordinates that the player hands over, across
     // and down: the player scales each axis by the window's extent.
@@ -277,9 +315,25 @@ void Napis(wmfAPI* api, wmfDrawText_t* t) {
         return;
     }
     u.RekordNapisu = u.Rekord;
+    // The player moves the reference point by the alignment it keeps: a text hung from its
+    // top down by the font's height, one aligned right or centred back by half its box.
+    // Where it lost the file's alignment, the point is moved as it would have been.
+    wmfD_Coord pt = t->pt;
+    const uint16_t plik = u.Wyrownanie(), gracz = t->dc->textalign;
+    const auto zGory = [](uint16_t w) { return (w & TA_BASELINE) == 0 ? 1.0 : 0.0; };
+    const auto zPrawej = [](uint16_t w) { return (w & TA_CENTER) != 0 ? 0.5 : 0.0; };
+    const auto przesun = [&](double ile, wmfD_Coord od, wmfD_Coord kierunek) {
+        const double dx = kierunek.x - od.x, dy = kierunek.y - od.y, d = std::hypot(dx, dy);
+        if (ile == 0 || !(d > 0) || !std::isfinite(ile)) return;
+        pt.x += static_cast<float>(ile * dx / d);
+        pt.y += static_cast<float>(ile * dy / d);
+    };
+    przesun((zPrawej(gracz) - zPrawej(plik)) * std::hypot(t->bbox.TR.x - t->bbox.TL.x, t->bbox.TR.y - t->bbox.TL.y),
+            t->bbox.TL, t->bbox.TR);
+    przesun((zGory(plik) - zGory(gracz)) * t->font_height, t->bbox.TL, t->bbox.BL);
     TPrymityw p;
     p.Rodzaj = TRodzajPrymitywu::Napis;
-    p.Punkty = {u.Punkt(t->dc, t->pt)};
+    p.Punkty = {u.Punkt(t->dc, pt)};
     p.Tekst = tekst;
     p.Wysokosc = std::abs(t->font_height) * u.Skala(t->dc->pixel_height);
     p.Kat = t->dc->font ? t->dc->font->lfEscapement / 10.0 : 0.0;
@@ -350,6 +404,8 @@ TRysunek CzytajRysunekWmf(std::string_view bajty) {
     api->font_data = &czcionki;
     api->user_data = &u;
     TWejscie wejscie{bajty, 0};
+    u.Uklad = &uklad;
+    u.Wejscie = &wejscie;
     wmf_bbuf_input(api, Czytaj, Szukaj, Gdzie, &wejscie);
     wmf_status_function(api, &u, [](void* k, float) {
         ++static_cast<TUrzadzenie*>(k)->Rekord;

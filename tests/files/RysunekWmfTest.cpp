@@ -1,5 +1,5 @@
 // The WMF drawing reader through libwmf on a metafile written record by record
-// (tests/files/dane/rysunki/rysunek_wmf.py), and on damaged ones.
+// (tests/files/dane/rysunki/rysunek_wmf.py), on one of a real writer, and on damaged ones.
 
 #include "files/BladPliku.h"
 #include "files/RysunekWmf.h"
@@ -106,4 +106,52 @@ TEST(RysunekWmf, DamagedMetafilesAreRefusedNamingTheRecord) {
         SCOPED_TRACE(p.opis);
         EXPECT_EQ(Blad(p.bajty), p.blad);
     }
+}
+
+// A metafile from a real writer (tests/files/dane/rysunki/rysunek_soffice.sh: an SVG through
+// LibreOffice Draw): its line, rectangle and text in code page 1250 under a font of
+// character set 238, where the SVG put them relative to the line's start.
+TEST(RysunekWmf, AMetafileOfARealWriter) {
+    const TRysunek r = WczytajRysunekWmf(Dane("rysunki/rysunek_soffice.wmf"));
+    EXPECT_EQ(r.MetrowNaJednostke, 0.001);
+    EXPECT_TRUE(r.Pominiete.empty());
+    const int32_t czerwony = 0x0000FF, zielony = 0x00FF00, niebieski = 0xFF0000;
+    const auto znajdz = [&](TRodzajPrymitywu rodzaj, int32_t kolor, int32_t wypelnienie) -> const TPrymityw* {
+        for (const TPrymityw& p : r.Prymitywy)
+            if (p.Rodzaj == rodzaj && p.Kolor == kolor && p.KolorWypelnienia == wypelnienie) return &p;
+        return nullptr;
+    };
+    const TPrymityw* linia = znajdz(TRodzajPrymitywu::Lamana, czerwony, BrakKoloru);
+    ASSERT_NE(linia, nullptr);
+    ASSERT_EQ(linia->Punkty.size(), 2u);
+    const TPunktRysunku l = linia->Punkty[0];
+    // The writer rounds to its 0.01 mm.
+    const auto blisko = [&](TPunktRysunku p, double dx, double dy) {
+        EXPECT_NEAR(p.X, l.X + dx, 0.02);
+        EXPECT_NEAR(p.Y, l.Y + dy, 0.02);
+    };
+    blisko(linia->Punkty[1], 80, 0);
+
+    // The rectangle: its fill, and its outline drawn round it.
+    const TPrymityw* wypelnienie = znajdz(TRodzajPrymitywu::Wielobok, BrakKoloru, zielony);
+    ASSERT_NE(wypelnienie, nullptr);
+    const TPrymityw* obrys = znajdz(TRodzajPrymitywu::Lamana, niebieski, BrakKoloru);
+    ASSERT_NE(obrys, nullptr);
+    for (const TPrymityw* p : {wypelnienie, obrys}) {
+        double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+        for (const TPunktRysunku& q : p->Punkty) {
+            minX = std::min(minX, q.X), maxX = std::max(maxX, q.X);
+            minY = std::min(minY, q.Y), maxY = std::max(maxY, q.Y);
+        }
+        blisko({minX, minY}, 50, -20);
+        blisko({maxX, maxY}, 70, -10);
+    }
+
+    const TPrymityw* napis = znajdz(TRodzajPrymitywu::Napis, 0, BrakKoloru);
+    ASSERT_NE(napis, nullptr);
+    EXPECT_EQ(napis->Tekst, "Zażółć gęślą jaźń");
+    EXPECT_NEAR(napis->Wysokosc, 4, 0.02);
+    EXPECT_EQ(napis->Kat, 0);
+    ASSERT_EQ(napis->Punkty.size(), 1u);
+    blisko(napis->Punkty[0], 0, -30);
 }

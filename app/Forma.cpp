@@ -1,5 +1,6 @@
 #include "app/Forma.h"
 #include "app/PanelSprawdzenia.h"
+#include "app/PlanOkna.h"
 
 #include "malowanie/PlotnoQt.h"
 #include "app/UchwytTabelki.h"
@@ -125,6 +126,7 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     UtworzPanelTabelki();
     UtworzPanelOProgramie();
     Sprawdzenie = new TPanelSprawdzenia(*this);
+    Plan = new TWidokPlanu(*this);
 
     InicjujModel(Stan.Pliki, KatalogProgramu.toStdString());
     Ostatnie = WczytajOstatnie();

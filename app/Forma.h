@@ -61,6 +61,7 @@ struct TStanWidoku {
 
 class TFORMA;
 class TPanelSprawdzenia;
+class TWidokPlanu;
 
 // The paint box: shows the off-screen picture and hands the mouse to the window.
 class TPoleProfilu : public QWidget {
@@ -72,6 +73,9 @@ class TPoleProfilu : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // A click that does not move picks an object (PlanOkna.h).
+    void WyborPrzyNacisnieciu(QMouseEvent* e);
+    void WyborPrzyZwolnieniu(QMouseEvent* e);
 
   private:
     TFORMA& forma_;
@@ -216,6 +220,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
   private:
     friend class TPoleProfilu;
     friend class TPanelSprawdzenia;
+    friend class TWidokPlanu;
 
     void UtworzMenu();
     // The keys of the menu commands; they follow their items' enabled state.
@@ -366,6 +371,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     TPanelPlywajacy* OPRO = nullptr;
     TPanelPlywajacy* Panel_TrybEdycTab = nullptr;
     TPanelSprawdzenia* Sprawdzenie = nullptr; // design checks, their marks and the rod plan
+    TWidokPlanu* Plan = nullptr;              // the plan view, picking and the menu "Plan"
 };
 
 } // namespace wg

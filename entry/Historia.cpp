@@ -3,6 +3,7 @@
 #include "graphics/PamiecGrafiki.h"
 
 #include <cstring>
+#include <unordered_set>
 
 namespace wg {
 
@@ -39,16 +40,20 @@ bool TakiSamDokument(const TDokument& a, const TDokument& b) {
 
 namespace {
 
+// Without the entries of the trailing section: snapshots share those one by one (a base
+// map stays one block through every step), so the history weighs each once (Pamiec).
 size_t RozmiarBezRysunku(const TDokument& d) {
     size_t n = sizeof(TDokument) + Pojemnosc(d.Odcinki);
     for (const TOdcinek& o : d.Odcinki) n += Pojemnosc(o.Rzedne) + Pojemnosc(o.Kolizje) + 256;
     for (const std::string& l : d.Tabelka.Linie) n += sizeof l + Pojemnosc(l);
-    return n + d.Rozszerzenia.Bajty() + BajtyGrafiki(d.GrafikaTabelki);
+    return n + d.Rozszerzenia.Wpisy().size() * sizeof(TWpisWspolny) + BajtyGrafiki(d.GrafikaTabelki);
 }
 
 } // namespace
 
-size_t RozmiarDokumentu(const TDokument& d) { return RozmiarBezRysunku(d) + BajtyGrafiki(d.GrafikaProfilu); }
+size_t RozmiarDokumentu(const TDokument& d) {
+    return RozmiarBezRysunku(d) + d.Rozszerzenia.Bajty() + BajtyGrafiki(d.GrafikaProfilu);
+}
 
 size_t THistoria::Rozmiar(const TDokument& d) {
     // The drawing is most of a document: weighed once per generation, not once per step.
@@ -149,11 +154,17 @@ bool THistoria::Ponow(TDokument& d, TPlik& plik) {
 }
 
 size_t THistoria::Pamiec() const {
-    // Neighbouring steps share their snapshots: each is counted once.
+    // Neighbouring steps share their snapshots: each is counted once; so is every entry of
+    // the trailing section, however many snapshots hold it.
     size_t n = 0;
     const TDokument* poprzedni = nullptr;
+    std::unordered_set<const TWpisRozszerzenia*> wpisy;
     auto dodaj = [&](const TMigawka& m, size_t rozmiar) {
-        if (m.get() != poprzedni) n += rozmiar;
+        if (m.get() != poprzedni) {
+            n += rozmiar;
+            for (const TWpisWspolny& w : m->Rozszerzenia.Wpisy())
+                if (wpisy.insert(w.get()).second) n += BajtyWpisu(*w);
+        }
         poprzedni = m.get();
     };
     for (const TKrok& k : cofnij_) {

@@ -13,6 +13,7 @@
 
 #include "entry/TabelkaOpisowa.h"
 #include "malowanie/PlotnoQt.h"
+#include "malowanie/RejestryWektorowe.h"
 #include "podstawa/Zaokraglanie.h"
 
 #include <QLabel>
@@ -57,6 +58,8 @@ void TPoleProfilu::paintEvent(QPaintEvent*) {
     if (forma_.bitmapa_.size() != size()) forma_.OdswiezWidok();
     QPainter p(this);
     p.drawImage(0, 0, forma_.bitmapa_);
+    p.end();
+    WyczyscRejestryWektorowe();
 }
 
 void TPoleProfilu::mousePressEvent(QMouseEvent* e) {
@@ -102,6 +105,8 @@ void TFORMA::OdswiezWidok() {
         if (const GGrafika* w = Plan->WyroznienieProfilu()) strona.Warstwy.emplace_back(w, TRodzajWarstwy::Nakladka);
     const TObrazWidoku o =
         NamalujWidok(bitmapa_, strona, StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie);
+    // What follows a repaint (the history's step, the next checks) runs at full speed.
+    WyczyscRejestryWektorowe();
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
     PokazTytul();

@@ -58,8 +58,9 @@ class TPamiecPlanu {
     bool widokObciety_ = false;
 };
 
-// The colours of the map under the plan.
-inline constexpr int32_t KolorPodkladu = 0x999999;
+// The colours of the map under the plan: a grey of the palette every output knows (the
+// PDF draws other colours black).
+inline constexpr int32_t KolorPodkladu = 0xC0C0C0;
 inline constexpr int32_t KolorWypelnieniaPodkladu = 0xE6E6E6;
 
 enum class TUlozeniePlanu {

@@ -213,7 +213,8 @@ TPlanPrzejscia GenerujPlan(const TDokument& d, const TDanePlanu& dane) {
     // The entry and the exit with their names and coordinates.
     const auto punkt = [&](DPunkt c, const TPunktGeodezyjny& g, const std::string& nazwa, TObiekt ob, double zwrot) {
         b.Okrag(c, b.Papier(1.2), WarstwaPlanu::Punkty, o.KolorRurociagu, ob);
-        const DPunkt t = przesun(przesun(c, kier, zwrot * b.Papier(3.0)), bok, -b.Papier(6.0));
+        // Beyond the stationing's labels on the same side, clear of the label at the end.
+        const DPunkt t = przesun(przesun(c, kier, zwrot * b.Papier(3.0)), bok, -b.Papier(9.5));
         b.Napis(t, nazwa, b.Papier(2.5), kat, WarstwaPlanu::Punkty, KolorOpisow, ob, TWyrownanie::Srodek);
         b.Napis(przesun(t, bok, b.Papier(3.5)),
                 "X = " + Wspolrzedna(g.X, dane.Separator) + "  Y = " + Wspolrzedna(g.Y, dane.Separator), b.Papier(1.8),
@@ -324,7 +325,9 @@ void DodajStrzalkePolnocy(GGrafika& g, DPunkt m, double polnoc, uint16_t skala, 
     for (double k : {2.0, 5.0, 10.0})
         if (krok * k <= metry) dlugosc = krok * k;
     const double jednostki = dlugosc * 10000.0 / skala;
-    const DPunkt s{m.x + 80, m.y - 120};
+    // Under the arrow, ending a little right of it: clear of the plan, which starts 200
+    // units right of the arrow.
+    const DPunkt s{m.x + 40 - jednostki, m.y - 200};
     for (int i = 0; i < 5; ++i) {
         const double x0 = s.x + jednostki * i / 5, x1 = s.x + jednostki * (i + 1) / 5;
         if (i % 2 == 0) linia({{x0, s.y}, {x1, s.y}, {x1, s.y + 15}, {x0, s.y + 15}}, true);

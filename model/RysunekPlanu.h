@@ -60,7 +60,7 @@ TPlanPrzejscia GenerujPlan(const TDokument& d, const TDanePlanu& dane);
 TObszaryWyboru ObszaryWyboruPlanu(const TDokument& d, const TDanePlanu& dane, const TPlanPrzejscia& plan);
 
 // A north arrow pointing along `polnoc` (degrees counter-clockwise from the drawing's +y)
-// with its tip at `miejsce`, and beside it a scale bar for 1:skala when `podzialka`;
+// with its tip at `miejsce`, and under it a scale bar for 1:skala when `podzialka`;
 // drawing units (0.1 mm of paper).
 void DodajStrzalkePolnocy(GGrafika& g, DPunkt miejsce, double polnoc, uint16_t skala, bool podzialka);
 

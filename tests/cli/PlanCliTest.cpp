@@ -1,6 +1,6 @@
 // wiertograf-cli wspolrzedne, podklad, eksportuj --plan and --plan-i-profil, teren
 // --uklad run as a separate process; the plan's DXF read by ezdxf, the plan-and-profile
-// PDF checked by qpdf and poppler.
+// PDF checked by qpdf and poppler and looked at as an image.
 
 #include "files/PodkladWProfilu.h"
 #include "files/Profil.h"
@@ -33,6 +33,48 @@ std::optional<std::string> Wyjscie(const std::string& polecenie) {
     char b[4096];
     while (size_t n = std::fread(b, 1, sizeof b, f)) s.append(b, n);
     return ::pclose(f) == 0 ? std::optional(s) : std::nullopt;
+}
+
+// The first page as poppler paints it without smoothing (so that every colour is exact):
+// the bands of rows that hold the bore's colour, top to bottom, and the rows of the map's
+// grey.
+struct TObrazStrony {
+    std::vector<std::pair<int, int>> PasyPrzewiertu; // first and last row of each band
+    int GoraMapy = -1, DolMapy = -1;
+};
+
+std::optional<TObrazStrony> ObrazStrony(const std::string& pdf, const fs::path& katalog) {
+    const fs::path ppm = katalog / "strona";
+    if (!Wyjscie("pdftoppm -r 30 -aa no -aaVector no -thinlinemode solid -singlefile -f 1 -l 1 '" + pdf + "' '" +
+                 ppm.string() + "' 2>/dev/null"))
+        return std::nullopt;
+    const std::string b = test::Bajty((ppm.string() + ".ppm"));
+    // "P6\n<w> <h>\n255\n" then the pixels.
+    int w = 0, h = 0, maks = 0, n = 0;
+    if (std::sscanf(b.c_str(), "P6 %d %d %d%n", &w, &h, &maks, &n) != 3 || maks != 255 || w <= 0 || h <= 0)
+        return std::nullopt;
+    const size_t start = static_cast<size_t>(n) + 1;
+    if (b.size() < start + size_t(w) * size_t(h) * 3) return std::nullopt;
+    TObrazStrony o;
+    int ostatni = -10;
+    for (int y = 0; y < h; ++y) {
+        bool przewiert = false, mapa = false;
+        for (int x = 0; x < w; ++x) {
+            const auto* q = reinterpret_cast<const unsigned char*>(b.data() + start + (size_t(y) * w + x) * 3);
+            przewiert = przewiert || (q[0] == 128 && q[1] == 0 && q[2] == 128); // KolorRurociagu
+            mapa = mapa || (q[0] == 191 && q[1] == 191 && q[2] == 191);          // KolorPodkladu
+        }
+        if (przewiert) {
+            if (y > ostatni + 1) o.PasyPrzewiertu.push_back({y, y});
+            o.PasyPrzewiertu.back().second = y;
+            ostatni = y;
+        }
+        if (mapa) {
+            if (o.GoraMapy < 0) o.GoraMapy = y;
+            o.DolMapy = y;
+        }
+    }
+    return o;
 }
 
 class PlanCli : public test::TestCli {
@@ -228,6 +270,20 @@ TEST_F(PlanCli, PlanAndProfileSheetsAreAValidPdf) {
             EXPECT_NE(tekst->find(t), std::string::npos) << t << " in " << pdf;
         // The profile (its legend) only where asked for.
         EXPECT_EQ(tekst->find("Skala Pionowa") != std::string::npos, c.opcje[0] == "--plan-i-profil") << pdf;
+
+        // Looked at: the grey map under the plan; the plan's bore line a thin band, above the
+        // profile's pipe where the profile is drawn too, and the map all above the profile.
+        if (c.strony != 1) continue;
+        const std::optional<TObrazStrony> obraz = ObrazStrony(pdf, katalog_);
+        ASSERT_TRUE(obraz) << "pdftoppm " << pdf;
+        EXPECT_GE(obraz->GoraMapy, 0) << pdf;
+        const auto& pasy = obraz->PasyPrzewiertu;
+        ASSERT_EQ(pasy.size(), c.opcje[0] == "--plan-i-profil" ? 2u : 1u) << pdf;
+        EXPECT_LE(pasy[0].second - pasy[0].first, 6) << pdf; // the line, the entry's and exit's circles
+        if (pasy.size() == 2) {
+            EXPECT_LT(obraz->DolMapy, pasy[1].first) << pdf;
+            EXPECT_GT(pasy[1].second - pasy[1].first, 20) << pdf; // the pipe goes down and up again
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/Forma.h"
 #include "app/PanelSprawdzenia.h"
 #include "app/RysunkiOkna.h"
+#include "app/PlanOkna.h"
 
 #include "malowanie/PlotnoQt.h"
 #include "malowanie/RejestryWektorowe.h"
@@ -130,6 +131,7 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     UtworzPanelOProgramie();
     Sprawdzenie = new TPanelSprawdzenia(*this);
     Rysunki = new TRysunkiOkna(*this);
+    Plan = new TWidokPlanu(*this);
 
     InicjujModel(Stan.Pliki, KatalogProgramu.toStdString());
     Ostatnie = WczytajOstatnie();

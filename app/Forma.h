@@ -62,6 +62,7 @@ struct TStanWidoku {
 class TFORMA;
 class TPanelSprawdzenia;
 class TRysunkiOkna;
+class TWidokPlanu;
 
 // The paint box: shows the off-screen picture and hands the mouse to the window.
 class TPoleProfilu : public QWidget {
@@ -73,6 +74,9 @@ class TPoleProfilu : public QWidget {
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // A click that does not move picks an object (PlanOkna.h).
+    void WyborPrzyNacisnieciu(QMouseEvent* e);
+    void WyborPrzyZwolnieniu(QMouseEvent* e);
 
   private:
     TFORMA& forma_;
@@ -218,6 +222,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     friend class TPoleProfilu;
     friend class TPanelSprawdzenia;
     friend class TRysunkiOkna;
+    friend class TWidokPlanu;
 
     void UtworzMenu();
     // The keys of the menu commands; they follow their items' enabled state.
@@ -369,6 +374,7 @@ class TFORMA : public QMainWindow, public IUzytkownik {
     TPanelPlywajacy* Panel_TrybEdycTab = nullptr;
     TPanelSprawdzenia* Sprawdzenie = nullptr; // design checks, their marks and the rod plan
     TRysunkiOkna* Rysunki = nullptr;          // drawings placed into the profile, the logo
+    TWidokPlanu* Plan = nullptr;              // the plan view, picking and the menu "Plan"
 };
 
 } // namespace wg

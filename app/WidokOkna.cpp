@@ -3,6 +3,7 @@
 #include "app/Forma.h"
 
 #include "app/PanelSprawdzenia.h"
+#include "app/PlanOkna.h"
 #include "app/Zasoby.h"
 #include "graphics/Dopasowanie.h"
 #include "podstawa/Komunikaty.h"
@@ -61,9 +62,25 @@ void TPoleProfilu::paintEvent(QPaintEvent*) {
     WyczyscRejestryWektorowe();
 }
 
-void TPoleProfilu::mousePressEvent(QMouseEvent* e) { forma_.PROF_pbxProfilMouseDown(e->buttons(), e->position().toPoint()); }
+void TPoleProfilu::mousePressEvent(QMouseEvent* e) {
+    forma_.PROF_pbxProfilMouseDown(e->buttons(), e->position().toPoint());
+    WyborPrzyNacisnieciu(e);
+}
 void TPoleProfilu::mouseMoveEvent(QMouseEvent* e) { forma_.PROF_pbxProfilMouseMove(e->buttons(), e->position().toPoint()); }
-void TPoleProfilu::mouseReleaseEvent(QMouseEvent*) { forma_.PROF_pbxProfilMouseUp(); }
+void TPoleProfilu::mouseReleaseEvent(QMouseEvent* e) {
+    forma_.PROF_pbxProfilMouseUp();
+    WyborPrzyZwolnieniu(e);
+}
+
+void TPoleProfilu::WyborPrzyNacisnieciu(QMouseEvent* e) {
+    if (forma_.Plan)
+        forma_.Plan->Nacisniecie(e->buttons(), e->position().toPoint(),
+                                 forma_.StanWidoku.TrybMyszy == TrybMyszy::Przesuwanie);
+}
+
+void TPoleProfilu::WyborPrzyZwolnieniu(QMouseEvent* e) {
+    if (forma_.Plan) forma_.Plan->Zwolnienie(e->position().toPoint());
+}
 
 // ---------------------------------------------------------------------------------------
 // The view
@@ -78,8 +95,14 @@ void TFORMA::OdswiezWidok() {
     // The title block is placed on the height of the picture it is painted on.
     StanWidoku.WysokoscLogiczna = rnd(rozmiar.height() * JednostkiNaPiksel);
     NarysujTabelkeWidoku(Dokument, Stan.Tabelka, StanWidoku.WysokoscLogiczna, tabelkaWidoku_);
-    const GStrona strona =
-        StronaWidoku(Dokument, &tabelkaWidoku_, Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr, WarstwyDodatkowe);
+    GStrona strona =
+        Plan && Plan->Aktywny()
+            ? Plan->Strona()
+            : StronaWidoku(Dokument, &tabelkaWidoku_, Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr,
+                           WarstwyDodatkowe);
+    // The object picked, marked over the profile.
+    if (Plan && !Plan->Aktywny())
+        if (const GGrafika* w = Plan->WyroznienieProfilu()) strona.Warstwy.emplace_back(w, TRodzajWarstwy::Nakladka);
     const TObrazWidoku o =
         NamalujWidok(bitmapa_, strona, StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie);
     // What follows a repaint (the history's step, the next checks) runs at full speed.
@@ -172,6 +195,8 @@ void TFORMA::PROF_pbxProfilMouseMove(Qt::MouseButtons przyciski, QPoint p) {
     STAN[3]->setText("X = " + Liczba((double(x) - w.PrzesuniecieX) / 100.0, 2) + " cm   Y = " +
                      Liczba((double(w.WysokoscLogiczna) - w.PrzesuniecieY - y) / 100.0, 2) + " cm");
     PokazOdczyt(x, y);
+    // A press that has not moved far yet may still be a click that picks.
+    if (Plan && w.TrybMyszy == TrybMyszy::Przesuwanie && Plan->CzekaNaRuch(przyciski, p)) return;
     if (przyciski & Qt::LeftButton) {
         if (w.TrybMyszy == TrybMyszy::Przesuwanie) {
             PROF_scbPion->setValue(w.OstatniaMyszY + PROF_scbPion->value() - y);
@@ -196,8 +221,8 @@ void TFORMA::PROF_pbxProfilMouseUp() {
 
 void TFORMA::MENU_Zoom_DopasujClick() {
     // What the view paints, but the check marks.
-    const TGraniceEksportu g =
-        GraniceEksportu(ListyStrony(StronaWidoku(Dokument, &tabelkaWidoku_, nullptr, WarstwyDodatkowe)));
+    const TGraniceEksportu g = GraniceEksportu(ListyStrony(
+        Plan && Plan->Aktywny() ? Plan->Strona() : StronaWidoku(Dokument, &tabelkaWidoku_, nullptr, WarstwyDodatkowe)));
     if (g.Puste) return;
     const QSize widok = PROF_pbxProfil->size().expandedTo(QSize(1, 1));
     const TDopasowanie d = Dopasuj(g, rnd(widok.width() * JednostkiNaPiksel), rnd(widok.height() * JednostkiNaPiksel),
@@ -221,6 +246,10 @@ void TFORMA::MENU_Zoom_DopasujClick() {
 }
 
 void TFORMA::PokazOdczyt(int32_t x, int32_t y) {
+    if (Plan && Plan->Aktywny()) {
+        STAN_Odczyt->setText(Plan->Odczyt(x, y));
+        return;
+    }
     const TStanWidoku& w = StanWidoku;
     QString tekst;
     if (!Dokument.Odcinki.empty() && w.Powiekszenie > 0 && Dokument.SkalaPozioma > 0 && Dokument.SkalaPionowa > 0) {

@@ -4,6 +4,7 @@
 #include "app/Dialogi.h"
 #include "malowanie/EksportObrazu.h"
 #include "app/Forma.h"
+#include "app/PlanOkna.h"
 #include "malowanie/PlotnoQt.h"
 #include "app/PanelSprawdzenia.h"
 
@@ -108,6 +109,11 @@ TOpcjeWyjscia TFORMA::OpcjeWyjscia(bool tabelka) const {
     o.WysokoscWidoku = StanWidoku.WysokoscLogiczna;
     o.NazwaPliku = NazwaDoOpisu();
     o.Dodatkowe = WarstwyDodatkowe;
+    if (Plan) {
+        o.Rysunek = Plan->RysunekWydruku();
+        o.PamiecPlanu = Plan->Pamiec();
+    }
+    o.Separator = Separator;
     return o;
 }
 

@@ -71,6 +71,9 @@ TOpcjeWyjscia Opcje(const TWywolanie& w) {
     TOpcjeWyjscia o;
     o.Tabelka = w.Ma("--tabelka");
     o.NazwaPliku = std::filesystem::path(w.Pozycyjne.at(0)).filename().string();
+    if (w.Ma("--plan-i-profil")) o.Rysunek = TRysunekWyjscia::PlanIProfil;
+    else if (w.Ma("--plan")) o.Rysunek = TRysunekWyjscia::Plan;
+    o.Separator = w.Separator;
     return o;
 }
 

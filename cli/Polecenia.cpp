@@ -48,8 +48,15 @@ const std::vector<TPolecenie>& Polecenia() {
          "                   jednostek na prawo od końca profilu, na wysokości tabeli.\n"
          "      --sprawdzenie  (tylko PDF) dodaje za rysunkiem strony A4 z wynikami\n"
          "                   sprawdzenia projektu i planem żerdzi; parametry jak\n"
-         "                   w poleceniu sprawdz (--sdr, --promien-zerdzi, ..., --zerdz).\n",
-         {"--tabelka", "--regeneruj", "--sprawdzenie", "--pionowo", "--dopasuj"}, Eksportuj, OpcjeEksportu()},
+         "                   w poleceniu sprawdz (--sdr, --promien-zerdzi, ..., --zerdz).\n"
+         "      --plan       zamiast profilu plan przejścia z podkładem mapy: .dxf – we\n"
+         "                   współrzędnych układu profilu (jednostka 1 m, warstwy mapy\n"
+         "                   MAPA_…, przewiertu, pikietażu, kolizji i opisów), .pdf – plan\n"
+         "                   obrócony wzdłuż przewiertu (także na arkuszach: --arkusz)\n"
+         "      --plan-i-profil  (tylko PDF) plan nad profilem w tej samej skali\n"
+         "                   poziomej, ze strzałką północy (także na arkuszach: --arkusz)\n",
+         {"--tabelka", "--regeneruj", "--sprawdzenie", "--pionowo", "--dopasuj", "--plan", "--plan-i-profil"}, Eksportuj,
+         OpcjeEksportu()},
         {"importuj", "importuj PROJEKT.krw|PROJEKT.mlx WYJŚCIE.wgf",
          "      Tworzy profil z projektu programu KORWIT (.krw) albo MOLDERAN (.mlx), tak\n"
          "      jak polecenie „Importuj profil” programu, i zapisuje go do WYJŚCIE.wgf.\n"
@@ -100,11 +107,16 @@ const std::vector<TPolecenie>& Polecenia() {
          "      --jednostki m|ft|ftus         jednostki rysunku DXF zamiast zapisanych w nim\n"
          "      --przerzedzenie M             zostawia tylko załamania terenu większe niż M\n"
          "      --odstep-min M                najmniejszy odstęp wprowadzanych rzędnych [m]\n"
-         "      --bez-koncow                  nie zmienia rzędnych terenu wejścia i wyjścia\n",
+         "      --bez-koncow                  nie zmienia rzędnych terenu wejścia i wyjścia\n"
+         "      --uklad EPSG                  układ współrzędnych pliku (np. 2177); zapisywany\n"
+         "                                    z nimi, gdy profil nie ma jeszcze współrzędnych\n"
+         "      Współrzędne wejścia i wyjścia z pliku w planie (i użyte punkty pomiaru)\n"
+         "      trafiają do profilu, gdy nie ma on własnych; zapisywane są w kolejności\n"
+         "      geodezyjnej X (północ), Y (wschód) – dla DXF x pliku to Y, y to X.\n",
          {"--zastap", "--bez-koncow"}, Teren,
          {"--wejscie", "--wyjscie", "--odsuniecie", "--powierzchnia", "--powierzchnia-projektowana",
           "--kilometraz-wejscia", "--przerzedzenie", "--odstep-min", "--trasa", "--warstwa", "--jednostki",
-          "--kolumny"}},
+          "--kolumny", "--uklad"}},
         {"rysunek", "rysunek WEJŚCIE.dxf|.wmf WYJŚCIE.wgr",
          "      Zapisuje rysunek DXF (R12 do 2018) albo metaplik WMF jako plik rysunku\n"
          "      programu (*.wgr) w jednostkach pliku wejściowego: linie, polilinie, łuki,\n"
@@ -125,6 +137,23 @@ const std::vector<TPolecenie>& Polecenia() {
          "      --kat STOPNIE obrót rysunku przeciwnie do ruchu wskazówek zegara\n"
          "      --pod         rysunek pod rysunkiem profilu (domyślnie nad nim)\n",
          {"--pod"}, Wstaw, {"--miejsce", "--skala", "--kat"}},
+        {"wspolrzedne", "wspolrzedne PROFIL.wgf WYJŚCIE.wgf --uklad EPSG --wejscie X,Y --wyjscie X,Y",
+         "      Zapisuje w profilu układ współrzędnych (kod EPSG: 2176–2179 PL-2000 strefy\n"
+         "      5–8, 2180 PL-1992 albo inny znany bibliotece PROJ) i współrzędne wejścia\n"
+         "      i wyjścia w kolejności geodezyjnej: X (północ), Y (wschód), w metrach\n"
+         "      (X,Y z kropką dziesiętną albo X;Y). Odległość w planie różna od długości\n"
+         "      profilu o więcej niż 1% jest zgłaszana jako uwaga.\n"
+         "      --pas M      szerokość pasa roboczego rysowanego na planie [m]\n",
+         {}, Wspolrzedne, {"--uklad", "--wejscie", "--wyjscie", "--pas"}},
+        {"podklad", "podklad PROFIL.wgf MAPA.dxf WYJŚCIE.wgf",
+         "      Dołącza do profilu podkład mapy z rysunku DXF (x – wschód, y – północ):\n"
+         "      obiekty w korytarzu wzdłuż linii wejście – wyjście, w metrach od punktu\n"
+         "      blisko wejścia. Profil musi mieć współrzędne (polecenie wspolrzedne).\n"
+         "      --uklad EPSG   układ mapy (domyślnie układ profilu); mapa jest przeliczana\n"
+         "                     do układu profilu\n"
+         "      --korytarz M   odległość od linii przewiertu, do której mapa jest\n"
+         "                     zachowywana (domyślnie 100 m)\n",
+         {}, Podklad, {"--uklad", "--korytarz"}},
     };
     return polecenia;
 }

@@ -2,6 +2,7 @@
 // The subcommands of wiertograf-cli. Each lives in a file of its own and is listed once in
 // Polecenia.cpp; main() only parses the common options and dispatches.
 
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -62,6 +63,11 @@ int Sila(const TWywolanie& w);
 int Rysunek(const TWywolanie& w);
 int Wstaw(const TWywolanie& w);
 const char* OpisSila();
+int Wspolrzedne(const TWywolanie& w);
+int Podklad(const TWywolanie& w);
+// --uklad EPSG: a code PROJ knows ("2177" or "EPSG:2177"), else BladUzycia; nothing when
+// the option is not given.
+std::optional<int> UkladZOpcji(const TWywolanie& w);
 
 // "," for a Polish locale, "." for any other; the first set of LC_ALL, LC_NUMERIC and
 // LANG decides, as the C library would.

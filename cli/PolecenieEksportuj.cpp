@@ -1,6 +1,9 @@
 #include "Polecenia.h"
 
 #include "EksportRysunku.h"
+#include "entry/EksportPlanu.h"
+#include "files/BladPliku.h"
+#include "files/OperacjePlikowe.h"
 #include "files/Profil.h"
 #include "podstawa/Komunikaty.h"
 #include "graphics/PamiecGrafiki.h"
@@ -16,6 +19,27 @@ struct TFormatWyjscia {
 };
 
 void ZapiszWgf(const TDokument& d, const std::string& sciezka, const TWywolanie&) { ZapiszProfil(d, sciezka); }
+
+// --plan to DXF: the plan in true coordinates, through the plan's own writer.
+void ZapiszPlanWDxf(const TDokument& d, const std::string& sciezka, const TWywolanie& w) {
+    TPamiecPlanu pamiec;
+    ZapiszPlikZeStrumienia(
+        sciezka,
+        [&](std::ostream& wy) {
+            ZapiszPlanDxf(d, pamiec, wy, w.Separator, [&](const std::string& u) { w.Bledy << "Uwaga: " << u << '\n'; });
+        },
+        KomunikatBleduZapisu);
+}
+
+// The plan's options fit the output: the plan alone goes to DXF or PDF, the plan above
+// the profile to PDF.
+void SprawdzOpcjePlanu(const TWywolanie& w, const std::string& rozszerzenie) {
+    if (w.Ma("--plan") && w.Ma("--plan-i-profil")) throw BladUzycia(BladCliPlanIProfil);
+    if (w.Ma("--plan") && rozszerzenie != ".dxf" && rozszerzenie != ".pdf")
+        throw BladUzycia(TekstKomunikatu(BladCliPlan, {"--plan", ".dxf, .pdf"}));
+    if (w.Ma("--plan-i-profil") && rozszerzenie != ".pdf")
+        throw BladUzycia(TekstKomunikatu(BladCliPlan, {"--plan-i-profil", ".pdf"}));
+}
 
 const TFormatWyjscia Formaty[] = {
     {".wgf", ZapiszWgf},
@@ -42,12 +66,19 @@ int Eksportuj(const TWywolanie& w) {
     if (w.Ma("--sprawdzenie") && Rozszerzenie(wyjscie) != ".pdf")
         throw BladUzycia("--sprawdzenie dołącza raport tylko do pliku PDF");
     SprawdzOpcjeFormatu(w, Rozszerzenie(wyjscie));
+    SprawdzOpcjePlanu(w, Rozszerzenie(wyjscie));
     TDokument d;
     ZaladujProfil(wejscie, d);
     OddajWolnaPamiec();
+    const bool plan = w.Ma("--plan") || w.Ma("--plan-i-profil");
+    if (plan && !CzytajWspolrzedne(d.Rozszerzenia)) throw BladPliku(KomunikatPlanBezWspolrzednych);
     if (w.Ma("--regeneruj")) {
         RegenerujPrzedEksportem(d, w);
         OddajWolnaPamiec();
+    }
+    if (w.Ma("--plan") && Rozszerzenie(wyjscie) == ".dxf") {
+        ZapiszPlanWDxf(d, wyjscie, w);
+        return KodSukces;
     }
     format->Zapisz(d, wyjscie, w);
     return KodSukces;

@@ -108,6 +108,7 @@ int Teren(const TWywolanie& w) {
         }
     u.Jednostka = Jednostka(w);
     u.Konce = !w.Ma("--bez-koncow");
+    u.Uklad = UkladZOpcji(w).value_or(0);
     const std::string* kolumny = w.Wartosc("--kolumny");
     std::optional<TFormaTekstu> formaKolumn;
     if (kolumny) {

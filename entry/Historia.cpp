@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <set>
+#include <unordered_set>
 
 namespace wg {
 
@@ -40,18 +41,20 @@ bool TakiSamDokument(const TDokument& a, const TDokument& b) {
 
 namespace {
 
-// Without the profile's drawing and without the placed drawings, which snapshots share.
+// Without the profile's drawing, the placed drawings and the entries of the trailing
+// section, which snapshots share: the history weighs each once (Pamiec).
 size_t RozmiarBezRysunku(const TDokument& d) {
     size_t n = sizeof(TDokument) + Pojemnosc(d.Odcinki);
     for (const TOdcinek& o : d.Odcinki) n += Pojemnosc(o.Rzedne) + Pojemnosc(o.Kolizje) + 256;
     for (const std::string& l : d.Tabelka.Linie) n += sizeof l + Pojemnosc(l);
-    return n + d.Rozszerzenia.Bajty() + d.Rysunki.BajtyWlasne() + BajtyGrafiki(d.GrafikaTabelki);
+    return n + d.Rozszerzenia.Wpisy().size() * sizeof(TWpisWspolny) + d.Rysunki.BajtyWlasne() +
+           BajtyGrafiki(d.GrafikaTabelki);
 }
 
 } // namespace
 
 size_t RozmiarDokumentu(const TDokument& d) {
-    size_t n = RozmiarBezRysunku(d) + BajtyGrafiki(d.GrafikaProfilu);
+    size_t n = RozmiarBezRysunku(d) + d.Rozszerzenia.Bajty() + BajtyGrafiki(d.GrafikaProfilu);
     d.Rysunki.DlaRysunkow([&](const TRysunekWlasny& r) { n += r.Bajty; });
     return n;
 }
@@ -155,11 +158,17 @@ bool THistoria::Ponow(TDokument& d, TPlik& plik) {
 }
 
 size_t THistoria::Pamiec() const {
-    // Neighbouring steps share their snapshots: each is counted once.
+    // Neighbouring steps share their snapshots: each is counted once; so is every entry of
+    // the trailing section, however many snapshots hold it.
     size_t n = 0;
     const TDokument* poprzedni = nullptr;
+    std::unordered_set<const TWpisRozszerzenia*> wpisy;
     auto dodaj = [&](const TMigawka& m, size_t rozmiar) {
-        if (m.get() != poprzedni) n += rozmiar;
+        if (m.get() != poprzedni) {
+            n += rozmiar;
+            for (const TWpisWspolny& w : m->Rozszerzenia.Wpisy())
+                if (wpisy.insert(w.get()).second) n += BajtyWpisu(*w);
+        }
         poprzedni = m.get();
     };
     for (const TKrok& k : cofnij_) {

@@ -7,6 +7,7 @@
 #include "files/BladPliku.h"
 #include "model/Liczby.h"
 #include "model/RzedneZPomiaru.h"
+#include "model/Wspolrzedne.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,10 @@ struct TZrodlo {
     double Koniec = std::numeric_limits<double>::infinity();
     bool ZPlanu = false;
     bool ZProjektowanym = false;
+    // The line in plan (metres, the file's axis order) and the survey points near it.
+    std::optional<TPunktPlanu> WejsciePlanu, WyjsciePlanu;
+    std::vector<TPunktPlanu> PunktyPlanu;
+    bool OsieDxf = false; // x the easting, y the northing
 
     void Dodaj(const TPunktTerenu& p, double odsuniecie = 0.0) {
         Punkty.push_back(p);
@@ -64,11 +69,27 @@ TLinia LiniaPlanu(const TUstawieniaTerenu& u, double metry, const std::vector<TP
     return {*we, *wy};
 }
 
-// Survey points projected: those within the tolerance, at their distance along the line.
+// The line a plan source was projected onto, for the crossing's coordinates.
+void ZapamietajLinie(TZrodlo& z, const TLinia& l) {
+    z.WejsciePlanu = l.Wejscie;
+    z.WyjsciePlanu = l.Wyjscie;
+}
+
+// Survey points projected: those within the tolerance, at their distance along the line;
+// those lying by the line between its ends are kept for the plan.
 void DodajRzut(TZrodlo& z, const std::vector<TPunktPlanu>& punkty, const TLinia& l, double odsuniecie, int& zaDaleko) {
     const TRzutPunktow r = RzutujNaLinie(punkty, l.Wejscie, l.Wyjscie, odsuniecie);
     zaDaleko += r.PozaOdsunieciem;
     for (size_t i = 0; i < r.Punkty.size(); ++i) z.Dodaj(r.Punkty[i], r.Odsuniecia[i]);
+    ZapamietajLinie(z, l);
+    const double dx = l.Wyjscie.X - l.Wejscie.X, dy = l.Wyjscie.Y - l.Wejscie.Y, d = std::hypot(dx, dy);
+    if (!(d > 0)) return;
+    for (const TPunktPlanu& p : punkty) {
+        if (z.PunktyPlanu.size() >= NajwiecejPunktowPomiaru) break;
+        const double ax = p.X - l.Wejscie.X, ay = p.Y - l.Wejscie.Y;
+        const double t = (ax * dx + ay * dy) / d, bok = std::abs(ax * dy - ay * dx) / d;
+        if (bok <= odsuniecie + 1e-6 && t >= -odsuniecie && t <= d + odsuniecie && std::isfinite(p.Z)) z.PunktyPlanu.push_back(p);
+    }
 }
 
 // Points lying on the line (crossings): their distance from the entry.
@@ -260,6 +281,7 @@ TZrodlo ZLandXml(const TLandXml& x, const TUstawieniaTerenu& u, double dlugoscPr
     std::optional<TLinia> linia;
     if (!istn.Profil || (proj.Tin != nullptr)) {
         linia = LiniaPlanu(u, x.Jednostka, istn.Punkty ? istn.Punkty->Punkty : std::vector<TPunktPlanu>{});
+        ZapamietajLinie(z, *linia);
         UwagaDlugosci(*linia, dlugoscProfilu, p);
         z.ZPlanu = !istn.Profil;
         if (z.ZPlanu) z.Koniec = DlugoscLinii(*linia);
@@ -368,7 +390,9 @@ TZrodlo ZDxf(const TDxfTerenu& d, const TUstawieniaTerenu& u, double dlugoscProf
 
     TZrodlo z;
     z.ZPlanu = true;
+    z.OsieDxf = true;
     const TLinia l = LiniaPlanu(u, metry, punkty);
+    ZapamietajLinie(z, l);
     z.Koniec = DlugoscLinii(l);
     DodajRzut(z, punkty, l, u.Odsuniecie, p.ZaDaleko);
     DodajRzut(z, wierzcholki, l, u.Odsuniecie, p.ZaDaleko);
@@ -425,6 +449,20 @@ TPodgladTerenu PrzygotujTeren(const TDaneTerenu& dane, const TUstawieniaTerenu& 
     else z = ZDxf(std::get<TDxfTerenu>(dane), u, dlugoscProfilu, p);
     p.ZProjektowanym = z.ZProjektowanym;
     p.Przerzedzanie = u.Przerzedzenie > 0.0 || u.OdstepMin > 0.0;
+    if (z.WejsciePlanu && z.WyjsciePlanu) {
+        // The geodetic order: a DXF's x is the easting (Y), its y the northing (X).
+        const auto g = [&](const TPunktPlanu& q) {
+            return z.OsieDxf ? TPunktGeodezyjny{q.Y, q.X} : TPunktGeodezyjny{q.X, q.Y};
+        };
+        TPlanTerenu plan{g(*z.WejsciePlanu), g(*z.WyjsciePlanu), {}, u.Uklad};
+        for (const TPunktPlanu& q : z.PunktyPlanu) {
+            const TPunktGeodezyjny x = g(q);
+            plan.Punkty.push_back({x.X, x.Y, q.Z});
+        }
+        if (std::isfinite(plan.Wejscie.X) && std::isfinite(plan.Wejscie.Y) && std::isfinite(plan.Wyjscie.X) &&
+            std::isfinite(plan.Wyjscie.Y))
+            p.Plan = std::move(plan);
+    }
 
     // The profile runs from the entry to the exit; plan sources also end at the exit in plan.
     const double koniec = std::min(dlugoscProfilu > 0.0 ? dlugoscProfilu : std::numeric_limits<double>::infinity(),
@@ -557,6 +595,12 @@ bool Wprowadz(TKontekst& k, const TPodgladTerenu& podglad, bool zastap) {
                      [](const TRzedna& a, const TRzedna& b) { return a.Odleglosc < b.Odleglosc; });
     if (podglad.Wejscie) UstawTerenWezla(k, false, podglad.Wejscie->Istniejacy, podglad.Wejscie->Projektowany);
     if (podglad.Wyjscie) UstawTerenWezla(k, true, podglad.Wyjscie->Istniejacy, podglad.Wyjscie->Projektowany);
+    if (podglad.Plan) {
+        TRozszerzenia& r = k.Dokument.Rozszerzenia;
+        if (!CzytajWspolrzedne(r))
+            ZapiszWspolrzedne({podglad.Plan->Uklad, podglad.Plan->Wejscie, podglad.Plan->Wyjscie}, r);
+        if (!podglad.Plan->Punkty.empty()) ZapiszPunktyPomiaru(podglad.Plan->Punkty, r);
+    }
     const int c = static_cast<int>(lista.size());
     k.Panel.RzedNumer.Ustaw(c + 1, c + 1);
     DANE_updRzedNumerClick(k);

@@ -7,6 +7,7 @@
 #include "entry/Kontekst.h"
 #include "files/DaneTerenu.h"
 #include "model/RzedneZPomiaru.h"
+#include "model/Uklad.h"
 
 #include <functional>
 #include <optional>
@@ -44,6 +45,19 @@ struct TUstawieniaTerenu {
     double OdstepMin = 0.0;
     // The levels at the entry and the exit are taken from the survey where it covers them.
     bool Konce = true;
+    // The system (EPSG) of the plan coordinates, stored with them; 0: not given.
+    int Uklad = 0;
+};
+
+// What a plan source tells of the crossing in plan, in metres and the geodetic order
+// (X north, Y east; a DXF's x is the easting): the line's ends and the survey points
+// within the tolerance of it.
+struct TPlanTerenu {
+    TPunktGeodezyjny Wejscie, Wyjscie;
+    std::vector<TPunktPlanu> Punkty; // X north, Y east, Z level
+    int Uklad = 0;
+
+    bool operator==(const TPlanTerenu&) const = default;
 };
 
 // A terrain level taken for the entry or the exit; the design level only where the
@@ -71,6 +85,8 @@ struct TPodgladTerenu {
     int PominieteLinie = 0;          // header and comment lines of a listing
     bool Przerzedzanie = false;      // thinning or a spacing was asked for
     std::vector<std::string> Uwagi;  // warnings for the user
+    // Plan sources: the crossing in coordinates, which the profile takes where it has none.
+    std::optional<TPlanTerenu> Plan;
 };
 
 // The ordinates the file's points give, clipped to the profile (0 … the exit's distance).
@@ -88,7 +104,9 @@ bool RzedneZaGesto(const std::vector<TRzedna>& rzedne, double dlugosc, double od
 // the ends' new levels.
 std::string TekstWczytania(const TPodgladTerenu& p, char separator);
 
-// Enters the prepared ordinates: replacing the list (zastap) or added to it. Added, a new
+// Enters the prepared ordinates: replacing the list (zastap) or added to it. A plan
+// source's coordinates become the profile's where it has none, and its survey points are
+// kept with the profile for the plan. Added, a new
 // point within OdstepScalania of an existing ordinate gives it the levels the source
 // gives (the existing ordinate's design level follows where it equalled its existing
 // one), so that importing a file again changes nothing. The entry's and the exit's levels

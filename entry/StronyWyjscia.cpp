@@ -6,9 +6,12 @@
 #include "graphics/MiernikTekstu.h"
 #include "model/Dokument.h"
 #include "model/RaportSprawdzenia.h"
+#include "model/Generowanie.h"
 #include "model/WrysujTab.h"
+#include "podstawa/Komunikaty.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace wg {
 
@@ -45,15 +48,52 @@ GStrona StronaWidoku(const TDokument& d, const GGrafika* tabelka, const GGrafika
     return s;
 }
 
+GStrona StronaPlanu(const TRysunekPlanu& p, const GGrafika* nakladka) {
+    GStrona s;
+    for (const GGrafika* g : ListyPlanu(p)) s.Warstwy.emplace_back(g, TRodzajWarstwy::Plan);
+    if (nakladka) s.Warstwy.emplace_back(nakladka, TRodzajWarstwy::Nakladka);
+    return s;
+}
+
 TZadanieWyjscia::TZadanieWyjscia(const TDokument& d, TOpcjeWyjscia o, MiernikTekstu* miernik)
     : raport_(std::move(o.Raport)), dodatkowe_(std::move(o.Dodatkowe)) {
-    if (o.Tabelka) {
+    if (o.Tabelka && o.Rysunek != TRysunekWyjscia::Plan) {
         if (o.WysokoscWidoku)
             NarysujTabelkeDoEksportu(d, *o.WysokoscWidoku, tabelka_);
         else
             WrysujTabDoEksportu(d, tabelka_);
     }
     GStrona rysunek{WarstwyRysunku(d, o.Tabelka ? &tabelka_ : nullptr, dodatkowe_), std::nullopt};
+    if (o.Rysunek != TRysunekWyjscia::Profil) {
+        TPamiecPlanu* pamiec = o.PamiecPlanu;
+        if (!pamiec) {
+            pamiec_ = std::make_unique<TPamiecPlanu>();
+            pamiec = pamiec_.get();
+        }
+        const DPunkt wejscie{double(SzerokoscLegendy), 0.0};
+        if (o.Rysunek == TRysunekWyjscia::Plan) {
+            plan_ = RysujPlan(d, *pamiec, TUlozeniePlanu::WzdluzPrzewiertu, wejscie, o.Separator);
+            rysunek.Warstwy.clear();
+        } else {
+            // Drawn once to learn how far the plan reaches below its line, then above the
+            // profile's top with a gap between.
+            const double pas = MetryPapieru(PasPlanuNadProfilem, d.SkalaPozioma > 0 ? d.SkalaPozioma : 500);
+            plan_ = RysujPlan(d, *pamiec, TUlozeniePlanu::WzdluzPrzewiertu, wejscie, o.Separator, pas);
+            if (plan_) {
+                std::vector<const GGrafika*> profil;
+                for (const GWarstwa& w : rysunek.Warstwy)
+                    if (w.Lista) profil.push_back(w.Lista);
+                const TGraniceEksportu gp = GraniceEksportu(profil);
+                const TGraniceEksportu gl = GraniceEksportu(ListyPlanu(*plan_));
+                const double gora = gp.Puste ? 0.0 : gp.MaxY;
+                const double dol = gl.Puste ? 0.0 : gl.MinY;
+                plan_ = RysujPlan(d, *pamiec, TUlozeniePlanu::WzdluzPrzewiertu,
+                                  {wejscie.x, gora + OdstepPlanu - dol}, o.Separator, pas);
+            }
+        }
+        if (!plan_) throw std::invalid_argument(KomunikatPlanBezWspolrzednych);
+        for (const GGrafika* g : ListyPlanu(*plan_)) rysunek.Warstwy.emplace_back(g, TRodzajWarstwy::Plan);
+    }
     if (!o.Arkusze) {
         strony_.push_back(std::move(rysunek));
         for (const GGrafika& g : raport_)

@@ -104,7 +104,7 @@ class TCzytanieRysunku {
 
 bool JestPrzedrostek(const TRozszerzenia& w, const std::string& p) {
     const auto& wpisy = w.Wpisy();
-    return std::any_of(wpisy.begin(), wpisy.end(), [&](const TWpisRozszerzenia& x) { return x.Klucz.rfind(p, 0) == 0; });
+    return std::any_of(wpisy.begin(), wpisy.end(), [&](const TWpisWspolny& x) { return x->Klucz.rfind(p, 0) == 0; });
 }
 
 } // namespace

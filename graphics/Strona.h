@@ -29,6 +29,7 @@ enum class TRodzajWarstwy {
     Nakladka,     // marks of the design checks: shown, never stored or written out
     OpisArkusza,  // a sheet's frame, cut marks and label
     Raport,       // a report page
+    Plan,         // the crossing's plan and its base map
 };
 
 struct GWarstwa {

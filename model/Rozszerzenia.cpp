@@ -16,8 +16,8 @@ size_t Grupa(std::string_view klucz) {
     return static_cast<size_t>(std::find(znane.begin(), znane.end(), przedrostek) - znane.begin());
 }
 
-const std::vector<TWpisRozszerzenia>& Brak() {
-    static const std::vector<TWpisRozszerzenia> pusty;
+const std::vector<TWpisWspolny>& Brak() {
+    static const std::vector<TWpisWspolny> pusty;
     return pusty;
 }
 
@@ -35,59 +35,64 @@ bool PoprawnyKluczRozszerzen(std::string_view klucz) {
     });
 }
 
-const std::vector<TWpisRozszerzenia>& TRozszerzenia::Wpisy() const { return wpisy_ ? *wpisy_ : Brak(); }
+const std::vector<TWpisWspolny>& TRozszerzenia::Wpisy() const { return wpisy_ ? *wpisy_ : Brak(); }
 
 std::vector<const TWpisRozszerzenia*> TRozszerzenia::Uporzadkowane() const {
     std::vector<const TWpisRozszerzenia*> w;
-    for (const TWpisRozszerzenia& x : Wpisy()) w.push_back(&x);
+    for (const TWpisWspolny& x : Wpisy()) w.push_back(x.get());
     std::stable_sort(w.begin(), w.end(),
                      [](const TWpisRozszerzenia* a, const TWpisRozszerzenia* b) { return Grupa(a->Klucz) < Grupa(b->Klucz); });
     return w;
 }
 
 const TWpisRozszerzenia* TRozszerzenia::Znajdz(std::string_view klucz) const {
-    for (const TWpisRozszerzenia& x : Wpisy())
-        if (x.Klucz == klucz) return &x;
+    for (const TWpisWspolny& x : Wpisy())
+        if (x->Klucz == klucz) return x.get();
     return nullptr;
 }
 
-std::vector<TWpisRozszerzenia>& TRozszerzenia::DoZmiany() {
-    // Copy on write: other holders (undo snapshots) keep what they had.
-    auto nowe = wpisy_ ? std::make_shared<std::vector<TWpisRozszerzenia>>(*wpisy_)
-                       : std::make_shared<std::vector<TWpisRozszerzenia>>();
-    std::vector<TWpisRozszerzenia>& w = *nowe;
+TWpisWspolny TRozszerzenia::Wspolny(std::string_view klucz) const {
+    for (const TWpisWspolny& x : Wpisy())
+        if (x->Klucz == klucz) return x;
+    return nullptr;
+}
+
+std::vector<TWpisWspolny>& TRozszerzenia::DoZmiany() {
+    // Copy on write of the list of entries: other holders (undo snapshots) keep what they
+    // had, and every entry not replaced stays shared with them.
+    auto nowe = wpisy_ ? std::make_shared<std::vector<TWpisWspolny>>(*wpisy_)
+                       : std::make_shared<std::vector<TWpisWspolny>>();
+    std::vector<TWpisWspolny>& w = *nowe;
     wpisy_ = std::move(nowe);
     return w;
 }
 
 void TRozszerzenia::Ustaw(std::string klucz, std::string wartosc) {
-    std::vector<TWpisRozszerzenia>& w = DoZmiany();
-    auto it = std::find_if(w.begin(), w.end(), [&](const TWpisRozszerzenia& x) { return x.Klucz == klucz; });
-    if (it == w.end()) it = w.insert(w.end(), TWpisRozszerzenia{std::move(klucz), false, {}, {}});
-    it->Blok = false;
-    it->Wartosc = std::move(wartosc);
-    it->Linie.clear();
+    auto nowy = std::make_shared<TWpisRozszerzenia>(TWpisRozszerzenia{klucz, false, std::move(wartosc), {}});
+    std::vector<TWpisWspolny>& w = DoZmiany();
+    auto it = std::find_if(w.begin(), w.end(), [&](const TWpisWspolny& x) { return x->Klucz == klucz; });
+    if (it == w.end()) w.push_back(std::move(nowy));
+    else *it = std::move(nowy);
 }
 
 void TRozszerzenia::UstawBlok(std::string klucz, std::vector<std::string> linie) {
-    std::vector<TWpisRozszerzenia>& w = DoZmiany();
-    auto it = std::find_if(w.begin(), w.end(), [&](const TWpisRozszerzenia& x) { return x.Klucz == klucz; });
-    if (it == w.end()) it = w.insert(w.end(), TWpisRozszerzenia{std::move(klucz), true, {}, {}});
-    it->Blok = true;
-    it->Wartosc.clear();
-    it->Linie = std::move(linie);
+    auto nowy = std::make_shared<TWpisRozszerzenia>(TWpisRozszerzenia{klucz, true, {}, std::move(linie)});
+    std::vector<TWpisWspolny>& w = DoZmiany();
+    auto it = std::find_if(w.begin(), w.end(), [&](const TWpisWspolny& x) { return x->Klucz == klucz; });
+    if (it == w.end()) w.push_back(std::move(nowy));
+    else *it = std::move(nowy);
 }
 
 void TRozszerzenia::Usun(std::string_view klucz) {
     if (!Znajdz(klucz)) return;
-    std::vector<TWpisRozszerzenia>& w = DoZmiany();
-    w.erase(std::remove_if(w.begin(), w.end(), [&](const TWpisRozszerzenia& x) { return x.Klucz == klucz; }), w.end());
+    std::vector<TWpisWspolny>& w = DoZmiany();
+    w.erase(std::remove_if(w.begin(), w.end(), [&](const TWpisWspolny& x) { return x->Klucz == klucz; }), w.end());
 }
 
 void TRozszerzenia::UsunGrupe(std::string_view przedrostek) {
-    const auto wGrupie = [&](const TWpisRozszerzenia& x) { return x.Klucz.rfind(przedrostek, 0) == 0; };
+    const auto wGrupie = [&](const TWpisWspolny& x) { return x->Klucz.rfind(przedrostek, 0) == 0; };
     if (std::none_of(Wpisy().begin(), Wpisy().end(), wGrupie)) return;
-    std::vector<TWpisRozszerzenia>& w = DoZmiany();
+    std::vector<TWpisWspolny>& w = DoZmiany();
     w.erase(std::remove_if(w.begin(), w.end(), wGrupie), w.end());
 }
 
@@ -120,17 +125,26 @@ void TRozszerzenia::UstawLiczbe(std::string klucz, double wartosc) {
     Ustaw(std::move(klucz), FormatujRzeczywista(wartosc));
 }
 
+size_t BajtyWpisu(const TWpisRozszerzenia& x) {
+    size_t n = sizeof x + x.Klucz.capacity() + x.Wartosc.capacity();
+    for (const std::string& l : x.Linie) n += sizeof l + l.capacity();
+    return n;
+}
+
 size_t TRozszerzenia::Bajty() const {
     size_t n = sizeof *this;
-    for (const TWpisRozszerzenia& x : Wpisy()) {
-        n += sizeof x + x.Klucz.capacity() + x.Wartosc.capacity();
-        for (const std::string& l : x.Linie) n += sizeof l + l.capacity();
-    }
+    for (const TWpisWspolny& x : Wpisy()) n += sizeof x + BajtyWpisu(*x);
     return n;
 }
 
 bool TRozszerzenia::operator==(const TRozszerzenia& b) const {
-    return wpisy_ == b.wpisy_ || Wpisy() == b.Wpisy();
+    if (wpisy_ == b.wpisy_) return true;
+    const std::vector<TWpisWspolny>& x = Wpisy();
+    const std::vector<TWpisWspolny>& y = b.Wpisy();
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (x[i] != y[i] && !(*x[i] == *y[i])) return false;
+    return true;
 }
 
 } // namespace wg

@@ -5,7 +5,9 @@
 // does not know are kept as they are, so a newer file's data survives a save.
 //
 // The value is shared between copies until one of them changes: undo snapshots of steps
-// that do not touch it hold one copy between them.
+// that do not touch it hold one copy between them. Each entry is shared on its own too,
+// so that a step changing one small value does not copy a large block beside it (a base
+// map): the new value holds the other entries as they were.
 
 #include <memory>
 #include <optional>
@@ -27,14 +29,20 @@ struct TWpisRozszerzenia {
 // A key the section takes: not empty, only [a-z0-9._].
 bool PoprawnyKluczRozszerzen(std::string_view klucz);
 
+// An entry as every holder shares it: never changed, only replaced.
+using TWpisWspolny = std::shared_ptr<const TWpisRozszerzenia>;
+
 class TRozszerzenia {
   public:
     bool Puste() const { return !wpisy_ || wpisy_->empty(); }
     // In the order the file writes them: known features in their fixed order, then the
     // rest in the order they were read or set.
     std::vector<const TWpisRozszerzenia*> Uporzadkowane() const;
-    const std::vector<TWpisRozszerzenia>& Wpisy() const;
+    const std::vector<TWpisWspolny>& Wpisy() const;
     const TWpisRozszerzenia* Znajdz(std::string_view klucz) const;
+    // The entry itself, for a holder that keeps what it was made from (a cache of a
+    // block's parsed form knows the block by it); null when the key is missing.
+    TWpisWspolny Wspolny(std::string_view klucz) const;
 
     // A value or block under `klucz` replaces one already there (of either form).
     void Ustaw(std::string klucz, std::string wartosc);
@@ -57,9 +65,12 @@ class TRozszerzenia {
     bool operator==(const TRozszerzenia& b) const;
 
   private:
-    std::vector<TWpisRozszerzenia>& DoZmiany();
-    std::shared_ptr<const std::vector<TWpisRozszerzenia>> wpisy_;
+    std::vector<TWpisWspolny>& DoZmiany();
+    std::shared_ptr<const std::vector<TWpisWspolny>> wpisy_;
 };
+
+// Bytes of one entry (its key, value and lines).
+size_t BajtyWpisu(const TWpisRozszerzenia& w);
 
 // Groups of keys this version knows, by the prefix before their first dot, in the order
 // the file writes them.

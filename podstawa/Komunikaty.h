@@ -403,6 +403,47 @@ inline constexpr const char* BladCliMiejsce =
     "opcja --miejsce wymaga odległości i rzędnej w postaci ODLEGLOSC,RZEDNA albo ODLEGLOSC;RZEDNA: „…”";
 inline constexpr const char* BladCliBrakMiejsca = "podaj miejsce rysunku: --miejsce ODLEGLOSC,RZEDNA";
 inline constexpr const char* BladCliSkalaRysunku = "skala rysunku musi być liczbą od 0,001 do 1000000: „…”";
+// The crossing in plan: coordinates, the base map, picking, the plan's outputs.
+inline constexpr const char* StatusWspolrzedne = "Współrzędne przejścia zostały zmienione";
+inline constexpr const char* KomunikatWspolrzedneLiczba = "Nieprawidłowa współrzędna „…”!";
+inline constexpr const char* KomunikatPlanBezWspolrzednych =
+    "Profil nie ma współrzędnych wejścia i wyjścia – podaj je poleceniem „Współrzędne przejścia ...”!";
+inline constexpr const char* KomunikatPodkladBezUkladu =
+    "Podaj układ współrzędnych profilu albo mapy – bez niego nie można przeliczyć mapy z układu … do układu profilu!";
+// The number of elements kept, then the skipped objects ("3 × 3DFACE") or "brak".
+inline constexpr const char* StatusPodkladWczytany = "Wczytano podkład mapy: … elementów w korytarzu; pominięte obiekty: …";
+inline constexpr const char* KomunikatPodkladPusty =
+    "W korytarzu wzdłuż przewiertu nie ma żadnego obiektu mapy – sprawdź układ współrzędnych mapy i współrzędne "
+    "wejścia i wyjścia!";
+inline constexpr const char* StatusPodkladUsuniety = "Podkład mapy został usunięty";
+inline constexpr const char* StatusWarstwyPodkladu = "Zmieniono widoczne warstwy podkładu mapy";
+inline constexpr const char* KomunikatPodkladUszkodzony =
+    "Podkład mapy zapisany w profilu jest uszkodzony – nie jest rysowany; wczytaj go ponownie!";
+inline constexpr const char* KomunikatBrakPrzeciec = "Żadna linia wybranych warstw podkładu nie przecina linii przewiertu!";
+// The count with its noun ("2 kolizje").
+inline constexpr const char* StatusKolizjeZMapy = "Dodano … z podkładu mapy";
+inline constexpr const char* KomunikatKolizjeZMapyPoza =
+    "Kolizje spoza odcinka od wejścia do wyjścia pominięto (…)!";
+inline constexpr const char* StatusEksportPlanuDxf = "Plan został wyeksportowany do pliku DXF!";
+// Picking: the object under a click, in the status bar.
+inline constexpr const char* OpisWybranegoOdcinkaProstego = "Odcinek …: prosty, długość … m, nachylenie …°";
+inline constexpr const char* OpisWybranegoOdcinkaKrzywego =
+    "Odcinek …: łuk R = … m, długość … m, nachylenie od …° do …°";
+inline constexpr const char* OpisWybranejRzednej =
+    "Rzędna terenu …: odległość … m, teren istniejący … m n.p.m., projektowany … m n.p.m.";
+inline constexpr const char* OpisWybranejKolizji = "Kolizja …: „…”, Ø … mm, oś … m n.p.m., odległość … m";
+inline constexpr const char* OpisWybranegoWejscia = "Wejście „…”: teren … m n.p.m., oś rury … m n.p.m.";
+inline constexpr const char* OpisWybranegoWyjscia = "Wyjście „…”: odległość … m, teren … m n.p.m., oś rury … m n.p.m.";
+// What the element is ("linia", "tekst „…”"), then its layer.
+inline constexpr const char* OpisWybranegoElementuMapy = "Podkład mapy: …, warstwa „…”";
+// The plan view's pointer readout; near the bore line also the distance and the offset.
+inline constexpr const char* TekstOdczytuPlanu = "X = … m, Y = … m";
+inline constexpr const char* TekstOdczytuPlanuLinii = "X = … m, Y = … m; odległość … m, odsunięcie … m";
+inline constexpr const char* BladCliUklad = "opcja … wymaga kodu EPSG układu współrzędnych, podano „…”";
+inline constexpr const char* BladCliBrakOpcji = "polecenie … wymaga opcji …";
+inline constexpr const char* BladCliPlan = "opcja … zapisuje tylko pliki …";
+inline constexpr const char* BladCliPlanIProfil = "opcje --plan i --plan-i-profil wykluczają się";
+inline constexpr const char* StatusWspolrzedneCli = "Współrzędne przejścia: układ …, wejście X = … Y = …, wyjście X = … Y = …";
 
 struct TOpisKomunikatu {
     const char* Tekst;      // as the user reads it ("…" where a part varies)
@@ -831,6 +872,49 @@ inline constexpr TOpisKomunikatu WszystkieKomunikaty[] = {
     {BladCliBrakMiejsca, "Polecenie wstaw wymaga opcji --miejsce z odległością i rzędną punktu wstawienia."},
     {BladCliSkalaRysunku, "Opcja --skala podaje mianownik skali papieru rysunku (1:N) względem jego rzeczywistych "
                           "wymiarów; musi być dodatnia."},
+    {StatusWspolrzedne, "Pasek stanu po zmianie współrzędnych wejścia i wyjścia albo układu współrzędnych; krok "
+                        "można cofnąć."},
+    {KomunikatWspolrzedneLiczba, "Współrzędna musi być liczbą (przecinek albo kropka dziesiętna); popraw pole."},
+    {KomunikatPlanBezWspolrzednych, "Plan, podkład mapy i eksport planu wymagają współrzędnych wejścia i wyjścia. "
+                                    "Podaj je w oknie „Plan” → „Współrzędne przejścia ...” albo wczytaj rzędne terenu "
+                                    "z pomiaru we współrzędnych."},
+    {KomunikatPodkladBezUkladu, "Mapa jest w innym układzie niż profil, a profil nie ma zapisanego układu. Wybierz "
+                                "układ profilu w oknie współrzędnych albo wczytaj mapę w układzie profilu."},
+    {StatusPodkladWczytany, "Pasek stanu po wczytaniu podkładu mapy: liczba elementów mapy w korytarzu wzdłuż "
+                            "przewiertu i obiekty pliku DXF, których program nie rysuje."},
+    {KomunikatPodkladPusty, "Żaden obiekt mapy nie leży w korytarzu wzdłuż linii wejście – wyjście; mapa jest "
+                            "zwykle w innym układzie albo współrzędne wejścia i wyjścia są zamienione (X to północ, "
+                            "Y to wschód). Podkład nie został zmieniony."},
+    {StatusPodkladUsuniety, "Pasek stanu: podkład mapy usunięto z profilu; krok można cofnąć."},
+    {StatusWarstwyPodkladu, "Pasek stanu: zmieniono, które warstwy podkładu mapy są widoczne na planie."},
+    {KomunikatPodkladUszkodzony, "Blok podkładu mapy w sekcji „Rozszerzenia” pliku profilu nie daje się odczytać "
+                                 "(plik zmieniono poza programem). Plan rysowany jest bez podkładu; wczytaj mapę "
+                                 "ponownie albo usuń podkład."},
+    {KomunikatBrakPrzeciec, "Żadna linia na wybranych warstwach podkładu nie przecina linii przewiertu między "
+                            "wejściem a wyjściem; wybierz inne warstwy."},
+    {StatusKolizjeZMapy, "Pasek stanu po dodaniu kolizji z linii podkładu mapy przecinających przewiert; krok "
+                         "można cofnąć."},
+    {KomunikatKolizjeZMapyPoza, "Część wybranych przecięć leży poza odcinkiem wejście – wyjście profilu (np. przy "
+                                "innej długości profilu niż w planie) i nie została dodana jako kolizje."},
+    {StatusEksportPlanuDxf, "Pasek stanu po zapisaniu planu w pliku DXF we współrzędnych układu profilu."},
+    {OpisWybranegoOdcinkaProstego, "Panel wyboru na pasku stanu: kliknięty odcinek prosty przewiertu."},
+    {OpisWybranegoOdcinkaKrzywego, "Panel wyboru na pasku stanu: kliknięty odcinek krzywy (łuk) przewiertu."},
+    {OpisWybranejRzednej, "Panel wyboru na pasku stanu: kliknięta rzędna terenu."},
+    {OpisWybranejKolizji, "Panel wyboru na pasku stanu: kliknięta kolizja."},
+    {OpisWybranegoWejscia, "Panel wyboru na pasku stanu: kliknięty punkt wejścia."},
+    {OpisWybranegoWyjscia, "Panel wyboru na pasku stanu: kliknięty punkt wyjścia."},
+    {OpisWybranegoElementuMapy, "Panel wyboru na pasku stanu: kliknięty obiekt podkładu mapy i jego warstwa."},
+    {TekstOdczytuPlanu, "Pasek stanu w widoku planu: współrzędne wskazanego miejsca w układzie profilu (X – "
+                        "północ, Y – wschód)."},
+    {TekstOdczytuPlanuLinii, "Pasek stanu w widoku planu blisko linii przewiertu: współrzędne, odległość wzdłuż "
+                             "przewiertu od wejścia i odsunięcie od linii (dodatnie w prawo patrząc ku wyjściu)."},
+    {BladCliUklad, "wiertograf-cli: układ współrzędnych podaje się kodem EPSG, np. 2177 (PL-2000 strefa 6) albo "
+                   "2180 (PL-1992)."},
+    {BladCliBrakOpcji, "wiertograf-cli: polecenie nie działa bez tej opcji; zobacz wiertograf-cli POLECENIE --help."},
+    {BladCliPlan, "wiertograf-cli eksportuj: plan zapisuje się do pliku DXF (we współrzędnych) albo PDF, arkusze "
+                  "planu i profilu tylko do PDF."},
+    {BladCliPlanIProfil, "wiertograf-cli eksportuj: wybierz albo sam plan, albo plan i profil."},
+    {StatusWspolrzedneCli, "wiertograf-cli wspolrzedne: zapisane współrzędne wejścia i wyjścia i ich układ."},
 };
 
 // The text of a message: each "…" of the pattern in turn replaced by a part.

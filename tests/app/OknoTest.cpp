@@ -118,7 +118,7 @@ class OknoTest : public QObject {
         QCOMPARE(F().windowTitle(), QString("WIERTOGRAF 2.1"));
         QStringList menu;
         for (QAction* a : F().menuBar()->actions()) menu << QString(a->text()).remove('&');
-        QCOMPARE(menu, QStringList({"Plik", "Edycja", "Narzędzia", "Powiększenie", "Pomoc"}));
+        QCOMPARE(menu, QStringList({"Plik", "Edycja", "Narzędzia", "Plan", "Powiększenie", "Pomoc"}));
         QCOMPARE(Pozycje(F().MENU_Edycja->actions()), QStringList({"Cofnij", "Ponów"}));
         QVERIFY(!F().MENU_Edycja_Cofnij->isEnabled());
         QVERIFY(!F().MENU_Edycja_Ponow->isEnabled());

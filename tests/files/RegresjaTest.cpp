@@ -2,6 +2,7 @@
 // through the same checks the harnesses make.
 
 #include "fuzz/Cele.h"
+#include "fuzz/CelePlanu.h"
 #include "fuzz/CeleRysunkow.h"
 #include "fuzz/CeleTerenu.h"
 
@@ -30,7 +31,7 @@ TEST(RegresjaFuzz, EveryKeptInputAndFixturePassesTheHarnessChecks) {
         {"tekstterenu", ".txt", fuzz::TekstTerenu, "teren"}, {"landxml", ".xml", fuzz::LandXml, "teren"},
         {"dxfterenu", ".dxf", fuzz::DxfTerenu, "teren"},
         {"rysunekdxf", ".dxf", fuzz::RysunekDxf, "rysunki"}, {"rysunekwmf", ".wmf", fuzz::RysunekWmf, "rysunki"},
-        {"wgr", ".wgr", fuzz::Wgr, "rysunki"},
+        {"wgr", ".wgr", fuzz::Wgr, "rysunki"},      {"podklad", ".dxf", fuzz::Podklad, "rysunki"},
     };
     int sprawdzone = 0;
     for (const auto& c : czytniki) {

@@ -61,12 +61,12 @@ TEST(HistoriaDuzegoProfilu, KeepsEveryStepAndUndoGivesBackEveryFile) {
     EXPECT_EQ(h.LiczbaKrokow(), kroki);
     THistoria::TPlik plik;
     for (size_t i = kroki; i-- > 0;) {
-        ASSERT_TRUE(h.Cofnij(d, plik));
+        ASSERT_TRUE(h.Cofnij(d, plik, s));
         ASSERT_EQ(Plik(d), pliki[i]) << "after undoing step " << i;
     }
     EXPECT_FALSE(h.Zmieniony());
     // The drawing restored by undo is followed by the next regeneration too.
-    for (size_t i = 1; i <= 3; ++i) ASSERT_TRUE(h.Ponow(d, plik));
+    for (size_t i = 1; i <= 3; ++i) ASSERT_TRUE(h.Ponow(d, plik, s));
     h.Rozpocznij(d, "", false);
     d.Odcinki[3].Dlugosc += 1.0;
     RegenerujPoZmianieDanych(d, s);
@@ -74,6 +74,6 @@ TEST(HistoriaDuzegoProfilu, KeepsEveryStepAndUndoGivesBackEveryFile) {
     TDokument pelny = d;
     RegenerujPoZmianieDanych(pelny, {MiernikTestowy(), ',', {}});
     EXPECT_EQ(Plik(d), Plik(pelny));
-    ASSERT_TRUE(h.Cofnij(d, plik));
+    ASSERT_TRUE(h.Cofnij(d, plik, s));
     EXPECT_EQ(Plik(d), pliki[3]);
 }

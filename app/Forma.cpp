@@ -2,6 +2,7 @@
 #include "app/PanelSprawdzenia.h"
 
 #include "malowanie/PlotnoQt.h"
+#include "malowanie/RejestryWektorowe.h"
 #include "app/UchwytTabelki.h"
 #include "app/Ustawienia.h"
 #include "app/Zasoby.h"
@@ -106,6 +107,8 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     connect(CzasomierzOdbioru, &QTimer::timeout, this, &TFORMA::CzasomierzOdbioruTimeout);
     setObjectName("FORMA");
     setWindowTitle(TytulProgramu);
+    // Every handler starts with the vector registers as the baseline code needs them.
+    qApp->installEventFilter(new TCzyszczenieRejestrow(this));
     // A small sans-serif face keeps the fixed-width bars readable.
     QFont czcionka("Arial");
     czcionka.setPointSize(8);

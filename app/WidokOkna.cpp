@@ -12,6 +12,7 @@
 
 #include "entry/TabelkaOpisowa.h"
 #include "malowanie/PlotnoQt.h"
+#include "malowanie/RejestryWektorowe.h"
 #include "podstawa/Zaokraglanie.h"
 
 #include <QLabel>
@@ -56,6 +57,8 @@ void TPoleProfilu::paintEvent(QPaintEvent*) {
     if (forma_.bitmapa_.size() != size()) forma_.OdswiezWidok();
     QPainter p(this);
     p.drawImage(0, 0, forma_.bitmapa_);
+    p.end();
+    WyczyscRejestryWektorowe();
 }
 
 void TPoleProfilu::mousePressEvent(QMouseEvent* e) { forma_.PROF_pbxProfilMouseDown(e->buttons(), e->position().toPoint()); }
@@ -79,6 +82,8 @@ void TFORMA::OdswiezWidok() {
         StronaWidoku(Dokument, &tabelkaWidoku_, Sprawdzenie ? Sprawdzenie->NakladkaWidoku() : nullptr, WarstwyDodatkowe);
     const TObrazWidoku o =
         NamalujWidok(bitmapa_, strona, StanWidoku.PrzesuniecieX, StanWidoku.PrzesuniecieY, StanWidoku.Powiekszenie);
+    // What follows a repaint (the history's step, the next checks) runs at full speed.
+    WyczyscRejestryWektorowe();
     StanWidoku.SzerokoscLogiczna = o.SzerokoscLogiczna;
     StanWidoku.WysokoscLogiczna = o.WysokoscLogiczna;
     PokazTytul();

@@ -8,8 +8,10 @@
 
 #include "model/PunktyTerenu.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,27 +41,64 @@ bool LiczbaZPliku(std::string_view tekst, double& wynik);
 
 // ---- Text listings -------------------------------------------------------------------
 
-// One data line: its number in the file (from 1) and where its fields lie in Pola.
+// Only the first fields of a line are kept; no listing needs more columns.
+inline constexpr uint32_t NajwiecejPolWiersza = 16;
+
+// One data line as the listing walks it: its number in the file (from 1) and its fields,
+// views into the listing valid while it lives.
 struct TWierszTekstu {
     int Linia = 0;
-    uint32_t Pierwsze = 0;
-    uint32_t Liczba = 0;
+    uint32_t Liczba = 0; // fields, at most NajwiecejPolWiersza
+    std::array<std::string_view, NajwiecejPolWiersza> Pola{};
+
+    // Field k (from 0): its number, or nothing when the line lacks it or it holds no number.
+    std::optional<double> Pole(int k) const;
 };
 
 enum class TSeparatorTekstu { Srednik, Tabulator, Przecinek, Odstepy };
 
-// Only the first fields of a line are kept; no listing needs more columns.
-inline constexpr uint32_t NajwiecejPolWiersza = 16;
-
-struct TTekstTerenu {
-    std::vector<TWierszTekstu> Wiersze;
-    std::vector<double> Pola; // every line's fields in turn; NaN where the field is no number
-    int PominieteLinie = 0;   // header and comment lines
+// The data lines of a listing, kept as the file has them (trimmed, one record per line of
+// the file, empty for a line that holds no data) and split into fields only when walked:
+// the listing takes about as much memory as its file, whatever its number of lines.
+class TTekstTerenu {
+  public:
+    int PominieteLinie = 0; // header and comment lines
     TSeparatorTekstu Separator = TSeparatorTekstu::Odstepy;
 
-    // Field k (from 0) of a line: its number, or nothing when the line lacks it or it
-    // holds no number.
-    std::optional<double> Pole(const TWierszTekstu& w, int k) const;
+    size_t LiczbaWierszy() const { return wiersze_; }
+    // The first data lines, at most n of them.
+    std::vector<TWierszTekstu> PierwszeWiersze(size_t n) const;
+    // f for every data line in the file's order.
+    void ZaKazdymWierszem(const std::function<void(const TWierszTekstu&)>& f) const;
+
+  private:
+    friend class TCzytnikTekstuTerenu;
+    // Calls f for data lines until it returns false.
+    template <class F> void Przejdz(F&& f) const;
+    std::string linie_; // each line of the file ended by '\n'
+    size_t wiersze_ = 0;
+};
+
+// Builds a listing from its content given piece by piece, as a file is read: only the
+// line being read is held beside what the listing keeps. Refuses (BladPliku) a NUL byte,
+// content beyond NajwiekszyPlikTerenu, more data lines than NajwiecejPunktowTerenu and a
+// listing without a data line.
+class TCzytnikTekstuTerenu {
+  public:
+    // The expected size of the whole content, when known: the listing takes its room
+    // once and is never copied while it grows.
+    explicit TCzytnikTekstuTerenu(std::uintmax_t rozmiar = 0);
+    void Dopisz(std::string_view kawalek);
+    TTekstTerenu Zakoncz();
+
+  private:
+    void ZamknijLinie();
+
+    TTekstTerenu t_;
+    std::uintmax_t przeczytane_ = 0;
+    size_t poczatekLinii_ = 0; // of the open line in t_.linie_
+    bool poczatekPliku_ = true;
+    bool srednik_ = false, tabulator_ = false, kropka_ = false, przecinek_ = false;
 };
 
 // Splits the listing into fields. The separator is ";" when any line has one, else a
@@ -193,9 +232,10 @@ std::string OpisJednostkiDxf(int kod);
 
 using TDaneTerenu = std::variant<TTekstTerenu, TLandXml, TDxfTerenu>;
 
-// The reader follows the extension: .xml (LandXML), .dxf, else a text listing. A file
-// that cannot be opened gives BladPliku("Błąd otwarcia pliku!"); one larger than
-// NajwiekszyPlikTerenu is refused before it is read.
+// The reader follows the extension: .xml (LandXML), .dxf, else a text listing, which is
+// read piece by piece, never held whole. A file that cannot be opened gives
+// BladPliku("Błąd otwarcia pliku!"); one larger than NajwiekszyPlikTerenu is refused
+// before it is read.
 TDaneTerenu WczytajDaneTerenu(const std::filesystem::path& sciezka);
 
 // Refuses content larger than NajwiekszyPlikTerenu or holding a NUL byte.

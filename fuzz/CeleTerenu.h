@@ -14,6 +14,15 @@ namespace wg::fuzz {
 
 inline bool Skonczony(const TPunktPlanu& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.Z); }
 
+inline std::string WierszeTekstu(const TTekstTerenu& t) {
+    std::string w = std::to_string(int(t.Separator)) + " " + std::to_string(t.PominieteLinie);
+    t.ZaKazdymWierszem([&](const TWierszTekstu& x) {
+        w += "\n" + std::to_string(x.Linia);
+        for (uint32_t k = 0; k < x.Liczba; ++k) (w += '\t') += x.Pola[k];
+    });
+    return w;
+}
+
 inline std::string TekstTerenu(std::string_view dane) {
     TTekstTerenu t;
     try {
@@ -21,7 +30,13 @@ inline std::string TekstTerenu(std::string_view dane) {
     } catch (const BladPliku&) {
         return {};
     }
-    if (t.Wiersze.empty()) return "tekst bez wierszy danych";
+    if (t.LiczbaWierszy() == 0) return "tekst bez wierszy danych";
+    {
+        // Read in small pieces, as a file is, it is the same listing.
+        TCzytnikTekstuTerenu c;
+        for (size_t p = 0; p < dane.size(); p += 3) c.Dopisz(dane.substr(p, 3));
+        if (WierszeTekstu(c.Zakoncz()) != WierszeTekstu(t)) return "odczyt kawałkami inny niż całości";
+    }
     for (TFormaTekstu forma : {TFormaTekstu::Profil, TFormaTekstu::Pomiar}) {
         try {
             for (const TPunktPlanu& p : PunktyPomiaru(t, DomyslneKolumny(t, forma)))

@@ -40,6 +40,25 @@ bool DoscDuzy(const GElement& e, double s) {
     return !((double(e.MaxX) - e.MinX) * s <= NajmniejszyRozmiar && (double(e.MaxY) - e.MinY) * s <= NajmniejszyRozmiar);
 }
 
+// A text whose character cell is lower than this on the screen cannot be read.
+constexpr double NajmniejszyCzytelnyNapis = 3.0 * JednostkiNaPiksel; // logical units
+
+// A text of cell height h (logical units) too low to be read is drawn as what it looks
+// like at that size, cheaply: a hairline in its colour along the middle of its frame
+// (nothing when it has no frame). False for a readable text.
+bool NarysujNieczytelny(const GElement& e, int32_t h, GPlotno& plotno, int32_t ox, int32_t oy, double s) {
+    if (h >= NajmniejszyCzytelnyNapis) return false;
+    const auto& p = e.Punkty;
+    if (p.size() < 4) return true;
+    // The frame: bottom-left, top-left, top-right, bottom-right, turned with the text.
+    const DPunkt a{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2}, b{(p[2].x + p[3].x) / 2, (p[2].y + p[3].y) / 2};
+    GPioro pioro;
+    pioro.Kolor = e.Kolor;
+    plotno.RysujLinie(pioro, {double(Mapuj(a.x, s, ox)), double(Mapuj(a.y, s, oy))},
+                      {double(Mapuj(b.x, s, ox)), double(Mapuj(b.y, s, oy))});
+    return true;
+}
+
 } // namespace
 
 // Every element that passes the size test gets its pen first, also one that paints nothing.
@@ -79,6 +98,7 @@ void GRysownikEkranu::Napis(const GElement& e) {
     const auto& p = e.Punkty;
     const int32_t h = rnd(e.Wysokosc * s_);
     if (e.Widoczny != 1 || h <= 1 || p.size() < 2) return;
+    if (NarysujNieczytelny(e, h, plotno_, ox_, oy_, s_)) return;
     GNapis n;
     n.X = Mapuj(p[1].x, s_, ox_);
     n.Y = Mapuj(p[1].y, s_, oy_);

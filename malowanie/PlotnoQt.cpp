@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,12 @@ namespace wg {
 
 QColor KolorQt(int32_t kolor) { return QColor(kolor & 0xFF, (kolor >> 8) & 0xFF, (kolor >> 16) & 0xFF); }
 
+namespace {
+void NoweMalowanieNapisow();
+} // namespace
+
 TPlotnoQt::TPlotnoQt(QPainter& malarz, int wysokosc) : malarz_(malarz), wysokosc_(wysokosc) {
+    NoweMalowanieNapisow();
     malarz_.setRenderHint(QPainter::Antialiasing, true);
     malarz_.setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -137,22 +143,35 @@ struct SkrotKlucza {
     }
 };
 
-// A font ready to paint with: its metrics on the device and the advance of every text
-// measured with it so far, so that a repainted text is shaped only by the drawing.
+// A text laid out with its font once (converted, measured, shaped) and drawn from that
+// on every repaint: QTextLayout draws through the same path as QPainter::drawText, so the
+// pixels are the same.
+struct UlozonyNapis {
+    qreal Szerokosc = 0;
+    QTextLayout Uklad;
+    qreal Wznios = 0; // of its line
+    uint64_t Uzyty = 0; // the last paint that drew it
+};
+
+// A font ready to paint with: its metrics on the device, the advance of every text
+// measured with it so far and the texts laid out with it.
 struct CzcionkaNaUrzadzeniu {
     QFont Czcionka;
     QFontMetricsF Miary;
     double Wznios;
     double Komorka; // ascent + descent
     QHash<QString, qreal> Szerokosci;
+    std::unordered_map<std::string, std::unique_ptr<UlozonyNapis>> Ulozone;
 
     CzcionkaNaUrzadzeniu(const QFont& f, const QPaintDevice& u)
         : Czcionka(f), Miary(f, &u), Wznios(Miary.ascent()), Komorka(Miary.ascent() + Miary.descent()) {}
 };
 
-// Bounds on what is kept: a drawing uses a handful of fonts, but its texts are many.
+// Bounds on what is kept: a drawing uses a handful of fonts, but its texts are many. A
+// laid-out text takes about a kilobyte: about as many as the densest readable view shows.
 constexpr size_t NajwiecejCzcionek = 512;
 constexpr size_t NajwiecejSzerokosci = 1 << 16;
+constexpr size_t NajwiecejUlozonych = 1 << 13;
 
 class PamiecCzcionek {
   public:
@@ -192,17 +211,57 @@ class PamiecCzcionek {
         return w;
     }
 
+    // Every canvas starts a paint of its own.
+    void NoweMalowanie() { ++malowanie_; }
+
+    // The text laid out, or nothing when the room is taken by the texts of this paint
+    // (a view of more texts than are kept draws the rest as before, without laying them
+    // out again on every repaint). Texts not drawn since the last paint make room.
+    const UlozonyNapis* Uloz(CzcionkaNaUrzadzeniu& c, const std::string& tekst, const QPaintDevice& urzadzenie) {
+        auto it = c.Ulozone.find(tekst);
+        if (it != c.Ulozone.end()) {
+            it->second->Uzyty = malowanie_;
+            return it->second.get();
+        }
+        if (ulozone_ >= NajwiecejUlozonych) {
+            if (przejrzane_ == malowanie_) return nullptr;
+            przejrzane_ = malowanie_;
+            for (auto& [klucz, wpis] : czcionki_)
+                ulozone_ -= std::erase_if(wpis->Ulozone, [&](const auto& u) { return u.second->Uzyty != malowanie_; });
+            if (ulozone_ >= NajwiecejUlozonych) return nullptr;
+        }
+        auto u = std::make_unique<UlozonyNapis>();
+        const QString t = QString::fromStdString(tekst);
+        u->Szerokosc = c.Miary.horizontalAdvance(t);
+        u->Uklad.setText(t);
+        u->Uklad.setFont(QFont(c.Czcionka, &urzadzenie));
+        u->Uklad.setCacheEnabled(true); // keeps the shaped glyphs for drawing
+        u->Uklad.beginLayout();
+        QTextLine linia = u->Uklad.createLine();
+        linia.setPosition(QPointF(0, 0));
+        u->Uklad.endLayout();
+        u->Wznios = linia.isValid() ? linia.ascent() : 0.0;
+        u->Uzyty = malowanie_;
+        ++ulozone_;
+        return c.Ulozone.emplace(tekst, std::move(u)).first->second.get();
+    }
+
   private:
     void Wyczysc() {
         czcionki_.clear();
         szerokosci_ = 0;
+        ulozone_ = 0;
         zarejestrowana_ = false;
     }
 
     std::unordered_map<KluczCzcionki, std::unique_ptr<CzcionkaNaUrzadzeniu>, SkrotKlucza> czcionki_;
     size_t szerokosci_ = 0;
+    size_t ulozone_ = 0;
+    uint64_t malowanie_ = 0, przejrzane_ = 0;
     bool zarejestrowana_ = false;
 };
+
+void NoweMalowanieNapisow() { PamiecCzcionek::Jedyna().NoweMalowanie(); }
 
 } // namespace
 
@@ -213,8 +272,10 @@ const QFont& TPlotnoQt::CzcionkaNapisu(const GNapis& n, const QPaintDevice& urza
 void TPlotnoQt::RysujNapis(const GNapis& n) {
     PamiecCzcionek& pamiec = PamiecCzcionek::Jedyna();
     CzcionkaNaUrzadzeniu& c = pamiec.Czcionka(n, *malarz_.device());
-    const QString tekst = QString::fromStdString(n.Tekst);
-    const qreal szerokosc = pamiec.Szerokosc(c, tekst);
+    const UlozonyNapis* u = pamiec.Uloz(c, n.Tekst, *malarz_.device());
+    QString tekst;
+    if (!u) tekst = QString::fromStdString(n.Tekst);
+    const qreal szerokosc = u ? u->Szerokosc : pamiec.Szerokosc(c, tekst);
     malarz_.save();
     malarz_.setFont(c.Czcionka);
     malarz_.translate(Piksel(n.X, n.Y));
@@ -223,7 +284,8 @@ void TPlotnoQt::RysujNapis(const GNapis& n) {
     // The character cells go on white, whatever the element's brush says.
     malarz_.fillRect(QRectF(0, 0, szerokosc, c.Komorka), Qt::white);
     malarz_.setPen(KolorQt(n.Kolor));
-    malarz_.drawText(QPointF(0, c.Wznios), tekst);
+    if (u) u->Uklad.draw(&malarz_, QPointF(0, c.Wznios - u->Wznios));
+    else malarz_.drawText(QPointF(0, c.Wznios), tekst);
     malarz_.restore();
 }
 

@@ -146,7 +146,17 @@ double TTerenPrzewiertu::Interpoluj(const std::vector<double>& y, double x) cons
 
 double TTerenPrzewiertu::Istniejacy(double x) const { return Interpoluj(istn_, x); }
 double TTerenPrzewiertu::Projektowany(double x) const { return Interpoluj(proj_, x); }
-double TTerenPrzewiertu::Nizszy(double x) const { return std::min(Istniejacy(x), Projektowany(x)); }
+double TTerenPrzewiertu::Nizszy(double x) const {
+    // Both levels from one search: the same points as Istniejacy and Projektowany take.
+    if (x_.empty()) return 0.0;
+    if (x <= x_.front()) return std::min(istn_.front(), proj_.front());
+    if (x >= x_.back()) return std::min(istn_.back(), proj_.back());
+    const size_t g = static_cast<size_t>(std::upper_bound(x_.begin(), x_.end(), x) - x_.begin());
+    const size_t a = g - 1;
+    if (x_[g] == x_[a]) return std::min(istn_[g], proj_[g]);
+    const double u = x - x_[a], v = x_[g] - x_[a];
+    return std::min(istn_[a] + (istn_[g] - istn_[a]) * u / v, proj_[a] + (proj_[g] - proj_[a]) * u / v);
+}
 
 std::vector<double> PunktyProbkowania(const TOsPrzewiertu& os, double krok, const std::vector<double>& dodatkowe) {
     const double L = os.Dlugosc();
@@ -157,10 +167,14 @@ std::vector<double> PunktyProbkowania(const TOsPrzewiertu& os, double krok, cons
     x.reserve(n + dodatkowe.size() + os.Kawalki().size() + 2);
     for (size_t i = 0; i <= n; ++i) x.push_back(static_cast<double>(i) * krok);
     x.push_back(L);
+    // The grid is in order already: only the other points are sorted, then merged in.
+    const auto siatka = static_cast<std::ptrdiff_t>(x.size());
     for (double d : dodatkowe)
         if (d >= 0.0 && d <= L) x.push_back(d);
     for (const TKawalekOsi& k : os.Kawalki()) x.push_back(k.Od + k.Dlugosc);
-    std::sort(x.begin(), x.end());
+    if (!std::is_sorted(x.begin(), x.begin() + siatka)) std::sort(x.begin(), x.begin() + siatka);
+    std::sort(x.begin() + siatka, x.end());
+    std::inplace_merge(x.begin(), x.begin() + siatka, x.end());
     x.erase(std::unique(x.begin(), x.end()), x.end());
     return x;
 }

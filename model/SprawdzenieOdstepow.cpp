@@ -15,12 +15,14 @@ namespace {
 // Arcs are taken as chords this short; the error is far below a centimetre.
 constexpr double KrokOsi = 0.1; // m
 
-double OdlegloscOdOdcinka(double px, double pz, double ax, double az, double bx, double bz) {
+// The offset from the point to the nearest point of the segment.
+void DoOdcinka(double px, double pz, double ax, double az, double bx, double bz, double& ex, double& ez) {
     const double dx = bx - ax, dz = bz - az;
     const double l2 = dx * dx + dz * dz;
     double t = l2 > 0.0 ? ((px - ax) * dx + (pz - az) * dz) / l2 : 0.0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(px - (ax + t * dx), pz - (az + t * dz));
+    ex = px - (ax + t * dx);
+    ez = pz - (az + t * dz);
 }
 
 } // namespace
@@ -40,11 +42,20 @@ void SprawdzOdstepyOdKolizji(const TDaneSprawdzenia& d, TWynikiSprawdzenia& w) {
         // From the sample nearest the utility outwards, while a nearer segment is possible.
         const size_t g = static_cast<size_t>(std::lower_bound(x.begin(), x.end(), kol.Odleglosc) - x.begin());
         double najblizej = std::numeric_limits<double>::infinity();
+        // Compared squared, while the squares stay finite: the distance itself (hypot,
+        // slow but safe from overflow) only for a nearer segment.
+        double najblizejKwadrat = std::numeric_limits<double>::infinity();
         double xNajblizej = kol.Odleglosc;
         auto zbadaj = [&](size_t i) {
-            const double o = OdlegloscOdOdcinka(kol.Odleglosc, kol.RzednaOsi, x[i], z[i], x[i + 1], z[i + 1]);
-            if (o < najblizej) {
-                najblizej = o;
+            double ex, ez;
+            DoOdcinka(kol.Odleglosc, kol.RzednaOsi, x[i], z[i], x[i + 1], z[i + 1], ex, ez);
+            const double kwadrat = ex * ex + ez * ez;
+            const bool blizej = std::isfinite(kwadrat) && std::isfinite(najblizejKwadrat)
+                                    ? kwadrat < najblizejKwadrat
+                                    : std::hypot(ex, ez) < najblizej;
+            if (blizej) {
+                najblizej = std::hypot(ex, ez);
+                najblizejKwadrat = kwadrat;
                 xNajblizej = std::clamp(kol.Odleglosc, x[i], x[i + 1]);
             }
         };

@@ -16,11 +16,16 @@ struct TRozmiarProfilu {
     int Odcinki = 200;
     int Rzedne = 3000;
     int Kolizje = 300;
+    double DlugoscOdcinka = 20.0; // m
 };
+
+// The surveyed crossings the window is measured on: 3 km and 10 km in 10 m segments.
+inline constexpr TRozmiarProfilu Przewiert3km{300, 20'000, 200, 10.0};
+inline constexpr TRozmiarProfilu Przewiert10km{1000, 60'000, 600, 10.0};
 
 inline TDokument DuzyProfil(TRozmiarProfilu r = {}) {
     TDokument d;
-    const double dlugosc = 20.0 * r.Odcinki;
+    const double dlugosc = r.DlugoscOdcinka * r.Odcinki;
     TOdcinek& h = ZapewnijNaglowek(d.Odcinki);
     h.Dlugosc = dlugosc;
     h.TypRury = "PE100RC Typ1";
@@ -57,7 +62,7 @@ inline TDokument DuzyProfil(TRozmiarProfilu r = {}) {
         double nowy = kat;
         if (i % 3 != 0) nowy = (i / 3) % 4 < 2 ? kat + 1.5 : kat - 1.5;
         nowy = std::clamp(nowy, -6.0, 6.0);
-        wzorzec::DodajOdcinek(d, 20.0, kat, nowy);
+        wzorzec::DodajOdcinek(d, r.DlugoscOdcinka, kat, nowy);
         kat = nowy;
     }
     return d;

@@ -3,6 +3,7 @@
 #include "entry/StronyWyjscia.h"
 #include "graphics/Malowanie.h"
 #include "model/Dokument.h"
+#include "wsparcie/Elementy.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -20,12 +21,7 @@ constexpr int H = 160;
 const QRgb Szary = qRgb(0x80, 0x80, 0x80);
 
 GElement Element(uint8_t typ, std::vector<DPunkt> p, uint8_t grubosc = 1, int32_t styl = StylPiora::Ciagly) {
-    GElement e;
-    e.Typ = typ;
-    e.Grubosc = grubosc;
-    e.StylLinii = styl;
-    UstawPunkty(e, std::move(p));
-    return e;
+    return test::Element(typ, std::move(p), 0, grubosc, styl);
 }
 
 GElement Napis(DPunkt p0, uint16_t wysokosc, uint16_t kat = 0, const char* tekst = "WMW") {
@@ -328,6 +324,74 @@ class MalowanieQtTest : public QObject {
                 QVERIFY(LiczbaInnych(wzor, Szary) > 0);
                 QVERIFY2(obraz == wzor, qPrintable(QString("weight %1 angle %2 round %3").arg(m.Waga).arg(m.Kat).arg(runda)));
             }
+    }
+
+    void napisyUlozoneJakRysowaneWprost() {
+        // Every readable height (3 pixels and up), texts of digits, Polish letters and
+        // blanks, along and up the page: a text laid out once and drawn again is the text
+        // drawn from scratch, pixel for pixel, the first time and every time after.
+        const char* teksty[] = {"123,45", "Rzędna terenu istn.", "Ø 400 / PE100RC", "Żółć gęślą jaźń"};
+        for (int runda = 0; runda < 2; ++runda)
+            for (int32_t wysokosc : {8, 9, 10, 12, 15, 18, 23, 30, 36, 48, 72, 100})
+                for (const char* tekst : teksty)
+                    for (int32_t kat : {0, 900}) {
+                        GNapis n;
+                        n.X = kat ? 200 : 10;
+                        n.Y = kat ? 20 : 250;
+                        n.Wysokosc = wysokosc;
+                        n.Kat = kat;
+                        n.Kolor = 0x204080;
+                        n.Czcionka = CzcionkaDomyslna;
+                        n.Tekst = tekst;
+                        QImage wzor = Obraz(Szary), obraz = Obraz(Szary);
+                        {
+                            QPainter malarz(&wzor);
+                            malarz.setRenderHint(QPainter::Antialiasing, true);
+                            malarz.setRenderHint(QPainter::TextAntialiasing, true);
+                            NapisBezPamieci(malarz, H, n);
+                        }
+                        {
+                            QPainter malarz(&obraz);
+                            TPlotnoQt plotno(malarz, H);
+                            plotno.RysujNapis(n);
+                        }
+                        QVERIFY(LiczbaInnych(wzor, Szary) > 0);
+                        QVERIFY2(obraz == wzor, qPrintable(QString("%1 height %2 angle %3 round %4")
+                                                               .arg(tekst).arg(wysokosc).arg(kat).arg(runda)));
+                    }
+    }
+
+    void widokWiekszyNizPamiecNapisow() {
+        // One paint of more different texts than are kept laid out, twice: the ones kept
+        // and the ones drawn without being kept give the picture drawn from scratch.
+        std::vector<GNapis> napisy;
+        for (int i = 0; i < 10000; ++i) {
+            GNapis n;
+            n.X = (i * 37) % 500;
+            n.Y = 40 + (i * 53) % 300;
+            n.Wysokosc = 12 + i % 3;
+            n.Kat = i % 5 == 0 ? 900 : 0;
+            n.Kolor = (i * 0x10101) & 0xFFFFFF;
+            n.Czcionka = CzcionkaDomyslna;
+            n.Tekst = std::to_string(100000 + i * 7) + ",5";
+            napisy.push_back(n);
+        }
+        QImage wzor = Obraz(Szary);
+        {
+            QPainter malarz(&wzor);
+            malarz.setRenderHint(QPainter::Antialiasing, true);
+            malarz.setRenderHint(QPainter::TextAntialiasing, true);
+            for (const GNapis& n : napisy) NapisBezPamieci(malarz, H, n);
+        }
+        for (int runda = 0; runda < 2; ++runda) {
+            QImage obraz = Obraz(Szary);
+            {
+                QPainter malarz(&obraz);
+                TPlotnoQt plotno(malarz, H);
+                for (const GNapis& n : napisy) plotno.RysujNapis(n);
+            }
+            QVERIFY2(obraz == wzor, qPrintable(QString("round %1").arg(runda)));
+        }
     }
 
     void rysunekTrzymaSieLewegoDolnegoRogu() {

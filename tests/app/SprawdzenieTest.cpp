@@ -308,12 +308,35 @@ class SprawdzenieTest : public QObject {
         TOknoPlanuZerdzi* okno = P().OknoPlanu;
         QVERIFY(okno && okno->isVisible());
         const auto plan = PlanZerdzi(F().Dokument, P().Parametry());
-        QCOMPARE(okno->Tabela->rowCount(), static_cast<int>(plan.size()));
-        QCOMPARE(okno->Tabela->horizontalHeaderItem(0)->text(), QString("Żerdź"));
-        QCOMPARE(okno->Tabela->item(0, 1)->text(), QString("3,00"));
+        const QAbstractItemModel* m = okno->Tabela->model();
+        QCOMPARE(m->rowCount(), static_cast<int>(plan.size()));
+        QCOMPARE(m->columnCount(), 8);
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QString("Żerdź"));
+        QCOMPARE(m->headerData(7, Qt::Horizontal).toString(), QString("Zmiana nachylenia [%/żerdź]"));
+        QCOMPARE(m->index(0, 1).data().toString(), QString("3,00"));
         int oznaczone = 0;
-        for (int r = 0; r < okno->Tabela->rowCount(); ++r) oznaczone += okno->Tabela->item(r, 0)->text().endsWith("!");
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const bool znak = m->index(r, 0).data().toString().endsWith("!");
+            oznaczone += znak;
+            QCOMPARE(znak, plan[static_cast<size_t>(r)].ZaDuzaZmiana);
+            // A marked row is tinted across, the numbers lean right.
+            QCOMPARE(m->index(r, 5).data(Qt::BackgroundRole).isValid(), znak);
+            QCOMPARE(m->index(r, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+        }
         QVERIFY(oznaczone > 0); // the corners of the straights
+        // The cells are the CSV's fields, row by row (the CSV has no marks).
+        const QStringList linie = QString::fromStdString(PlanZerdziCsv(plan)).remove(QChar(0xFEFF)).split("\r\n");
+        for (int r = 0; r < m->rowCount(); ++r) {
+            const QStringList pola = linie[r + 1].split(';');
+            for (int k = 1; k < 8; ++k) QCOMPARE(m->index(r, k).data().toString(), pola[k]);
+        }
+        // The columns measured on a sample fit every text as sizing on all rows would.
+        QHeaderView* naglowek = okno->Tabela->horizontalHeader();
+        std::vector<int> szerokosci;
+        for (int k = 0; k < 8; ++k) szerokosci.push_back(naglowek->sectionSize(k));
+        okno->Tabela->resizeColumnsToContents();
+        for (int k = 0; k < 8; ++k) QVERIFY2(szerokosci[size_t(k)] >= naglowek->sectionSize(k), qPrintable(QString::number(k)));
         dialogi.plik = Plik("plan.csv").toStdString();
         QTest::mouseClick(okno->findChild<QPushButton*>("PlanZerdzi_Zapisz"), Qt::LeftButton);
         QCOMPARE(Bajty(Plik("plan.csv")).toStdString(), PlanZerdziCsv(plan));

@@ -5,8 +5,12 @@
 #include "malowanie/EksportObrazu.h"
 #include "app/Forma.h"
 #include "entry/TabelkaOpisowa.h"
+#include "graphics/EksportDxf.h"
+#include "graphics/EksportPdf.h"
 #include "graphics/GraniceEksportu.h"
+#include "graphics/Malowanie.h"
 #include "graphics/MiernikTekstu.h"
+#include "wsparcie/Elementy.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,9 +24,13 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <memory>
+#include <sstream>
+#include <tuple>
 
 using namespace wg;
+using test::Linia;
 
 namespace {
 
@@ -68,14 +76,6 @@ int NajdluzszyBieg(const QImage& o, int y) {
     return najdluzszy;
 }
 
-GElement Linia(DPunkt a, DPunkt b, uint8_t grubosc) {
-    GElement e;
-    e.Typ = TypElementu::Linia;
-    e.Grubosc = grubosc;
-    UstawPunkty(e, {a, b});
-    return e;
-}
-
 } // namespace
 
 class WydrukTest : public QObject {
@@ -115,6 +115,46 @@ class WydrukTest : public QObject {
         F().Stan.Tabelka.EksportujDoPDF = true;
     }
     void cleanup() { forma.reset(); }
+
+    // A layer added to the drawing in the one place that lists the drawing's layers goes
+    // to the view, the PDF and the DXF, with no output told about it.
+    void anAddedLayerGoesToEveryOutput() {
+        const TGraniceEksportu g = GraniceEksportu({&F().Dokument.GrafikaProfilu});
+        GGrafika dodana;
+        const double y = g.MaxY + 400.0;
+        dodana.Elementy = {Linia({double(g.MinX), y}, {double(g.MaxX), y}, 5)};
+        WyliczGranice(dodana.Elementy[0]);
+
+        const auto ciemneWWierszu = [&](double yRysunku) {
+            const TStanWidoku& w = F().StanWidoku;
+            const QImage& obraz = F().BitmapaRysunku();
+            const int wiersz = obraz.height() - int(std::lround((yRysunku * w.Powiekszenie + w.PrzesuniecieY) / JednostkiNaPiksel));
+            return NajdluzszyBieg(obraz, wiersz);
+        };
+        F().WarstwyDodatkowe = {GWarstwa(&dodana, TRodzajWarstwy::NadRysunkiem)};
+        F().MENU_Zoom_DopasujClick(); // the fit takes the added layer in
+        const int zWarstwa = ciemneWWierszu(y);
+        F().WarstwyDodatkowe.clear();
+        F().OdswiezWidok();
+        const int bezWarstwy = ciemneWWierszu(y);
+        QVERIFY2(zWarstwa > F().BitmapaRysunku().width() / 3 && bezWarstwy < zWarstwa / 4,
+                 qPrintable(QString("%1 %2").arg(zWarstwa).arg(bezWarstwy)));
+
+        F().WarstwyDodatkowe = {GWarstwa(&dodana, TRodzajWarstwy::NadRysunkiem)};
+        std::ostringstream pdf, dxf;
+        DopiszDoPDF(dodana, pdf);
+        DopiszDoDXF(dodana, dxf, 0.0, 0.0);
+        for (const auto& [akcja, nazwa, tresc] : {std::tuple{"GenerujPDF1", "warstwa.pdf", pdf.str()},
+                                                  std::tuple{"MENU_Plik_Eksportuj", "warstwa.dxf", dxf.str()}}) {
+            dialogi.plik = Plik(nazwa).toStdString();
+            Akcja(akcja)->trigger();
+            QVERIFY2(dialogi.komunikaty.isEmpty(), qPrintable(dialogi.komunikaty.join('\n')));
+            QFile f(Plik(nazwa));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll().contains(QByteArray::fromStdString(tresc)), nazwa);
+        }
+        F().WarstwyDodatkowe.clear();
+    }
 
     void fileMenuHoldsTheCommands() {
         QCOMPARE(Akcja("MENU_Plik_Drukuj")->text().remove('&'), QString("Drukuj ..."));

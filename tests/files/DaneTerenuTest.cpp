@@ -26,6 +26,27 @@ std::string Blad(const std::function<void()>& f) {
     return "";
 }
 
+// A data line's number and its fields as texts.
+struct Wiersz {
+    int linia;
+    std::vector<std::string> pola;
+    bool operator==(const Wiersz&) const = default;
+};
+
+void PrintTo(const Wiersz& w, std::ostream* os) {
+    *os << w.linia << ':';
+    for (const std::string& p : w.pola) *os << " [" << p << ']';
+}
+
+// Every data line as the listing walks it.
+std::vector<Wiersz> Wiersze(const TTekstTerenu& t) {
+    std::vector<Wiersz> w;
+    t.ZaKazdymWierszem([&](const TWierszTekstu& x) {
+        w.push_back({x.Linia, {x.Pola.begin(), x.Pola.begin() + x.Liczba}});
+    });
+    return w;
+}
+
 } // namespace
 
 TEST(LiczbaZPliku, TakesDecimalCommaOrPointAndNothingElse) {
@@ -53,9 +74,9 @@ TEST(TekstTerenu, SurveyListingWithHeaderCommentsAndDecimalCommas) {
     const TTekstTerenu t = CzytajTekstTerenu(Bajty(Dane("teren/pomiar.txt")));
     EXPECT_EQ(t.Separator, TSeparatorTekstu::Tabulator);
     EXPECT_EQ(t.PominieteLinie, 3); // the comment, the column header, the note
-    ASSERT_EQ(t.Wiersze.size(), 7u);
-    EXPECT_EQ(t.Wiersze.front().Linia, 3);
-    EXPECT_EQ(t.Wiersze.back().Linia, 11);
+    ASSERT_EQ(t.LiczbaWierszy(), 7u);
+    EXPECT_EQ(t.PierwszeWiersze(1).at(0).Linia, 3);
+    EXPECT_EQ(Wiersze(t).back().linia, 11);
     EXPECT_EQ(WykryjFormeTekstu(t), TFormaTekstu::Pomiar);
     const TKolumnyTekstu k = DomyslneKolumny(t, TFormaTekstu::Pomiar);
     EXPECT_EQ((std::array{k.X, k.Y, k.Z}), (std::array{1, 2, 3}));
@@ -96,8 +117,9 @@ TEST(TekstTerenu, SeparatorsFollowTheDecimalMark) {
         SCOPED_TRACE(p.tresc);
         const TTekstTerenu t = CzytajTekstTerenu(p.tresc);
         EXPECT_EQ(t.Separator, p.separator);
-        ASSERT_EQ(t.Wiersze.front().Liczba, p.pola.size());
-        for (size_t i = 0; i < p.pola.size(); ++i) EXPECT_EQ(t.Pole(t.Wiersze.front(), int(i)), p.pola[i]);
+        const TWierszTekstu w = t.PierwszeWiersze(1).at(0);
+        ASSERT_EQ(w.Liczba, p.pola.size());
+        for (size_t i = 0; i < p.pola.size(); ++i) EXPECT_EQ(w.Pole(int(i)), p.pola[i]);
     }
     // The blank-separated form with decimal points reads as a profile.
     const TTekstTerenu t = CzytajTekstTerenu("0 100.5\n12.5 100.25 100.5\n");
@@ -140,7 +162,7 @@ TEST(TekstTerenu, BoundsNulBytesAndLevelsOffTheEarth) {
     // One line past the bound of points is refused; at the bound a listing is read.
     std::string duzo;
     for (size_t i = 0; i < NajwiecejPunktowTerenu; ++i) duzo += "1 2\n";
-    EXPECT_EQ(CzytajTekstTerenu(duzo).Wiersze.size(), NajwiecejPunktowTerenu);
+    EXPECT_EQ(CzytajTekstTerenu(duzo).LiczbaWierszy(), NajwiecejPunktowTerenu);
     duzo += "1 2\n";
     EXPECT_EQ(Blad([&] { CzytajTekstTerenu(duzo); }), KomunikatTerenuZaDuzoPunktow);
     EXPECT_NE(std::string(KomunikatTerenuZaDuzoPunktow).find("2 000 000"), std::string::npos);
@@ -148,7 +170,71 @@ TEST(TekstTerenu, BoundsNulBytesAndLevelsOffTheEarth) {
     // A line of many fields keeps only the first ones.
     std::string szeroki = "1";
     for (int i = 0; i < 40; ++i) szeroki += " 2";
-    EXPECT_EQ(CzytajTekstTerenu(szeroki).Wiersze.front().Liczba, NajwiecejPolWiersza);
+    EXPECT_EQ(CzytajTekstTerenu(szeroki).PierwszeWiersze(1).at(0).Liczba, NajwiecejPolWiersza);
+}
+
+// The listing is built as the file is read, piece by piece: wherever the pieces end (in a
+// line, in its CR LF, in the byte order mark), it is the listing of the whole content.
+TEST(TekstTerenu, PiecesAndFilesGiveTheListingOfTheWholeContent) {
+    const struct {
+        const char* tresc;
+        int pominiete;
+        std::vector<Wiersz> wiersze;
+    } przypadki[] = {
+        {"\xEF\xBB\xBF" "Odl;Rz\r\n\r\n# uwaga\r\n  1;100,5 \r\n\n2;101;\r\n   \r\n3 ; 99", 2,
+         {{4, {"1", "100,5"}}, {6, {"2", "101"}}, {8, {"3", "99"}}}},
+        {"// x y\n*\n10 20\n\t30   40\nkoniec\n", 3, {{3, {"10", "20"}}, {4, {"30", "40"}}}},
+        {"p1,1.5,2.5\np2,3.5,4.5", 0, {{1, {"p1", "1.5", "2.5"}}, {2, {"p2", "3.5", "4.5"}}}},
+        {"\n\n\n7\t8\n", 0, {{4, {"7", "8"}}}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc);
+        const std::string_view tresc = p.tresc;
+        const TTekstTerenu calosc = CzytajTekstTerenu(tresc);
+        EXPECT_EQ(calosc.PominieteLinie, p.pominiete);
+        EXPECT_EQ(Wiersze(calosc), p.wiersze);
+        EXPECT_EQ(calosc.LiczbaWierszy(), p.wiersze.size());
+        auto Zgodny = [&](const TTekstTerenu& t) {
+            EXPECT_EQ(t.Separator, calosc.Separator);
+            EXPECT_EQ(t.PominieteLinie, calosc.PominieteLinie);
+            EXPECT_EQ(Wiersze(t), p.wiersze);
+        };
+        for (size_t podzial = 0; podzial <= tresc.size(); ++podzial) {
+            SCOPED_TRACE(podzial);
+            TCzytnikTekstuTerenu c(podzial % 2 ? tresc.size() : 0); // with and without the size known
+            c.Dopisz(tresc.substr(0, podzial));
+            c.Dopisz(tresc.substr(podzial));
+            Zgodny(c.Zakoncz());
+        }
+        TCzytnikTekstuTerenu bajtami;
+        for (char z : tresc) bajtami.Dopisz(std::string_view(&z, 1));
+        Zgodny(bajtami.Zakoncz());
+    }
+
+    // A file longer than the reader's buffer, lines across its pieces, and its last line
+    // without a line end.
+    KatalogRoboczy katalog;
+    std::string duzy = "Nr;X;Y;Z\r\n";
+    for (int i = 0; i < 20000; ++i)
+        duzy += std::to_string(i) + ";" + std::to_string(5567000 + i) + ",25;7412000,5;" + std::to_string(i % 97) +
+                (i % 1000 == 0 ? "\r\n# pikieta\r\n" : "\r\n");
+    duzy += "20000;1;2;3";
+    Zapisz(katalog / "duzy.txt", duzy);
+    const TDaneTerenu z = WczytajDaneTerenu(katalog / "duzy.txt");
+    const TTekstTerenu& t = std::get<TTekstTerenu>(z);
+    EXPECT_EQ(t.Separator, TSeparatorTekstu::Srednik);
+    EXPECT_EQ(t.PominieteLinie, 21);
+    ASSERT_EQ(t.LiczbaWierszy(), 20001u);
+    const std::vector<Wiersz> w = Wiersze(t);
+    EXPECT_EQ(w, Wiersze(CzytajTekstTerenu(duzy)));
+    EXPECT_EQ(w[1000], (Wiersz{1003, {"1000", "5568000,25", "7412000,5", "30"}}));
+    EXPECT_EQ(w.back(), (Wiersz{20022, {"20000", "1", "2", "3"}}));
+    const auto punkty = PunktyPomiaru(t, DomyslneKolumny(t, TFormaTekstu::Pomiar));
+    ASSERT_EQ(punkty.size(), 20001u);
+    EXPECT_EQ(punkty[1000], (TPunktPlanu{5568000.25, 7412000.5, 30}));
+    // A NUL byte anywhere, in whatever piece it comes, refuses the listing.
+    Zapisz(katalog / "nul.txt", duzy.substr(0, 300000) + std::string(1, '\0') + duzy.substr(300000));
+    EXPECT_EQ(Blad([&] { WczytajDaneTerenu(katalog / "nul.txt"); }), KomunikatTerenuNul);
 }
 
 TEST(TekstTerenu, BadLinesAreNamedAndEmptyFilesRefused) {
@@ -255,7 +341,7 @@ TEST(DxfTerenu, DamagedFilesNameTheLineAndEntity) {
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n", "Plik DXF jest urwany (brak „EOF”)!"},
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n", "Plik DXF jest urwany (brak „ENDSEC”)!"},
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nEOF\n", "Plik DXF jest urwany (brak „ENDSEC”)!"},
-        {std::string("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n\0\0\0", 42), KomunikatTerenuNul},
+        {std::string("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n") + std::string(3, '\0'), KomunikatTerenuNul},
         {"0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n1e308\n0\nENDSEC\n0\nEOF\n",
          "Rzędna w wierszu 12 pliku terenu jest poza zakresem od −500 do 9000 m!"},
         // Points outside ENTITIES (a block definition) are not terrain.

@@ -180,7 +180,7 @@ TEST(RysunekDxf, DamagedFilesAreRefusedNamingTheLine) {
     } przypadki[] = {
         {"ends after a value", Linie(dobry, 2000), komunikat(2000, PrzyczynaDxfBezEof)},
         {"ends after a code", Linie(dobry, 2001), komunikat(2001, PrzyczynaDxfBezWartosci)},
-        {"binary", std::string("AutoCAD Binary DXF\r\n\x1a\0\0\x01", 26) + dobry, KomunikatTerenuDxfBinarny},
+        {"binary", std::string("Program Binary DXF\r\n\x1a\0\0\x01", 24) + dobry, KomunikatTerenuDxfBinarny},
         {"a code that is not a number", "0\nSECTION\n2\nENTITIES\nX\nLINE\n0\nEOF\n",
          komunikat(5, TekstKomunikatu(PrzyczynaDxfKod, {"X"}))},
         {"a decimal comma", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1,5\n0\nENDSEC\n0\nEOF\n",

@@ -1,4 +1,5 @@
 #include "graphics/EksportDxf.h"
+#include "wsparcie/Elementy.h"
 
 #include "WierszeCrLf.h"
 
@@ -9,18 +10,9 @@
 #include <sstream>
 
 using namespace wg;
+using namespace wg::test;
 
 namespace {
-
-GElement Element(uint8_t typ, std::vector<DPunkt> p, int32_t kolor = 0, uint8_t grubosc = 1, int32_t styl = 0) {
-    GElement e;
-    e.Typ = typ;
-    e.Kolor = kolor;
-    e.Grubosc = grubosc;
-    e.StylLinii = styl;
-    UstawPunkty(e, std::move(p));
-    return e;
-}
 
 GElement Napis(DPunkt p0, std::string tekst, uint16_t kat = 0) {
     GElement e = Element(TypElementu::Napis, {p0, {p0.x, p0.y + 36}, {p0.x + 100, p0.y + 36}, {p0.x + 100, p0.y}});

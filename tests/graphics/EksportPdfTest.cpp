@@ -2,6 +2,7 @@
 #include "graphics/EksportPdf.h"
 #include "podstawa/Komunikaty.h"
 #include "graphics/MiernikTekstu.h"
+#include "wsparcie/Elementy.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,11 @@
 #include <unistd.h>
 
 using namespace wg;
+using namespace wg::test;
 
 namespace {
 
 using Wiersze = std::vector<std::string>;
-
-GElement Element(uint8_t typ, std::vector<DPunkt> p, int32_t kolor = 0, uint8_t grubosc = 1, int32_t styl = 0) {
-    GElement e;
-    e.Typ = typ;
-    e.Kolor = kolor;
-    e.Grubosc = grubosc;
-    e.StylLinii = styl;
-    UstawPunkty(e, std::move(p));
-    return e;
-}
 
 GElement Napis(DPunkt p0, std::string tekst, uint16_t wysokosc, uint16_t kat = 0) {
     GElement e = Element(TypElementu::Napis, {p0, p0, p0, p0});

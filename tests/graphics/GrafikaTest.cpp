@@ -1,5 +1,6 @@
 #include "graphics/Grafika.h"
 #include "podstawa/Zaokraglanie.h"
+#include "wsparcie/Elementy.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <limits>
 
 using namespace wg;
+using test::Element;
 
 TEST(Rnd, HalvesGoToTheEvenNeighbour) {
     struct Przypadek {
@@ -23,12 +25,6 @@ TEST(Rnd, HalvesGoToTheEvenNeighbour) {
 }
 
 namespace {
-GElement Element(uint8_t typ, std::vector<DPunkt> p) {
-    GElement e;
-    e.Typ = typ;
-    UstawPunkty(e, std::move(p));
-    return e;
-}
 struct Granice {
     int32_t minX, minY, maxX, maxY;
 };

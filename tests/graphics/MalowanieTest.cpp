@@ -1,4 +1,5 @@
 #include "PlotnoZapisujace.h"
+#include "wsparcie/Elementy.h"
 
 #include "graphics/Malowanie.h"
 
@@ -19,14 +20,9 @@ using wg::testy::Zapis;
 
 namespace {
 
+// Painted in one colour, so that a pen is told by its width and pattern.
 GElement Element(uint8_t typ, std::vector<DPunkt> p, uint8_t grubosc = 1, int32_t styl = StylPiora::Ciagly) {
-    GElement e;
-    e.Typ = typ;
-    e.Grubosc = grubosc;
-    e.StylLinii = styl;
-    e.Kolor = 0x123456;
-    UstawPunkty(e, std::move(p));
-    return e;
+    return test::Element(typ, std::move(p), 0x123456, grubosc, styl);
 }
 
 GElement Tekst(std::vector<DPunkt> p, uint16_t wysokosc, uint8_t widoczny = 1) {
@@ -241,6 +237,51 @@ TEST(NarysujElement, TextIsPaintedOnlyWhenVisibleAndTallerThanOneUnit) {
         NarysujElement(e, p, 0, 0, c.s);
         EXPECT_EQ(p.zapisy.size(), c.malowany ? 1u : 0u) << c.wysokosc << " " << int(c.widoczny) << " " << c.s;
     }
+}
+
+// Below 3 pixels of cell height a text cannot be read: it is a hairline in its colour
+// along the middle of its frame, turned with it; from 3 pixels up it is the text itself.
+TEST(NarysujElement, TextTooLowToReadIsAHairlineAlongItsFrame) {
+    const std::vector<DPunkt> poziomy = {{100, 200}, {100, 236}, {400, 236}, {400, 200}};
+    const std::vector<DPunkt> pionowy = {{100, 200}, {64, 200}, {64, 500}, {100, 500}};
+    const GPioro wloskowa{0x123456, 0.0, {}};
+    struct Przypadek {
+        const std::vector<DPunkt>* ramka;
+        uint16_t kat;
+        double s;
+        int32_t ox, oy;
+        std::vector<Zapis> zapisy; // a text: only its kind and height are compared
+    };
+    GNapis osiem;
+    osiem.Wysokosc = 8;
+    const Przypadek przypadki[] = {
+        {&poziomy, 0, 0.1, 0, 0, {{'L', wloskowa, {10, 22, 40, 22}, {}}}},      // 4 units, 1.7 px
+        {&poziomy, 0, 0.19, 5, -3, {{'L', wloskowa, {24, 38, 81, 38}, {}}}},    // 7 units, 3.0 px less a little
+        {&poziomy, 0, 0.21, 0, 0, {{'N', {}, {}, osiem}}},                      // 8 units, 3.4 px
+        {&pionowy, 900, 0.1, 0, 0, {{'L', wloskowa, {8, 20, 8, 50}, {}}}},      // up the page
+        {&pionowy, 900, 0.21, 0, 0, {{'N', {}, {}, osiem}}},
+    };
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.s);
+        GElement e = Tekst(*c.ramka, 36);
+        e.KatNachylenia = e.KatObrotu = c.kat;
+        e.StylLinii = StylPiora::Kreskowy; // the hairline is solid whatever the element says
+        PlotnoZapisujace p;
+        NarysujElement(e, p, c.ox, c.oy, c.s);
+        ASSERT_EQ(p.zapisy.size(), 1u);
+        if (c.zapisy[0].rodzaj == 'N') {
+            EXPECT_EQ(p.zapisy[0].rodzaj, 'N');
+            EXPECT_EQ(p.zapisy[0].napis.Wysokosc, 8);
+            EXPECT_EQ(p.zapisy[0].napis.Tekst, "Rzędna");
+        } else {
+            EXPECT_EQ(p.zapisy, c.zapisy);
+        }
+    }
+    // A text without its frame has no place for the line: nothing.
+    GElement bezRamki = Tekst({{100, 200}, {100, 236}}, 36);
+    PlotnoZapisujace p;
+    NarysujElement(bezRamki, p, 0, 0, 0.1);
+    EXPECT_TRUE(p.zapisy.empty());
 }
 
 TEST(NarysujElement, TextCarriesItsFontRecordScaledAndAnchoredTopLeft) {

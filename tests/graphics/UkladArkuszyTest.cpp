@@ -6,6 +6,7 @@
 #include "graphics/MiernikTekstu.h"
 #include "graphics/UkladArkuszy.h"
 #include "model/WrysujTab.h"
+#include "wsparcie/Elementy.h"
 
 #include <gtest/gtest.h>
 
@@ -19,19 +20,12 @@
 #include <unistd.h>
 
 using namespace wg;
+using namespace wg::test;
 namespace fs = std::filesystem;
 
 namespace {
 
 TGraniceEksportu Granice(int32_t x0, int32_t y0, int32_t x1, int32_t y1) { return {false, x0, y0, x1, y1}; }
-
-GElement Linia(DPunkt a, DPunkt b, uint8_t grubosc = 1) {
-    GElement e;
-    e.Typ = TypElementu::Linia;
-    e.Grubosc = grubosc;
-    UstawPunkty(e, {a, b});
-    return e;
-}
 
 // The example profile's drawing with its title block, as `eksportuj --tabelka` takes it.
 struct TPrzyklad {

@@ -23,6 +23,10 @@ bool B(double a, double b) {
 }
 
 static_assert(sizeof(TRzedna) == 3 * sizeof(double), "the ordinates are compared as bytes");
+static_assert(sizeof(TPolozenieKoncow) == 4 * sizeof(double), "the levels of the ends are compared as bytes");
+bool RownePolozenia(const TPolozenieKoncow* a, const TPolozenieKoncow* b, size_t n) {
+    return std::memcmp(a, b, n * sizeof *a) == 0;
+}
 bool RowneRzedne(const TRzedna* a, const TRzedna* b, size_t n) {
     return std::memcmp(a, b, n * sizeof *a) == 0;
 }
@@ -77,6 +81,9 @@ size_t BajtyNapisow(const TWezel& w) {
 size_t Bajty(const std::vector<TRzedna>& v) {
     return sizeof v + Pojemnosc(v);
 }
+size_t Bajty(const std::vector<TPolozenieKoncow>& v) {
+    return sizeof v + Pojemnosc(v);
+}
 size_t Bajty(const std::vector<TKolizja>& v) {
     size_t n = sizeof v + Pojemnosc(v);
     for (const TKolizja& c : v)
@@ -92,8 +99,9 @@ size_t Bajty(const std::vector<TOdcinek>& v) {
 }
 
 // Elements in a piece: the ordinates of a long crossing in pieces of 12 kB, the segments
-// in pieces of about as much.
+// in pieces of about as much, the levels of their ends in pieces of 8 kB.
 template <class T> constexpr size_t DlugoscCzesci = 512;
+template <> constexpr size_t DlugoscCzesci<TPolozenieKoncow> = 256;
 template <> constexpr size_t DlugoscCzesci<TKolizja> = 128;
 template <> constexpr size_t DlugoscCzesci<TOdcinek> = 16;
 
@@ -158,28 +166,60 @@ template <class T> std::vector<T> Scal(const TKawalki<T>& k) {
     return v;
 }
 
+void WyjmijPolozenie(TOdcinek& o, TPolozenieKoncow& p) {
+    p = {o.WezelPoczatkowy.OsRury, o.WezelKoncowy.OsRury, o.WezelPoczatkowy.ZaglebienieOsi,
+         o.WezelKoncowy.ZaglebienieOsi};
+    o.WezelPoczatkowy.OsRury = o.WezelKoncowy.OsRury = 0.0;
+    o.WezelPoczatkowy.ZaglebienieOsi = o.WezelKoncowy.ZaglebienieOsi = 0.0;
+}
+
+void WstawPolozenie(TOdcinek& o, const TPolozenieKoncow& p) {
+    o.WezelPoczatkowy.OsRury = p.OsPoczatku;
+    o.WezelKoncowy.OsRury = p.OsKonca;
+    o.WezelPoczatkowy.ZaglebienieOsi = p.ZaglebieniePoczatku;
+    o.WezelKoncowy.ZaglebienieOsi = p.ZaglebienieKonca;
+}
+
+// The segments of a state, whole.
+TOdcinki OdcinkiStanu(const TStanHistorii& s) {
+    TOdcinki o = Scal(s.Odcinki);
+    const std::vector<TPolozenieKoncow> p = Scal(s.Polozenia);
+    for (size_t i = 0; i < o.size() && i < p.size(); ++i)
+        WstawPolozenie(o[i], p[i]);
+    for (const TStanHistorii::TTeren& t : s.Tereny) {
+        o[t.Odcinek].Rzedne = Scal(t.Rzedne);
+        o[t.Odcinek].Kolizje = Scal(t.Kolizje);
+    }
+    return o;
+}
+
 // For as long as it lives, the segments hold no ordinates nor collisions (they are in
-// `Rzedne` and `Kolizje`): the segments alone can be compared and copied.
+// `Rzedne` and `Kolizje`) and zero levels and depths of their ends (in `Polozenia`): the
+// rest of the segments can be compared and copied alone.
 class TBezTerenu {
   public:
     explicit TBezTerenu(TOdcinki& o) : o_(o) {
         Rzedne.resize(o.size());
         Kolizje.resize(o.size());
+        Polozenia.resize(o.size());
         for (size_t i = 0; i < o.size(); ++i) {
             Rzedne[i] = std::move(o[i].Rzedne);
             Kolizje[i] = std::move(o[i].Kolizje);
+            WyjmijPolozenie(o[i], Polozenia[i]);
         }
     }
     ~TBezTerenu() {
         for (size_t i = 0; i < o_.size(); ++i) {
             o_[i].Rzedne = std::move(Rzedne[i]);
             o_[i].Kolizje = std::move(Kolizje[i]);
+            WstawPolozenie(o_[i], Polozenia[i]);
         }
     }
     TBezTerenu(const TBezTerenu&) = delete;
     TBezTerenu& operator=(const TBezTerenu&) = delete;
     std::vector<std::vector<TRzedna>> Rzedne;
     std::vector<std::vector<TKolizja>> Kolizje;
+    std::vector<TPolozenieKoncow> Polozenia;
 
   private:
     TOdcinki& o_;
@@ -283,6 +323,9 @@ TStan THistoria::Stan(TDokument& d, const TStanHistorii* poprzedni, bool& zmiana
         TBezTerenu bez(d.Odcinki);
         s->Odcinki =
             Podziel(d.Odcinki, poprzedni ? &poprzedni->Odcinki : nullptr, zmianaOdcinkow, RowneOdcinki);
+        bool z = false;
+        s->Polozenia = Podziel(bez.Polozenia, poprzedni ? &poprzedni->Polozenia : nullptr, z, RownePolozenia);
+        zmianaOdcinkow = zmianaOdcinkow || z;
         size_t j = 0; // the previous state's terrains, in the order of their segments
         for (size_t i = 0; i < d.Odcinki.size(); ++i) {
             if (bez.Rzedne[i].empty() && bez.Kolizje[i].empty()) continue;
@@ -294,7 +337,6 @@ TStan THistoria::Stan(TDokument& d, const TStanHistorii* poprzedni, bool& zmiana
                     : nullptr;
             TStanHistorii::TTeren t;
             t.Odcinek = i;
-            bool z = false;
             t.Rzedne = Podziel(bez.Rzedne[i], byl ? &byl->Rzedne : nullptr, z, RowneRzedne);
             zmianaOdcinkow = zmianaOdcinkow || z;
             t.Kolizje = Podziel(bez.Kolizje[i], byl ? &byl->Kolizje : nullptr, z, RowneKolizje);
@@ -304,6 +346,7 @@ TStan THistoria::Stan(TDokument& d, const TStanHistorii* poprzedni, bool& zmiana
         if (poprzedni && s->Tereny.size() != poprzedni->Tereny.size()) zmianaOdcinkow = true;
     }
     s->Bajty = sizeof(TStanHistorii) + s->Odcinki.Czesci.capacity() * sizeof(TKawalki<TOdcinek>::TCzesc) +
+               s->Polozenia.Czesci.capacity() * sizeof(TKawalki<TPolozenieKoncow>::TCzesc) +
                s->Tereny.capacity() * sizeof(TStanHistorii::TTeren) + BajtyGrafiki(s->Dane.GrafikaTabelki);
     for (const TStanHistorii::TTeren& t : s->Tereny)
         s->Bajty += t.Rzedne.Czesci.capacity() * sizeof(TKawalki<TRzedna>::TCzesc) +
@@ -411,13 +454,7 @@ void THistoria::Przejdz(TDokument& d, const TStan& cel, const TSrodowiskoGenerac
     // The data first, the list on screen set aside meanwhile.
     {
         TDokument nowy = cel->Dane;
-        nowy.Odcinki.reserve(cel->Odcinki.Liczba);
-        for (const auto& c : cel->Odcinki.Czesci)
-            nowy.Odcinki.insert(nowy.Odcinki.end(), c.Dane->begin(), c.Dane->end());
-        for (const TStanHistorii::TTeren& t : cel->Tereny) {
-            nowy.Odcinki[t.Odcinek].Rzedne = Scal(t.Rzedne);
-            nowy.Odcinki[t.Odcinek].Kolizje = Scal(t.Kolizje);
-        }
+        nowy.Odcinki = OdcinkiStanu(*cel);
         nowy.GrafikaProfilu = std::move(d.GrafikaProfilu);
         d = std::move(nowy);
     }
@@ -478,13 +515,7 @@ TMigawka THistoria::Migawka(const TDokument& d) const {
     TMigawka m;
     if (!aktualny_) return m;
     auto dokument = std::make_shared<TDokument>(aktualny_->Dane);
-    dokument->Odcinki.reserve(aktualny_->Odcinki.Liczba);
-    for (const auto& c : aktualny_->Odcinki.Czesci)
-        dokument->Odcinki.insert(dokument->Odcinki.end(), c.Dane->begin(), c.Dane->end());
-    for (const TStanHistorii::TTeren& t : aktualny_->Tereny) {
-        dokument->Odcinki[t.Odcinek].Rzedne = Scal(t.Rzedne);
-        dokument->Odcinki[t.Odcinek].Kolizje = Scal(t.Kolizje);
-    }
+    dokument->Odcinki = OdcinkiStanu(*aktualny_);
     m.Dokument = std::move(dokument);
     const TRysunekStanu& r = *aktualny_->Rysunek;
     // The document's list is painted (and redrawn) by the window: the writer gets a copy.
@@ -504,6 +535,7 @@ size_t THistoria::Pamiec() const {
         if (!policzone.insert(s.get()).second) return;
         n += s->Bajty;
         kawalki(s->Odcinki);
+        kawalki(s->Polozenia);
         for (const TStanHistorii::TTeren& t : s->Tereny) {
             kawalki(t.Rzedne);
             kawalki(t.Kolizje);

@@ -62,13 +62,24 @@ struct TRysunekStanu {
     size_t Bajty = 0; // of Lista
 };
 
+// The levels of a segment's ends and the cover depths there: a change of one segment moves
+// them in every segment after it, so they are kept apart from the rest of the segments.
+struct TPolozenieKoncow {
+    double OsPoczatku = 0.0; // WezelPoczatkowy.OsRury
+    double OsKonca = 0.0;
+    double ZaglebieniePoczatku = 0.0; // WezelPoczatkowy.ZaglebienieOsi
+    double ZaglebienieKonca = 0.0;
+};
+
 // One state of the document. Immutable once made, except the drawing's record.
 struct TStanHistorii {
     uint64_t Numer = 0; // another number, another state
     // Everything but the segments and the profile's drawing (both left empty here).
     TDokument Dane;
-    // The segments, without their ordinates and collisions.
+    // The segments, without their ordinates and collisions, and with the levels and depths
+    // of their ends (zero there) in `Polozenia`, one per segment.
     TKawalki<TOdcinek> Odcinki;
+    TKawalki<TPolozenieKoncow> Polozenia;
     // The ordinates and collisions of the segments that have any.
     struct TTeren {
         size_t Odcinek = 0;

@@ -110,7 +110,13 @@ bool TOdzyskiwanie::Zapisz(const std::function<TMigawka()>& zrob, const std::str
     const std::string czas = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     zapis_ = std::async(std::launch::async, [migawka = std::move(migawka), profil = plikProfilu_.toStdString(),
                                              opis = plikOpisu_.toStdString(), czas, nazwaPliku,
-                                             zapis = funkcjaZapisu_]() -> TWynik {
+                                             zapis = funkcjaZapisu_]() mutable -> TWynik {
+        // The copy goes as soon as it is written: the task, and what it holds, stays until
+        // the window collects its result.
+        struct TZwolnij {
+            TMigawka& m;
+            ~TZwolnij() { m = {}; }
+        } zwolnij{migawka};
         try {
             ZapiszProfil(*migawka.Dokument, *migawka.Rysunek, profil, TOpcjeZapisu{false, zapis});
             ZapiszPlik(opis, TrescOpisu(czas, nazwaPliku), KomunikatBleduZapisu, TOpcjeZapisu{false, zapis});

@@ -4,15 +4,16 @@
 // or newly created.
 //
 // A state holds the document's data and settings, shared with its neighbours where they
-// are the same: the segments, their ordinates and their collisions are kept in pieces, and
-// a piece that a step left alone is held once by every state that has it. The profile's
+// are the same: the segments, the levels of their ends, their ordinates and their
+// collisions are kept in pieces, and a piece that a step left alone is held once by every
+// state that has it. The profile's
 // drawing, nearly all of a large document, is not copied into the states: a drawing that a
 // generation made is drawn again from the state's data when undo or redo comes back to it
 // (with the memory of the last generation, only where the two states differ); a drawing
 // no generation made (read from a file) stays in the document while it is shown, is taken
 // into the history's keeping when a regeneration is about to replace it, and is moved back
-// when undo comes back to it. A step that changes an ordinate of a long crossing costs a
-// few pieces of its data, kilobytes, whatever the size of its drawing.
+// when undo comes back to it. A step that changes an ordinate or a segment of a long
+// crossing costs a few pieces of its data, kilobytes, whatever the size of its drawing.
 //
 // What tells a step from no change: the drawing's generation stamp and the pieces of data,
 // each compared with the piece of the state before that stands in its place.

@@ -174,7 +174,13 @@ TFORMA::TFORMA(TDialogi& dialogi, MiernikTekstu& miernik, const QString& katalog
     });
 }
 
-TFORMA::~TFORMA() { qApp->removeEventFilter(this); }
+TFORMA::~TFORMA() {
+    qApp->removeEventFilter(this);
+    // The drawings' helper watches the view's events and reads this window: it goes before
+    // the widgets, whose own destruction still sends the view events.
+    delete Rysunki;
+    Rysunki = nullptr;
+}
 
 void TFORMA::UtworzMenu() {
     auto pozycja = [this](QMenu* menu, const char* nazwa, const char* tekst, void (TFORMA::*obsluga)(),

@@ -94,10 +94,11 @@ void TFORMA::ZapiszOdzyskiwanie() {
         RozpocznijKrok(k);
         ZakonczKrok(k, {});
     }
-    const TMigawka& stan = Stan.Historia.Aktualny();
     // What is on disk already (a state that failed to be written is not).
-    if (stan == Odzyskiwanie->Zapisany()) return;
-    if (Odzyskiwanie->Zapisz(stan, Stan.Pliki.Nazwany ? Stan.Pliki.NazwaPliku : std::string())) {
+    const TStan& stan = Stan.Historia.Aktualny();
+    if (!stan || stan->Numer == Odzyskiwanie->Zapisany()) return;
+    if (Odzyskiwanie->Zapisz([&] { return Stan.Historia.Migawka(Dokument); },
+                             Stan.Pliki.Nazwany ? Stan.Pliki.NazwaPliku : std::string())) {
         odzyskiwanie_.LicznikPrzyZapisie = Stan.Historia.LicznikKrokow();
         CzasomierzOdbioru->start();
     }
@@ -123,7 +124,8 @@ bool TFORMA::PrzywrocKopie(const TOdzyskiwanie::TKopia& kopia, bool& usunieta) {
         // holds the state before: it ends first. A copy that cannot be written is told by
         // PoPoleceniu, with its reason, and the old one stays.
         Odzyskiwanie->Czekaj();
-        if (Odzyskiwanie->Zapisz(Stan.Historia.Aktualny(), kopia.NazwaPliku.toStdString()) &&
+        if (Odzyskiwanie->Zapisz([&] { return Stan.Historia.Migawka(Dokument); },
+                                 kopia.NazwaPliku.toStdString()) &&
             Odzyskiwanie->Czekaj()) {
             TOdzyskiwanie::UsunKopie(kopia);
             usunieta = true;

@@ -92,8 +92,8 @@ TOdzyskiwanie::TOdzyskiwanie(QString katalog) : katalog_(std::move(katalog)) {
 
 TOdzyskiwanie::~TOdzyskiwanie() { Czekaj(); }
 
-bool TOdzyskiwanie::Zapisz(TMigawka migawka, const std::string& nazwaPliku) {
-    if (!migawka || porzucony_) return false;
+bool TOdzyskiwanie::Zapisz(const std::function<TMigawka()>& zrob, const std::string& nazwaPliku) {
+    if (porzucony_) return false;
     if (zapis_.valid() && zapis_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     ZbierzWynik();
     // A folder that could not be made or locked before, or that was removed since, may be
@@ -103,14 +103,22 @@ bool TOdzyskiwanie::Zapisz(TMigawka migawka, const std::string& nazwaPliku) {
         QDir().mkpath(katalog_);
         blokada_->tryLock(0);
     }
-    wToku_ = migawka;
+    TMigawka migawka = zrob();
+    if (!migawka.Dokument || !migawka.Rysunek) return false;
+    wToku_ = migawka.Stan;
     maKopie_ = true;
     const std::string czas = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
     zapis_ = std::async(std::launch::async, [migawka = std::move(migawka), profil = plikProfilu_.toStdString(),
                                              opis = plikOpisu_.toStdString(), czas, nazwaPliku,
-                                             zapis = funkcjaZapisu_]() -> TWynik {
+                                             zapis = funkcjaZapisu_]() mutable -> TWynik {
+        // The copy goes as soon as it is written: the task, and what it holds, stays until
+        // the window collects its result.
+        struct TZwolnij {
+            TMigawka& m;
+            ~TZwolnij() { m = {}; }
+        } zwolnij{migawka};
         try {
-            ZapiszProfil(*migawka, profil, TOpcjeZapisu{false, zapis});
+            ZapiszProfil(*migawka.Dokument, *migawka.Rysunek, profil, TOpcjeZapisu{false, zapis});
             ZapiszPlik(opis, TrescOpisu(czas, nazwaPliku), KomunikatBleduZapisu, TOpcjeZapisu{false, zapis});
         } catch (const BladPliku& e) {
             return {false, e.Przyczyna().empty() ? e.PelnyOpis() : e.Przyczyna()};
@@ -130,7 +138,7 @@ void TOdzyskiwanie::ZbierzWynik() {
     TWynik w = zapis_.get();
     ostatniUdany_ = w.Udany;
     if (w.Udany) zapisany_ = wToku_;
-    wToku_.reset();
+    wToku_ = 0;
     wynik_ = std::move(w);
 }
 
@@ -152,7 +160,7 @@ void TOdzyskiwanie::Usun() {
     QFile::remove(plikProfilu_);
     QFile::remove(plikOpisu_);
     maKopie_ = false;
-    zapisany_.reset();
+    zapisany_ = 0;
 }
 
 std::vector<TOdzyskiwanie::TKopia> TOdzyskiwanie::Pozostawione() const {

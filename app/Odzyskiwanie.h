@@ -13,6 +13,8 @@
 #include <QLockFile>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -35,10 +37,11 @@ class TOdzyskiwanie {
         std::string Przyczyna;
     };
 
-    // Writes the state to this program's copy off the window's thread (the snapshot is
-    // immutable); nazwaPliku is the profile's own file, empty when it has none. A write
-    // still in progress makes this one wait for the next occasion (false).
-    bool Zapisz(TMigawka migawka, const std::string& nazwaPliku);
+    // Writes the state to this program's copy off the window's thread; `migawka` makes its
+    // immutable copy, asked for only when the write goes ahead. nazwaPliku is the profile's
+    // own file, empty when it has none. A write still in progress makes this one wait for
+    // the next occasion (false).
+    bool Zapisz(const std::function<TMigawka()>& migawka, const std::string& nazwaPliku);
     // Waits for a write in progress; false when the last write failed. Its result stays
     // for Odbierz.
     bool Czekaj();
@@ -51,9 +54,9 @@ class TOdzyskiwanie {
     // of a write of it is no longer of interest.
     void Usun();
     bool MaKopie() const { return maKopie_; }
-    // The state being written, else the state last written successfully: a state that
-    // could not be written is written again at the next occasion.
-    const TMigawka& Zapisany() const { return wToku_ ? wToku_ : zapisany_; }
+    // The number of the state being written, else of the state last written successfully
+    // (0: none): a state that could not be written is written again at the next occasion.
+    uint64_t Zapisany() const { return wToku_ ? wToku_ : zapisany_; }
 
     struct TKopia {
         QString Profil;  // the copy
@@ -103,8 +106,8 @@ class TOdzyskiwanie {
     std::future<TWynik> zapis_;
     std::optional<TWynik> wynik_;
     bool ostatniUdany_ = true;
-    TMigawka zapisany_;
-    TMigawka wToku_;
+    uint64_t zapisany_ = 0;
+    uint64_t wToku_ = 0;
     FunkcjaZapisu funkcjaZapisu_;
     bool maKopie_ = false;
     bool porzucony_ = false;

@@ -95,12 +95,14 @@ template <class F> bool Przywroc(TKontekst& k, F&& krok, const char* status, con
 
 bool MENU_Edycja_CofnijClick(TKontekst& k) {
     const std::string nazwa = k.Historia.NazwaCofniecia();
-    return Przywroc(k, [&](THistoria::TPlik& p) { return k.Historia.Cofnij(k.Dokument, p); }, StatusCofnieto, nazwa);
+    return Przywroc(k, [&](THistoria::TPlik& p) { return k.Historia.Cofnij(k.Dokument, p, SrodowiskoGeneracji(k)); },
+        StatusCofnieto, nazwa);
 }
 
 bool MENU_Edycja_PonowClick(TKontekst& k) {
     const std::string nazwa = k.Historia.NazwaPonowienia();
-    return Przywroc(k, [&](THistoria::TPlik& p) { return k.Historia.Ponow(k.Dokument, p); }, StatusPonowiono, nazwa);
+    return Przywroc(k, [&](THistoria::TPlik& p) { return k.Historia.Ponow(k.Dokument, p, SrodowiskoGeneracji(k)); },
+        StatusPonowiono, nazwa);
 }
 
 bool OdzyskiwanieZaKroki(const TKontekst& k, const TStanOdzyskiwania& s) {

@@ -20,13 +20,13 @@ BladPola Blad(const TKontekst& k, TEdytorId edytor, int wiersz) {
     return BladPola{edytor, wiersz, komunikat};
 }
 
-TSrodowiskoGeneracji Srodowisko(TKontekst& k) {
+} // namespace
+
+TSrodowiskoGeneracji SrodowiskoGeneracji(TKontekst& k) {
     IUzytkownik* u = &k.Uzytkownik;
     return TSrodowiskoGeneracji{k.Miernik, k.Separator, [u](const std::string& t) { u->Komunikat(t); },
                                 &k.PamiecRysunku};
 }
-
-} // namespace
 
 double Liczba(const TKontekst& k, TEdytorId edytor, int wiersz) {
     try {
@@ -73,13 +73,15 @@ bool TeSameWartosci(const std::string& a, const std::string& b, char separator) 
 }
 
 void RegenerujPoZmianie(TKontekst& k, bool pokazPoziom) {
-    RegenerujPoZmianieDanych(k.Dokument, Srodowisko(k));
+    k.Historia.PrzedRegeneracja(k.Dokument);
+    RegenerujPoZmianieDanych(k.Dokument, SrodowiskoGeneracji(k));
     if (pokazPoziom) k.Uzytkownik.PoziomPorownawczy(Formatuj(k, k.Dokument.PoziomPorownawczy, 2));
     k.Uzytkownik.Odswiez();
 }
 
 void RegenerujRysunek(TKontekst& k) {
-    Regeneruj(k.Dokument, Srodowisko(k));
+    k.Historia.PrzedRegeneracja(k.Dokument);
+    Regeneruj(k.Dokument, SrodowiskoGeneracji(k));
     k.Uzytkownik.Odswiez();
 }
 

@@ -73,6 +73,11 @@ template <class F> bool Chron(TKontekst& k, F&& operacja) {
     }
 }
 
+// The document's generation: this window's text measurer, separator and memory of the
+// last drawing; messages go to the user.
+TSrodowiskoGeneracji SrodowiskoGeneracji(TKontekst& k);
+
+// The two below hand a drawing read from a file to the history before they replace it.
 // After a confirmed change of profile data: reference level, legend and drawing, then
 // the new reference level in the scale bar when asked, then the repaint.
 void RegenerujPoZmianie(TKontekst& k, bool pokazPoziom);

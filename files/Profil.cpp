@@ -305,7 +305,7 @@ void Czytaj(CzytnikWKR& r, TDokument& d, int wersja) {
     d.Rysunki = WyjmijRysunkiProfilu(d.Rozszerzenia);
 }
 
-void PiszProfil(const TDokument& d, PisarzWKR& p) {
+void PiszProfil(const TDokument& d, const GGrafika& grafikaProfilu, PisarzWKR& p) {
     p.Tekst(Wersja21);
     const TTabelka& t = d.Tabelka;
     p.Calkowita(t.TabelkaGora);
@@ -350,7 +350,7 @@ void PiszProfil(const TDokument& d, PisarzWKR& p) {
         for (const TOdcinek& odc : d.Odcinki) PiszOdcinek(odc, p);
     }
     p.Tekst(ZnacznikRysunek);
-    DopiszDoWKR(d.GrafikaProfilu, p);
+    DopiszDoWKR(grafikaProfilu, p);
     if (d.Rysunki.Puste()) {
         PiszRozszerzenia(d.Rozszerzenia, p);
         return;
@@ -401,16 +401,21 @@ int CzytajZCzytnika(CzytnikWKR& r, TDokument& d) {
 
 std::string TekstProfilu(const TDokument& d) {
     PisarzWKR p;
-    PiszProfil(d, p);
+    PiszProfil(d, d.GrafikaProfilu, p);
     return p.Zabierz();
 }
 
 void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, const TOpcjeZapisu& opcje) {
+    ZapiszProfil(d, d.GrafikaProfilu, sciezka, opcje);
+}
+
+void ZapiszProfil(const TDokument& d, const GGrafika& grafikaProfilu, const std::filesystem::path& sciezka,
+                  const TOpcjeZapisu& opcje) {
     ZapiszPlikStrumieniowo(
         sciezka,
         [&](const std::function<void(std::string_view)>& dopisz) {
             PisarzWKR p(dopisz);
-            PiszProfil(d, p);
+            PiszProfil(d, grafikaProfilu, p);
             p.Oproznij();
         },
         KomunikatBleduZapisu, opcje);

@@ -26,6 +26,10 @@ std::string TekstProfilu(const TDokument& d);
 // Saves through a temporary file, written as it is formatted; on failure throws BladPliku("Błąd zapisu do pliku!")
 // and the earlier file is untouched.
 void ZapiszProfil(const TDokument& d, const std::filesystem::path& sciezka, const TOpcjeZapisu& opcje = {});
+// The same with the profile's drawing taken from `grafikaProfilu` in place of d's own (a
+// state the undo history keeps holds its drawing apart from its data).
+void ZapiszProfil(const TDokument& d, const GGrafika& grafikaProfilu, const std::filesystem::path& sciezka,
+                  const TOpcjeZapisu& opcje = {});
 
 // Reads a file's text into d and returns its version (1, 2 or 3). Reading goes into a
 // copy of d that replaces d only at the end, so an unrecognised version line or a number

@@ -1,6 +1,7 @@
 #include "Grafika.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace wg {
 
@@ -60,6 +61,11 @@ void UstawPunkty(GElement& e, std::vector<DPunkt> punkty) {
     e.MaOdrebnePointy = false;
     e.PointyOdrebne = {};
     WyliczGranice(e);
+}
+
+uint64_t GZnacznikGeneracji::Nowy() {
+    static std::atomic<uint64_t> licznik{0};
+    return ++licznik;
 }
 
 void GGrafika::Inicjuj() {

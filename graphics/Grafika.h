@@ -131,12 +131,22 @@ void WyliczGranice(GElement& e);
 // invariants of an element cannot drift apart.
 void UstawPunkty(GElement& e, std::vector<DPunkt> punkty);
 
-// Which generation made a list, for the generator's memory of it (0: none known). A copy
-// of the list carries it, since it holds the same elements; a list filled or emptied by
-// Inicjuj or DodajElement loses it. No part of the value of a list.
+// Which generation made a list, for the generator's memory of it and for the undo history
+// (0: none known). A copy of the list carries it, since it holds the same elements; a list
+// filled or emptied by Inicjuj or DodajElement loses it. No part of the value of a list.
 struct GZnacznikGeneracji {
     uint64_t Wartosc = 0;
+    // The list is what a generation drew from the document's data, so that it can be drawn
+    // again from them. A list read from a file is not, even when the history marks it with
+    // a value of its own to tell it later.
+    bool ZDanych = false;
+    // Every generation sets a new one, also when it leaves the list as it was: the list is
+    // the drawing of the data as they were then.
+    uint64_t Przebieg = 0;
     bool operator==(const GZnacznikGeneracji&) const { return true; }
+
+    // A value no other list or generation of this process has (only ever counted up).
+    static uint64_t Nowy();
 };
 
 struct GGrafika {

@@ -31,8 +31,8 @@ void Uwzglednij(double& minimum, double poziom) {
 
 TKontekstGeneracji::TKontekstGeneracji(TDokument& dokument, GGrafika& grafika, const TSrodowiskoGeneracji& s)
     : Dokument(dokument), Grafika(grafika), Miernik(s.Miernik), Separator(s.Separator), Komunikat(s.Komunikat),
-      SkalaPozioma(dokument.SkalaPozioma), SkalaPionowa(dokument.SkalaPionowa),
-      PoziomPorownawczy(dokument.PoziomPorownawczy), Opcje(dokument.Opcje) {}
+      ZaglebieniaZDanych(s.ZaglebieniaZDanych), SkalaPozioma(dokument.SkalaPozioma),
+      SkalaPionowa(dokument.SkalaPionowa), PoziomPorownawczy(dokument.PoziomPorownawczy), Opcje(dokument.Opcje) {}
 
 int32_t TKontekstGeneracji::WspolrzednaX(double d) const {
     return Przytnij(int64_t{PoczatekX} + rnd(d * 10000.0 / SkalaPozioma));
@@ -177,7 +177,7 @@ void GenerujRysunek(TKontekstGeneracji& k) {
     k.PoczatekX = Przytnij(int64_t{k.PoczatekX} + SzerokoscLegendy);
     TOdcinki& odc = k.Dokument.Odcinki;
     if (odc.empty()) return;
-    WyznaczZaglebienia(odc);
+    if (!k.ZaglebieniaZDanych) WyznaczZaglebienia(odc);
     std::optional<TOdcinek> kopia;
     PrzepiszDoProfiluWod_0(k, NaglowekRysunku(odc.front(), kopia));
     const double wyjscie = odc.front().Dlugosc;
@@ -300,6 +300,8 @@ void Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {
     TKontekstGeneracji k(d, nowa, s);
     NarysujLegende(k);
     GenerujRysunek(k);
+    const uint64_t znacznik = GZnacznikGeneracji::Nowy();
+    nowa.Generacja = {znacznik, true, znacznik};
     d.GrafikaProfilu = std::move(nowa);
 }
 

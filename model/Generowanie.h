@@ -30,6 +30,10 @@ struct TSrodowiskoGeneracji {
     char Separator = ',';
     TKomunikat Komunikat; // may be empty
     TPamiecRysunku* Pamiec = nullptr;
+    // The nodes' cover depths as the data hold them, not worked out anew: a state drawn
+    // again exactly as it was drawn (a generation works them out before the arcs set the
+    // levels of their ends, so the data it leaves are drawn with the depths they hold).
+    bool ZaglebieniaZDanych = false;
 };
 
 // Recomputes PoziomPorownawczy from what the drawing shows of the model.
@@ -74,6 +78,7 @@ struct TKontekstGeneracji {
     MiernikTekstu& Miernik;
     char Separator;
     TKomunikat Komunikat;
+    bool ZaglebieniaZDanych;
     uint16_t SkalaPozioma;
     uint16_t SkalaPionowa;
     double PoziomPorownawczy;

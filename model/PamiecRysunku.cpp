@@ -4,7 +4,6 @@
 #include "model/ZakresProfilu.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -15,13 +14,6 @@ namespace wg {
 namespace {
 
 uint64_t Bity(double v) { return std::bit_cast<uint64_t>(v); }
-
-// A stamp no other generation of this process has: a list that carries it was made by the
-// memory that holds it. (Only ever counted up; shared by the memories of every window.)
-uint64_t NowyZnacznik() {
-    static std::atomic<uint64_t> licznik{0};
-    return ++licznik;
-}
 
 int32_t Przytnij(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
@@ -236,7 +228,7 @@ void TPamiecRysunku::Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {
         odcinki_.clear();
         wodyIOpisy_ = krawedzie_ = pionowe_ = zakonczenie_ = 0;
     } else {
-        WyznaczZaglebienia(odc);
+        if (!k.ZaglebieniaZDanych) WyznaczZaglebienia(odc);
         std::optional<TOdcinek> kopia;
         const TOdcinek& H = NaglowekRysunku(odc.front(), kopia);
         const TGeometriaNaglowka g(k, H);
@@ -392,8 +384,9 @@ void TPamiecRysunku::Regeneruj(TDokument& d, const TSrodowiskoGeneracji& s) {
     lista.SzerokoscX = 0;
     lista.SzerokoscY = 0;
     // The same elements keep their stamp: the history tells an unchanged drawing by it.
-    if (zmiana || !wazna) znacznik_ = NowyZnacznik();
-    lista.Generacja.Wartosc = znacznik_;
+    // A stamp no other list has: a list that carries it was made by the memory that holds it.
+    if (zmiana || !wazna) znacznik_ = GZnacznikGeneracji::Nowy();
+    lista.Generacja = {znacznik_, true, GZnacznikGeneracji::Nowy()};
     liczba_ = lista.Elementy.size();
 }
 

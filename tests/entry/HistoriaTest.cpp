@@ -368,10 +368,21 @@ TEST_F(Historia, TheHistoryIsBounded) {
     for (int i = 0; i < 130; ++i) TOLP_cmbSkaPioChange(k, i % 2 ? 100 : 50);
     EXPECT_EQ(s.Historia.LiczbaKrokow(), THistoria::MaksymalnieKrokow);
     // The memory bound drops the oldest steps first, never the newest.
-    s.Historia.UstawLimitPamieci(RozmiarDokumentu(d) * 5 / 2);
+    const size_t pelna = s.Historia.Pamiec();
+    s.Historia.UstawLimitPamieci(pelna / 4);
     TOLP_cmbSkaPioChange(k, 25);
-    EXPECT_EQ(s.Historia.LiczbaKrokow(), 1u);
-    EXPECT_LE(s.Historia.Pamiec(), RozmiarDokumentu(d) * 5 / 2);
+    const size_t kroki = s.Historia.LiczbaKrokow();
+    EXPECT_GE(kroki, 2u);
+    EXPECT_LT(kroki, THistoria::MaksymalnieKrokow / 2);
+    EXPECT_LE(s.Historia.Pamiec(), pelna / 4);
+    for (size_t i = 0; i < kroki; ++i) {
+        ASSERT_TRUE(MENU_Edycja_CofnijClick(k));
+        EXPECT_EQ(d.SkalaPionowa, i == 0 ? 100 : i % 2 ? 50 : 100) << i;
+    }
+    EXPECT_FALSE(MENU_Edycja_CofnijClick(k));
+    while (MENU_Edycja_PonowClick(k)) {
+    }
+    ASSERT_EQ(d.SkalaPionowa, 25);
     s.Historia.UstawLimitPamieci(1);
     TOLP_cmbSkaPioChange(k, 50);
     EXPECT_EQ(s.Historia.LiczbaKrokow(), 1u);
@@ -539,7 +550,7 @@ TEST_F(Historia, DataOfLaterFeaturesGoesWithTheProfile) {
     // Another step keeps them, sharing them with the snapshot before it.
     Wpisz(Id::Odcinek, 1, "20", false);
     ASSERT_TRUE(Kliknij(K::btnOdcWprowadz));
-    EXPECT_EQ(&s.Historia.Aktualny()->Rozszerzenia.Wpisy(), &d.Rozszerzenia.Wpisy());
+    EXPECT_EQ(&s.Historia.Aktualny()->Dane.Rozszerzenia.Wpisy(), &d.Rozszerzenia.Wpisy());
     ASSERT_TRUE(MENU_Edycja_CofnijClick(k));
     EXPECT_TRUE(d.Rozszerzenia == dane);
     ASSERT_TRUE(MENU_Edycja_CofnijClick(k));

@@ -140,7 +140,7 @@ TEST_F(Plan, TheMapIsKeptInTheCorridorNearTheEntryAndSharedBetweenSteps) {
     ASSERT_TRUE(blok);
     const size_t pamiecPrzed = s.Historia.Pamiec();
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(UstawUstawieniaPlanu(k, {double(i + 1)}));
-    EXPECT_EQ(s.Historia.Aktualny()->Rozszerzenia.Wspolny(KluczRysunkuPodkladu), blok);
+    EXPECT_EQ(s.Historia.Aktualny()->Dane.Rozszerzenia.Wspolny(KluczRysunkuPodkladu), blok);
     EXPECT_EQ(d.Rozszerzenia.Wspolny(KluczRysunkuPodkladu), blok);
     // Ten snapshots more, the map in none of them again.
     EXPECT_LE(s.Historia.Pamiec() - pamiecPrzed, 10 * (RozmiarDokumentu(d) - BajtyWpisu(*blok)));

@@ -92,7 +92,7 @@ TEST_F(Wstawianie, EachChangeIsOneStepThatSharesTheDrawing) {
         EXPECT_EQ(s.Historia.LiczbaKrokow(), ++kroki);
         EXPECT_EQ(s.Historia.NazwaCofniecia(), z.krok);
         // The step's snapshots hold the same drawing, not copies of it.
-        EXPECT_EQ(s.Historia.Aktualny()->Rysunki.Wstawione[0].Rysunek, rysunek);
+        EXPECT_EQ(s.Historia.Aktualny()->Dane.Rysunki.Wstawione[0].Rysunek, rysunek);
     }
     EXPECT_EQ(rysunek.use_count(), 2 + 1 + static_cast<long>(std::size(zmiany))); // ours, the document's, the snapshots'
     // The steps did not weigh a drawing each: every step a snapshot without the drawing.

@@ -5,7 +5,8 @@
 // - TerenTekst_Pamiec: a text listing of 2 000 000 ordinates (distance; existing; design,
 //   decimal commas), read into its listing;
 // - TerenPomiar_Pamiec: a survey listing (number; x; y; z) of 1 200 000 points;
-// - TerenXml_Pamiec: a LandXML profile surface of 3 000 000 stations;
+// - TerenXml_Pamiec: a LandXML profile surface of 1 900 000 stations (the readers take at
+//   most 2 000 000 points);
 // - TerenDxf_Pamiec: a DXF drawing of 700 000 points;
 // - TerenTekstPodglad_Pamiec: the text listing read and prepared into the ordinates to
 //   enter (the import's whole way up to the document; informative).
@@ -97,7 +98,7 @@ const fs::path& LandXml() {
         std::fputs("<?xml version=\"1.0\"?>\n<LandXML><Units><Metric linearUnit=\"meter\"/></Units>"
                    "<Alignments><Alignment name=\"Oś\"><Profile><ProfSurf name=\"Teren\"><PntList2D>\n",
                    f);
-        for (int i = 0; i < 3'000'000; ++i) std::fprintf(f, "%.3f %.2f\n", i * 0.05, 120.0 + (i % 1000) / 100.0);
+        for (int i = 0; i < 1'900'000; ++i) std::fprintf(f, "%.3f %.2f\n", i * 0.05, 120.0 + (i % 1000) / 100.0);
         std::fputs("</PntList2D></ProfSurf></Profile></Alignment></Alignments></LandXML>\n", f);
     });
 }
@@ -136,6 +137,8 @@ long long SzczytPamieci(const std::function<void()>& f) {
             try {
                 f();
                 wynik = PoleStatusu("VmHWM:") - przed;
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what()); // the reader refused the file
             } catch (...) {
             }
         }

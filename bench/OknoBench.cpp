@@ -12,16 +12,10 @@
 // Targets: 1 frame at 3 km (1,5 with the check panel), 3 frames at 10 km.
 // Run with QT_QPA_PLATFORM=offscreen where there is no display.
 
-#include "app/Dialogi.h"
-#include "app/EdytorWartosci.h"
-#include "app/Forma.h"
+#include "bench/OknoPrzewiertu.h"
 #include "app/OknoPlanuZerdzi.h"
 #include "app/PanelSprawdzenia.h"
 #include "app/Ustawienia.h"
-#include "wsparcie/DuzeProfile.h"
-#include "files/Profil.h"
-#include "graphics/MiernikTekstu.h"
-#include "model/Generowanie.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,18 +42,6 @@ using Zegar = std::chrono::steady_clock;
 
 constexpr double Klatka = 1.0 / 60.0;
 
-class DialogiBezOkien : public TDialogi {
-  public:
-    QStringList komunikaty;
-    void Komunikat(const std::string& t) override { komunikaty << QString::fromStdString(t); }
-    bool Pytanie(const std::string& t) override {
-        komunikaty << QString::fromStdString(t);
-        return false;
-    }
-    std::optional<std::string> WybierzPlik(const TOknoPliku&) override { return std::nullopt; }
-    bool OtworzDokument(const std::string&) override { return true; }
-};
-
 // Counts the paint events of the view's paint box.
 class LicznikMalowan : public QObject {
   public:
@@ -72,50 +54,12 @@ class LicznikMalowan : public QObject {
     }
 };
 
-class Okno {
+class Okno : public bench::TOknoPrzewiertu {
   public:
-    explicit Okno(bench::TRozmiarProfilu r) : rozmiar_(r) {
-        {
-            TDokument d = bench::DuzyProfil(r);
-            RegenerujPoZmianieDanych(d, {miernik_, ',', {}});
-            elementy_ = d.GrafikaProfilu.Elementy.size();
-            ZapiszProfil(d, katalog_.filePath("przewiert.wgf").toStdString());
-        }
-        forma_ = std::make_unique<TFORMA>(dialogi_, miernik_, katalog_.path(), ',', nullptr,
-                                          katalog_.filePath("odzyskiwanie"));
-        forma_->CzasomierzOdzyskiwania->stop(); // a recovery write is no part of a command
-        forma_->resize(1600, 900);
-        forma_->show();
-        QApplication::setActiveWindow(forma_.get());
-        if (!QTest::qWaitForWindowExposed(forma_.get())) throw std::runtime_error("okno nie zostało pokazane");
-        forma_->OtworzPlik(katalog_.filePath("przewiert.wgf"));
-        Obsluz();
-        forma_->PROF_pbxProfil->installEventFilter(&licznik_);
-        if (F().Dokument.Odcinki.size() != size_t(r.Odcinki) + 1) throw std::runtime_error("profil nie otwarty");
-        // The middle segment in the segments' tab, the last ordinate in the terrain's.
-        Zakladka(TZakladka::Odcinki);
-        odcinek_ = r.Odcinki / 2;
-        TSelektorQt* s = F().DANE_Selektory[2];
-        while (s->Pozycja() > odcinek_) {
-            QTest::mouseClick(s->Strzalka(-1), Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
-        Zakladka(TZakladka::Teren);
-        TSelektorQt* t = F().DANE_Selektory[0];
-        while (t->Pozycja() > r.Rzedne) {
-            QTest::mouseClick(t->Strzalka(-1), Qt::LeftButton);
-            QCoreApplication::processEvents();
-        }
+    explicit Okno(bench::TRozmiarProfilu r) : TOknoPrzewiertu(r) {
+        F().PROF_pbxProfil->installEventFilter(&licznik_);
         // One step to undo from the start.
         ZmienOdcinek();
-    }
-
-    TFORMA& F() { return *forma_; }
-    size_t Elementy() const { return elementy_; }
-    const QStringList& Komunikaty() const { return dialogi_.komunikaty; }
-
-    static void Obsluz() {
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
 
     // Runs the command, then the events until the view is painted and none is left; the
@@ -132,49 +76,9 @@ class Okno {
         return std::chrono::duration<double>(Zegar::now() - poczatek).count();
     }
 
-    void Zakladka(TZakladka z) {
-        QTabBar* pasek = F().DANE_pgcDane->tabBar();
-        QTest::mouseClick(pasek, Qt::LeftButton, {}, pasek->tabRect(int(z)).center());
-        QCoreApplication::processEvents();
-    }
-
-    // Types the text into a row of the editor, as the user does (not timed).
-    void Wpisz(TEdytorId id, int wiersz, const QString& tekst) {
-        TEdytorWartosci* e = F().DANE_Edytory[size_t(id)];
-        QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, e->visualRect(e->model()->index(wiersz, 0)).center());
-        QCoreApplication::processEvents();
-        QTest::keyClicks(e->Fokus(), tekst);
-    }
-
-    QPushButton* Przycisk(const char* nazwa) { return F().findChild<QPushButton*>(nazwa); }
-
-    // The middle segment 10 m or 9,5 m long in turn (the segments fill the header); the seconds of "Zmień".
-    double ZmienOdcinek() {
-        Zakladka(TZakladka::Odcinki);
-        const TOdcinek& o = F().Dokument.Odcinki[size_t(odcinek_)];
-        const double nowa = o.Dlugosc == rozmiar_.DlugoscOdcinka ? rozmiar_.DlugoscOdcinka - 0.5 : rozmiar_.DlugoscOdcinka;
-        Wpisz(TEdytorId::Odcinek, 1, QString::number(nowa).replace('.', ','));
-        const double s = DoOdmalowania([&] { QTest::mouseClick(Przycisk("DANE_btnOdcZmien"), Qt::LeftButton); });
-        if (F().Dokument.Odcinki[size_t(odcinek_)].Dlugosc != nowa)
-            throw std::runtime_error("odcinek " + std::to_string(F().DANE_Selektory[2]->Pozycja()) +
-                                     " nie zmieniony: " + std::to_string(F().Dokument.Odcinki[size_t(odcinek_)].Dlugosc) +
-                                     " " + F().DANE_Edytory[size_t(TEdytorId::Odcinek)]->item(1, 1)->text().toStdString() +
-                                     " " + dialogi_.komunikaty.join("|").toStdString());
-        return s;
-    }
-
-    // The last ordinate's existing level up or down by 0,25 m in turn.
-    double ZmienRzedna() {
-        Zakladka(TZakladka::Teren);
-        const TRzedna& r = F().Dokument.Odcinki.front().Rzedne.back();
-        const double nowa = std::round((r.TerenIstniejacy + (gora_ ? 0.25 : -0.25)) * 100.0) / 100.0;
-        gora_ = !gora_;
-        Wpisz(TEdytorId::Rzedna, 1, QString::number(nowa, 'f', 2).replace('.', ','));
-        const double s = DoOdmalowania([&] { QTest::mouseClick(Przycisk("DANE_btnRzedZmien"), Qt::LeftButton); });
-        if (std::abs(F().Dokument.Odcinki.front().Rzedne.back().TerenIstniejacy - nowa) > 1e-9)
-            throw std::runtime_error("rzędna nie zmieniona");
-        return s;
-    }
+    // The seconds of "Zmień" after a segment's length or an ordinate's level is typed.
+    double ZmienOdcinek() { return TOknoPrzewiertu::ZmienOdcinek(kliknij_); }
+    double ZmienRzedna() { return TOknoPrzewiertu::ZmienRzedna(kliknij_); }
 
     // The check panel and the rod plan window open or closed.
     void Sprawdzenie(bool otwarte) {
@@ -190,15 +94,10 @@ class Okno {
     }
 
   private:
-    bench::TRozmiarProfilu rozmiar_;
-    MiernikTekstu miernik_;
-    QTemporaryDir katalog_;
-    DialogiBezOkien dialogi_;
-    std::unique_ptr<TFORMA> forma_;
     LicznikMalowan licznik_;
-    size_t elementy_ = 0;
-    int odcinek_ = 1;
-    bool gora_ = true;
+    std::function<double(QPushButton*)> kliknij_ = [this](QPushButton* b) {
+        return DoOdmalowania([b] { QTest::mouseClick(b, Qt::LeftButton); });
+    };
 };
 
 // The windows live until the end of main, before the application goes.

@@ -25,21 +25,9 @@ namespace wg::cli {
 
 namespace {
 
-// A number option within its range, or BladUzycia.
-double LiczbaOpcji(const TWywolanie& w, const char* opcja, double domyslna, double min, double max) {
-    const std::string* v = w.Wartosc(opcja);
-    if (!v) return domyslna;
-    double x = 0.0;
-    bool dobra = true;
-    try {
-        x = TekstNaLiczbe(*v, '.');
-    } catch (const BladKonwersji&) {
-        dobra = false;
-    }
-    if (!dobra || !(x >= min && x <= max))
-        throw BladUzycia(TekstKomunikatu(KomunikatOpcjaZakres,
-                                           {*v, opcja, FormatujLiczbe(min, 0, ','), FormatujLiczbe(max, 0, ',')}));
-    return x;
+// A number option within its range, or BladUzycia; the default when it is not given.
+double LiczbaOpcjiLub(const TWywolanie& w, const char* opcja, double domyslna, double min, double max) {
+    return w.Wartosc(opcja) ? LiczbaOpcji(w, opcja, min, max) : domyslna;
 }
 
 } // namespace
@@ -54,8 +42,8 @@ void SprawdzOpcjeFormatu(const TWywolanie& w, const std::string& rozszerzenie) {
             if (w.Ma(o) || w.Wartosc(o)) throw BladUzycia(TekstKomunikatu(KomunikatOpcjaWymaga, {o, "--arkusz"}));
     if (const std::string* a = w.Wartosc("--arkusz"); a && !FormatPapieru(*a))
         throw BladUzycia(TekstKomunikatu(KomunikatArkuszFormat, {*a}));
-    LiczbaOpcji(w, "--zakladka", 0.0, 0.0, 100.0);
-    LiczbaOpcji(w, "--dpi", 0.0, DpiNajmniejsze, DpiNajwieksze);
+    LiczbaOpcjiLub(w, "--zakladka", 0.0, 0.0, 100.0);
+    LiczbaOpcjiLub(w, "--dpi", 0.0, DpiNajmniejsze, DpiNajwieksze);
 }
 
 void RegenerujPrzedEksportem(TDokument& d, const TWywolanie& w) {
@@ -88,7 +76,7 @@ std::unique_ptr<TZadanieWyjscia> Zadanie(const TDokument& d, TOpcjeWyjscia o, Mi
 
 void ZapiszObraz(const TDokument& d, const std::string& sciezka, const TWywolanie& w, TFormatObrazu format) {
     const auto zadanie = Zadanie(d, Opcje(w));
-    const double dpi = LiczbaOpcji(w, "--dpi", 0.0, DpiNajmniejsze, DpiNajwieksze);
+    const double dpi = LiczbaOpcjiLub(w, "--dpi", 0.0, DpiNajmniejsze, DpiNajwieksze);
     std::string tresc;
     try {
         tresc = ObrazRysunku(zadanie->Strony().front(), format, dpi);
@@ -126,7 +114,7 @@ void ZapiszPdf(const TDokument& d, const std::string& sciezka, const TWywolanie&
         TUstawieniaArkuszy u;
         u.Format = *w.Wartosc("--arkusz");
         u.Pionowo = w.Ma("--pionowo");
-        u.Zakladka = LiczbaOpcji(w, "--zakladka", ZakladkaDomyslna / 10.0, 0.0, 100.0) * 10.0;
+        u.Zakladka = LiczbaOpcjiLub(w, "--zakladka", ZakladkaDomyslna / 10.0, 0.0, 100.0) * 10.0;
         u.Dopasuj = w.Ma("--dopasuj");
         o.Arkusze = u;
     }

@@ -1,6 +1,8 @@
 #include "Polecenia.h"
 
 #include "ParametryCli.h"
+#include "model/Liczby.h"
+#include "model/Sprawdzenie.h"
 #include "podstawa/Komunikaty.h"
 
 #include <algorithm>
@@ -171,6 +173,30 @@ bool TWywolanie::Ma(const std::string& przelacznik) const {
 void TWywolanie::WymagajPozycyjnych(size_t n) const {
     if (Pozycyjne.size() < n) throw BladUzycia(BladCliZaMaloArgumentow);
     if (Pozycyjne.size() > n) throw BladUzycia(TekstKomunikatu(BladCliNadmiarowyArgument, {Pozycyjne[n]}));
+}
+
+double LiczbaOpcji(const TWywolanie& w, const char* opcja, double min, double max) {
+    const std::string& t = *w.Wartosc(opcja);
+    double v = 0.0;
+    bool dobra = true;
+    try {
+        v = TekstNaLiczbe(t, '.');
+    } catch (const BladKonwersji&) {
+        dobra = false;
+    }
+    if (!dobra || !(v >= min && v <= max))
+        throw BladUzycia(TekstKomunikatu(KomunikatOpcjaZakres, {t, opcja, LiczbaOpisu(min, 0), LiczbaOpisu(max, 0)}));
+    return v;
+}
+
+std::string WyborOpcji(const TWywolanie& w, const char* opcja, std::initializer_list<const char*> wybory) {
+    const std::string& t = *w.Wartosc(opcja);
+    std::string lista;
+    for (const char* x : wybory) {
+        if (t == x) return t;
+        lista += (lista.empty() ? "" : ", ") + std::string(x);
+    }
+    throw BladUzycia(TekstKomunikatu(BladCliWartoscWyboru, {t, opcja, lista}));
 }
 
 char SeparatorZeSrodowiska(const char* lcAll, const char* lcNumeric, const char* lang) {

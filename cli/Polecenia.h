@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,13 @@ struct TWywolanie {
     // Exactly n positional arguments, or BladUzycia naming what was expected.
     void WymagajPozycyjnych(size_t n) const;
 };
+
+// The number given for an option that was given (decimal point), within [min, max]; else
+// BladUzycia naming the value, the option and its range.
+double LiczbaOpcji(const TWywolanie& w, const char* opcja, double min, double max);
+// The value given for an option that was given, one of the choices; else BladUzycia
+// listing them.
+std::string WyborOpcji(const TWywolanie& w, const char* opcja, std::initializer_list<const char*> wybory);
 
 struct TPolecenie {
     const char* Nazwa;

@@ -16,39 +16,19 @@ namespace wg::cli {
 
 namespace {
 
-double Liczba(const TWywolanie& w, const char* opcja, double min, double max) {
-    const std::string& t = *w.Wartosc(opcja);
-    double v = 0.0;
-    bool dobra = true;
-    try {
-        v = TekstNaLiczbe(t, '.');
-    } catch (const BladKonwersji&) {
-        dobra = false;
-    }
-    if (!dobra || !(v >= min && v <= max))
-        throw BladUzycia(TekstKomunikatu(KomunikatOpcjaZakres, {t, opcja, LiczbaOpisu(min, 0), LiczbaOpisu(max, 0)}));
-    return v;
-}
-
-std::string Wybor(const TWywolanie& w, const char* opcja, const char* a, const char* b) {
-    const std::string& t = *w.Wartosc(opcja);
-    if (t != a && t != b) throw BladUzycia(TekstKomunikatu(BladCliWartoscWyboru, {t, opcja, std::string(a) + ", " + b}));
-    return t;
-}
-
 TParametryHydrauliki Parametry(const TWywolanie& w, const TDokument& d) {
     TParametryHydrauliki p = CzytajParametryHydrauliki(d.Rozszerzenia).value_or(TParametryHydrauliki{});
-    if (w.Wartosc("--medium")) p.Medium = Wybor(w, "--medium", "kanal", "wodociag") == "kanal" ? TMedium::Kanal : TMedium::Wodociag;
+    if (w.Wartosc("--medium")) p.Medium = WyborOpcji(w, "--medium", {"kanal", "wodociag"}) == "kanal" ? TMedium::Kanal : TMedium::Wodociag;
     if (w.Wartosc("--kierunek"))
-        p.Kierunek = Wybor(w, "--kierunek", "wyjscie", "wejscie") == "wyjscie" ? TKierunekPrzeplywu::DoWyjscia
+        p.Kierunek = WyborOpcji(w, "--kierunek", {"wyjscie", "wejscie"}) == "wyjscie" ? TKierunekPrzeplywu::DoWyjscia
                                                                               : TKierunekPrzeplywu::DoWejscia;
-    if (w.Wartosc("--przeplyw")) p.Przeplyw = Liczba(w, "--przeplyw", 0.0, 1e6) / 1000.0;
-    if (w.Wartosc("--k")) p.Chropowatosc = Liczba(w, "--k", 0.001, 100.0) / 1000.0;
-    if (w.Wartosc("--temperatura")) p.Temperatura = Liczba(w, "--temperatura", 0.0, 60.0);
-    if (w.Wartosc("--sciana")) p.Scianka = Liczba(w, "--sciana", 0.1, 1000.0) / 1000.0;
-    if (w.Wartosc("--hazen-williams")) p.HazenWilliams = Liczba(w, "--hazen-williams", 1.0, 200.0);
-    if (w.Wartosc("--od")) p.Od = Liczba(w, "--od", 0.0, 1e7);
-    if (w.Wartosc("--do")) p.Do = Liczba(w, "--do", 0.0, 1e7);
+    if (w.Wartosc("--przeplyw")) p.Przeplyw = LiczbaOpcji(w, "--przeplyw", 0.0, 1e6) / 1000.0;
+    if (w.Wartosc("--k")) p.Chropowatosc = LiczbaOpcji(w, "--k", 0.001, 100.0) / 1000.0;
+    if (w.Wartosc("--temperatura")) p.Temperatura = LiczbaOpcji(w, "--temperatura", 0.0, 60.0);
+    if (w.Wartosc("--sciana")) p.Scianka = LiczbaOpcji(w, "--sciana", 0.1, 1000.0) / 1000.0;
+    if (w.Wartosc("--hazen-williams")) p.HazenWilliams = LiczbaOpcji(w, "--hazen-williams", 1.0, 200.0);
+    if (w.Wartosc("--od")) p.Od = LiczbaOpcji(w, "--od", 0.0, 1e7);
+    if (w.Wartosc("--do")) p.Do = LiczbaOpcji(w, "--do", 0.0, 1e7);
     return p;
 }
 
@@ -133,7 +113,7 @@ int Hydraulika(const TWywolanie& w) {
     TDokument d;
     ZaladujProfil(w.Pozycyjne[0], d);
     const TParametryHydrauliki p = Parametry(w, d);
-    const double sdr = w.Wartosc("--sdr") ? Liczba(w, "--sdr", 2.5, 100.0) : TParametrySprawdzenia{}.SdrDomyslne;
+    const double sdr = w.Wartosc("--sdr") ? LiczbaOpcji(w, "--sdr", 2.5, 100.0) : TParametrySprawdzenia{}.SdrDomyslne;
     const TWynikHydrauliki wynik = ObliczHydraulike(d, p, sdr);
     if (w.Ma("--json"))
         Json(w.Wyjscie, wynik);

@@ -13,35 +13,18 @@ namespace wg::cli {
 
 namespace {
 
-double Liczba(const TWywolanie& w, const char* opcja, double min, double max) {
-    const std::string& t = *w.Wartosc(opcja);
-    double v = 0.0;
-    bool dobra = true;
-    try {
-        v = TekstNaLiczbe(t, '.');
-    } catch (const BladKonwersji&) {
-        dobra = false;
-    }
-    if (!dobra || !(v >= min && v <= max))
-        throw BladUzycia(TekstKomunikatu(KomunikatOpcjaZakres, {t, opcja, LiczbaOpisu(min, 0), LiczbaOpisu(max, 0)}));
-    return v;
-}
-
 TParametryWciagania Parametry(const TWywolanie& w, const TDokument& d) {
     TParametryWciagania p = CzytajParametryWciagania(d.Rozszerzenia).value_or(TParametryWciagania{});
-    if (w.Wartosc("--plyn")) p.GestoscPluczki = Liczba(w, "--plyn", 900.0, 3000.0);
+    if (w.Wartosc("--plyn")) p.GestoscPluczki = LiczbaOpcji(w, "--plyn", 900.0, 3000.0);
     if (w.Ma("--balast")) p.Balast = true;
-    if (w.Wartosc("--tarcie-grunt")) p.TarcieGrunt = Liczba(w, "--tarcie-grunt", 0.0, 2.0);
-    if (w.Wartosc("--tarcie-otwor")) p.TarcieOtwor = Liczba(w, "--tarcie-otwor", 0.0, 2.0);
-    if (w.Wartosc("--dlugosc-na-gruncie")) p.DlugoscNaGruncie = Liczba(w, "--dlugosc-na-gruncie", 0.0, 1e5);
-    if (w.Wartosc("--wiertnica")) p.Wiertnica = Liczba(w, "--wiertnica", 0.0, 1e6) * 1000.0;
-    if (w.Wartosc("--owalizacja")) p.Owalizacja = Liczba(w, "--owalizacja", 0.0, 20.0) / 100.0;
-    if (w.Wartosc("--zerdz-srednica")) p.SrednicaZerdzi = Liczba(w, "--zerdz-srednica", 10.0, 500.0) / 1000.0;
-    if (const std::string* g = w.Wartosc("--pe")) {
-        if (*g != "PE100" && *g != "PE80")
-            throw BladUzycia(TekstKomunikatu(BladCliWartoscWyboru, {*g, "--pe", "PE100, PE80"}));
-        p.Gatunek = *g == "PE80" ? TGatunekPE::PE80 : TGatunekPE::PE100;
-    }
+    if (w.Wartosc("--tarcie-grunt")) p.TarcieGrunt = LiczbaOpcji(w, "--tarcie-grunt", 0.0, 2.0);
+    if (w.Wartosc("--tarcie-otwor")) p.TarcieOtwor = LiczbaOpcji(w, "--tarcie-otwor", 0.0, 2.0);
+    if (w.Wartosc("--dlugosc-na-gruncie")) p.DlugoscNaGruncie = LiczbaOpcji(w, "--dlugosc-na-gruncie", 0.0, 1e5);
+    if (w.Wartosc("--wiertnica")) p.Wiertnica = LiczbaOpcji(w, "--wiertnica", 0.0, 1e6) * 1000.0;
+    if (w.Wartosc("--owalizacja")) p.Owalizacja = LiczbaOpcji(w, "--owalizacja", 0.0, 20.0) / 100.0;
+    if (w.Wartosc("--zerdz-srednica")) p.SrednicaZerdzi = LiczbaOpcji(w, "--zerdz-srednica", 10.0, 500.0) / 1000.0;
+    if (w.Wartosc("--pe"))
+        p.Gatunek = WyborOpcji(w, "--pe", {"PE100", "PE80"}) == "PE80" ? TGatunekPE::PE80 : TGatunekPE::PE100;
     if (w.Ma("--oslona")) p.Oslona = true;
     return p;
 }
@@ -126,7 +109,7 @@ int Sila(const TWywolanie& w) {
     ZaladujProfil(w.Pozycyjne[0], d);
     const TParametryWciagania p = Parametry(w, d);
     TParametrySprawdzenia ps;
-    if (w.Wartosc("--sdr")) ps.SdrDomyslne = Liczba(w, "--sdr", 2.5, 100.0);
+    if (w.Wartosc("--sdr")) ps.SdrDomyslne = LiczbaOpcji(w, "--sdr", 2.5, 100.0);
     const TWynikWciagania wynik = ObliczWciaganie(d, p, ps);
     if (w.Ma("--json"))
         Json(w.Wyjscie, wynik);

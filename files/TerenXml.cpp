@@ -218,9 +218,10 @@ void TCzytnikXml::Wejdz(const pugi::xml_node& n) {
         const size_t pary = Pola(n.text().get()) / 2;
         if (punkty_ + pary <= NajwiecejPunktowTerenu && poczatek + pary > punkty.capacity())
             punkty.reserve(std::max(poczatek + pary, 2 * punkty.capacity()));
+        // Past the bound the numbers are only checked: the list is refused for its size.
         ZaKazdaLiczba(n, [&](double v) {
             if (++ile % 2 != 0) stacja = v;
-            else punkty.push_back({stacja, v});
+            else if (punkty_ + ile / 2 <= NajwiecejPunktowTerenu) punkty.push_back({stacja, v});
         });
         if (ile % 2 != 0)
             throw BladPliku(TekstKomunikatu(KomunikatTerenuXmlNieparzysta, {LiniaWezla(n), std::to_string(ile)}));

@@ -384,6 +384,20 @@ TEST(LandXml, ReadFromAFileAsFromItsText) {
               (std::vector<TStacja>{{0, 100}, {10, 101}, {20, 102}}));
 }
 
+// A station list beyond the points' bound is refused for its size, unless a number of it is
+// damaged: then for that, as the list is read whole before it is counted.
+TEST(LandXml, StationsBeyondTheBound) {
+    std::string lista;
+    for (size_t i = 0; i <= NajwiecejPunktowTerenu; ++i) lista += "0 1 ";
+    const std::string poczatek = "<LandXML><Alignment><ProfSurf><PntList2D>";
+    const std::string koniec = "</PntList2D></ProfSurf></Alignment></LandXML>";
+    EXPECT_EQ(Blad([&] { CzytajLandXml(poczatek + lista + koniec); }), KomunikatTerenuZaDuzoPunktow);
+    EXPECT_EQ(Blad([&] { CzytajLandXml(poczatek + lista + "1 x" + koniec); }), "Nieprawidłowy plik LandXML w wierszu 1!");
+    EXPECT_EQ(Blad([&] { CzytajLandXml(poczatek + lista + "1" + koniec); }),
+              "Lista punktów w wierszu 1 pliku LandXML ma nieparzystą liczbę wartości (" +
+                  std::to_string(2 * NajwiecejPunktowTerenu + 3) + ")!");
+}
+
 TEST(DxfTerenu, PointsPolyline3DAndContoursFromARealWriter) {
     const TDxfTerenu d = CzytajDxfTerenu(Bajty(Dane("teren/teren.dxf")));
     EXPECT_EQ(d.Punkty, (std::vector<TPunktPlanu>{{1010, 2001.5, 101.25}, {1020, 1997, 100.5}, {1030, 2012, 99}}));

@@ -16,9 +16,11 @@
 //                          whole file, then its pieces     streamed / parsed in place
 //   TerenTekst_Pamiec      11 x (a string per field)       0.97 x
 //   TerenPomiar_Pamiec                                     1.02 x
-//   TerenXml_Pamiec        4.2 x (copies, number lists)    1.95 x (its buffer and the stations:
-//                                                          the parser needs the whole file)
-//   TerenDxf_Pamiec        1.7 x                           0.72 x (one entity held at a time)
+//   TerenXml_Pamiec        4.5 x (copies, number lists)    2.1 x (its buffer, a bit per byte
+//                                                          for the lines of messages, and the
+//                                                          stations: the parser needs the
+//                                                          whole file)
+//   TerenDxf_Pamiec        1.83 x                          0.84 x (one entity held at a time)
 //   TerenTekstPodglad                                      5.3 x (points of 32 bytes, copied
 //                                                          while merged and thinned)
 

@@ -22,6 +22,8 @@
 
 namespace wg {
 
+class ZrodloWKR;
+
 // ---- Bounds --------------------------------------------------------------------------
 
 // A survey of one crossing is far below these; a file beyond them is refused with a
@@ -182,6 +184,8 @@ struct TLandXml {
 // points keep LandXML's order: X is the northing, Y the easting. The XML declaration's
 // windows-1250 or ISO-8859-2 is decoded. Nesting costs no more than its size.
 TLandXml CzytajLandXml(std::string_view tresc);
+// The same parsed in the text's own room (it is taken and changed): no copy beside it.
+TLandXml CzytajLandXmlWBuforze(std::string&& tresc);
 
 // ---- DXF -----------------------------------------------------------------------------
 
@@ -224,6 +228,9 @@ struct TDxfTerenu {
 // entities are passed over. Coordinates stay in the drawing's unit; levels are checked in
 // metres. A file that ends before its EOF is refused.
 TDxfTerenu CzytajDxfTerenu(std::string_view tresc);
+// The same from a source read piece by piece: only the entity being read is held. The
+// content is refused as a text held whole would be (size, NUL bytes, also past its EOF).
+TDxfTerenu CzytajDxfTerenu(ZrodloWKR& zrodlo);
 
 // The unit of a $INSUNITS code for a message: "milimetry ($INSUNITS 4)".
 std::string OpisJednostkiDxf(int kod);
@@ -232,7 +239,8 @@ std::string OpisJednostkiDxf(int kod);
 
 using TDaneTerenu = std::variant<TTekstTerenu, TLandXml, TDxfTerenu>;
 
-// The reader follows the extension: .xml (LandXML), .dxf, else a text listing, which is
+// The reader follows the extension: .xml (LandXML, parsed in the buffer it is read into),
+// .dxf (read piece by piece, one entity held at a time), else a text listing, which is
 // read piece by piece, never held whole. A file that cannot be opened gives
 // BladPliku("Błąd otwarcia pliku!"); one larger than NajwiekszyPlikTerenu is refused
 // before it is read.

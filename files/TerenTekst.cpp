@@ -327,14 +327,13 @@ TDaneTerenu WczytajDaneTerenu(const std::filesystem::path& sciezka) {
         if (!blad && rozmiar > NajwiekszyPlikTerenu)
             throw BladPliku(TekstKomunikatu(KomunikatTerenuZaDuzy, {std::to_string(rozmiar >> 20)}));
     }
-    if (rozszerzenie == ".xml" || rozszerzenie == ".landxml" || rozszerzenie == ".dxf") {
-        const std::string tresc = WczytajPlik(sciezka, KomunikatBleduOtwarcia);
-        SprawdzTrescTerenu(tresc);
-        if (rozszerzenie == ".dxf") return CzytajDxfTerenu(tresc);
-        return CzytajLandXml(tresc);
+    if (rozszerzenie == ".xml" || rozszerzenie == ".landxml") {
+        return CzytajLandXmlWBuforze(WczytajPlik(sciezka, KomunikatBleduOtwarcia));
     }
-    // A listing is read piece by piece into what it keeps.
+    // A drawing is read piece by piece, one entity held at a time; a listing into what it
+    // keeps.
     TPlikDoOdczytu plik(sciezka, KomunikatBleduOtwarcia);
+    if (rozszerzenie == ".dxf") return CzytajDxfTerenu(plik);
     TCzytnikTekstuTerenu czytnik(plik.Rozmiar());
     char bufor[1 << 16];
     while (const size_t n = plik.Czytaj(bufor, sizeof bufor)) czytnik.Dopisz(std::string_view(bufor, n));

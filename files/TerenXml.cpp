@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -66,9 +68,33 @@ TKodowanie KodowanieDeklaracji(std::string_view tresc) {
     return TKodowanie::Inne;
 }
 
+// The line ends of the text as it was before the parser changed it in its place (it ends
+// names and values over what stood there): a bit for each byte, an eighth of the text.
+class TKoncaLinii {
+  public:
+    explicit TKoncaLinii(std::string_view tresc) : rozmiar_(tresc.size()), bity_((tresc.size() + 63) / 64) {
+        for (size_t i = 0; i < tresc.size(); ++i)
+            if (tresc[i] == '\n') bity_[i / 64] |= uint64_t{1} << (i % 64);
+    }
+    // The line of a place in the text, counted from 1.
+    int Linia(std::ptrdiff_t przesuniecie) const {
+        const auto p = static_cast<size_t>(std::clamp<std::ptrdiff_t>(przesuniecie, 0, std::ptrdiff_t(rozmiar_)));
+        size_t n = 0;
+        for (size_t i = 0; i < p / 64; ++i) n += static_cast<size_t>(std::popcount(bity_[i]));
+        if (p % 64) n += static_cast<size_t>(std::popcount(bity_[p / 64] & ((uint64_t{1} << (p % 64)) - 1)));
+        return 1 + static_cast<int>(n);
+    }
+
+  private:
+    size_t rozmiar_;
+    std::vector<uint64_t> bity_;
+};
+
 class TCzytnikXml {
   public:
-    TCzytnikXml(std::string_view tresc, pugi::xml_encoding kodowanie) : tresc_(tresc), kodowanie_(kodowanie) {}
+    // The text is parsed in its place: the nodes and names are views into it.
+    TCzytnikXml(std::string& tresc, pugi::xml_encoding kodowanie)
+        : tresc_(tresc), linie_(tresc), kodowanie_(kodowanie) {}
 
     TLandXml Czytaj();
 
@@ -79,18 +105,19 @@ class TCzytnikXml {
         TRodzaj Rodzaj;
     };
 
-    int Linia(std::ptrdiff_t przesuniecie) const {
-        const size_t p = static_cast<size_t>(std::clamp<std::ptrdiff_t>(przesuniecie, 0, std::ptrdiff_t(tresc_.size())));
-        return 1 + static_cast<int>(std::count(tresc_.begin(), tresc_.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
-    }
+    int Linia(std::ptrdiff_t przesuniecie) const { return linie_.Linia(przesuniecie); }
     std::string LiniaWezla(const pugi::xml_node& n) const { return std::to_string(Linia(n.offset_debug())); }
     [[noreturn]] void Blad(std::ptrdiff_t przesuniecie) const {
         throw BladPliku(TekstKomunikatu(KomunikatTerenuXml, {std::to_string(Linia(przesuniecie))}));
     }
 
     double JednostkaPliku();
-    // The whitespace-separated numbers of the element's text, in metres.
-    void Liczby(const pugi::xml_node& n, std::vector<double>& liczby) const;
+    // Gives each whitespace-separated number of the element's text, in metres, to f.
+    template <class F> void ZaKazdaLiczba(const pugi::xml_node& n, F&& f) const;
+    void Liczby(const pugi::xml_node& n, std::vector<double>& liczby) const {
+        liczby.clear();
+        ZaKazdaLiczba(n, [&](double v) { liczby.push_back(v); });
+    }
     double Rzedna(double z, const pugi::xml_node& n) const {
         if (!RzednaTerenuWZakresie(z))
             throw BladPliku(TekstKomunikatu(KomunikatTerenuRzednaWiersz, {LiniaWezla(n)}));
@@ -107,7 +134,8 @@ class TCzytnikXml {
     void Wyjdz(const pugi::xml_node& n);
     void ZamknijPowierzchnie();
 
-    std::string_view tresc_;
+    std::string& tresc_;
+    TKoncaLinii linie_;
     pugi::xml_encoding kodowanie_;
     pugi::xml_document dok_;
     TLandXml wynik_;
@@ -139,8 +167,19 @@ double TCzytnikXml::JednostkaPliku() {
     return 1.0;
 }
 
-void TCzytnikXml::Liczby(const pugi::xml_node& n, std::vector<double>& liczby) const {
-    liczby.clear();
+// The number of whitespace-separated fields of a text.
+size_t Pola(std::string_view tekst) {
+    size_t n = 0;
+    bool wPolu = false;
+    for (char c : tekst) {
+        const bool odstep = std::isspace(static_cast<unsigned char>(c)) != 0;
+        n += !odstep && !wPolu;
+        wPolu = !odstep;
+    }
+    return n;
+}
+
+template <class F> void TCzytnikXml::ZaKazdaLiczba(const pugi::xml_node& n, F&& f) const {
     const std::string_view tekst = n.text().get();
     size_t i = 0;
     while (i < tekst.size()) {
@@ -152,7 +191,7 @@ void TCzytnikXml::Liczby(const pugi::xml_node& n, std::vector<double>& liczby) c
         // LandXML writes a decimal point; a comma would be a field separator.
         const std::string_view pole = tekst.substr(p, i - p);
         if (pole.find(',') != std::string_view::npos || !LiczbaZPliku(pole, v)) Blad(n.offset_debug());
-        liczby.push_back(v * wynik_.Jednostka);
+        f(v * wynik_.Jednostka);
     }
 }
 
@@ -167,16 +206,27 @@ void TCzytnikXml::Wejdz(const pugi::xml_node& n) {
         powierzchnie.push_back({n.attribute("name").as_string(), {}});
         stos_.push_back({n, TRodzaj::Profil});
     } else if (Nazwa(n, "PntList2D") && W(TRodzaj::Profil)) {
-        Liczby(n, liczby_);
-        if (liczby_.size() % 2 != 0)
-            throw BladPliku(
-                TekstKomunikatu(KomunikatTerenuXmlNieparzysta, {LiniaWezla(n), std::to_string(liczby_.size())}));
-        Policz(liczby_.size() / 2);
         // The profile surface opened last among those of the alignment opened last.
         auto& pow = wynik_.Trasy[Otwarta(TRodzaj::Trasa)].Powierzchnie;
-        const size_t i = std::min(Otwarta(TRodzaj::Profil), pow.size() - 1);
-        for (size_t j = 0; j + 1 < liczby_.size(); j += 2)
-            pow[i].Punkty.push_back({liczby_[j], Rzedna(liczby_[j + 1], n)});
+        std::vector<TStacja>& punkty = pow[std::min(Otwarta(TRodzaj::Profil), pow.size() - 1)].Punkty;
+        // The stations go straight to the surface, with no list of numbers beside them; a
+        // damaged list is refused as a whole (the reading ends), its levels checked last.
+        const size_t poczatek = punkty.size();
+        size_t ile = 0;
+        double stacja = 0.0;
+        // Room for the whole list at once, when it is within the bounds (its fields counted).
+        const size_t pary = Pola(n.text().get()) / 2;
+        if (punkty_ + pary <= NajwiecejPunktowTerenu && poczatek + pary > punkty.capacity())
+            punkty.reserve(std::max(poczatek + pary, 2 * punkty.capacity()));
+        // Past the bound the numbers are only checked: the list is refused for its size.
+        ZaKazdaLiczba(n, [&](double v) {
+            if (++ile % 2 != 0) stacja = v;
+            else if (punkty_ + ile / 2 <= NajwiecejPunktowTerenu) punkty.push_back({stacja, v});
+        });
+        if (ile % 2 != 0)
+            throw BladPliku(TekstKomunikatu(KomunikatTerenuXmlNieparzysta, {LiniaWezla(n), std::to_string(ile)}));
+        Policz(ile / 2);
+        for (size_t j = poczatek; j < punkty.size(); ++j) Rzedna(punkty[j].Rzedna, n);
     } else if (Nazwa(n, "Surface")) {
         if (W(TRodzaj::Powierzchnia)) ZamknijPowierzchnie(); // a surface inside a surface: the outer one ends
         otwarte_[int(TRodzaj::Powierzchnia)].push_back(wynik_.Powierzchnie.size());
@@ -263,8 +313,8 @@ void TCzytnikXml::Wyjdz(const pugi::xml_node& n) {
 
 TLandXml TCzytnikXml::Czytaj() {
     // No entities beyond XML's own, no DTD: the parser only builds what the text holds.
-    const pugi::xml_parse_result r = dok_.load_buffer(tresc_.data(), tresc_.size(),
-                                                      pugi::parse_default & ~pugi::parse_doctype, kodowanie_);
+    const pugi::xml_parse_result r = dok_.load_buffer_inplace(tresc_.data(), tresc_.size(),
+                                                              pugi::parse_default & ~pugi::parse_doctype, kodowanie_);
     if (!r) Blad(r.offset);
     wynik_.Jednostka = JednostkaPliku();
     // One walk in document order, the open alignments, profiles, surfaces and groups on a
@@ -300,19 +350,30 @@ TLandXml TCzytnikXml::Czytaj() {
 
 TLandXml CzytajLandXml(std::string_view tresc) {
     SprawdzTrescTerenu(tresc);
-    std::string zdekodowana;
+    std::string bufor;
     switch (KodowanieDeklaracji(tresc)) {
     case TKodowanie::Cp1250:
-        zdekodowana = Cp1250NaUtf8(tresc);
+        bufor = Cp1250NaUtf8(tresc);
         break;
     case TKodowanie::Iso88592:
-        zdekodowana = Iso88592NaUtf8(tresc);
+        bufor = Iso88592NaUtf8(tresc);
         break;
     case TKodowanie::Inne:
-        return TCzytnikXml(tresc, pugi::encoding_auto).Czytaj();
+        bufor.assign(tresc);
+        return TCzytnikXml(bufor, pugi::encoding_auto).Czytaj();
     }
     // The declaration still names the old encoding: the parser is told what the bytes are now.
-    return TCzytnikXml(zdekodowana, pugi::encoding_utf8).Czytaj();
+    return TCzytnikXml(bufor, pugi::encoding_utf8).Czytaj();
+}
+
+TLandXml CzytajLandXmlWBuforze(std::string&& tresc) {
+    SprawdzTrescTerenu(tresc);
+    std::string bufor = std::move(tresc);
+    const TKodowanie kodowanie = KodowanieDeklaracji(bufor);
+    if (kodowanie == TKodowanie::Inne) return TCzytnikXml(bufor, pugi::encoding_auto).Czytaj();
+    // The text as it was is let go once decoded.
+    bufor = kodowanie == TKodowanie::Cp1250 ? Cp1250NaUtf8(bufor) : Iso88592NaUtf8(bufor);
+    return TCzytnikXml(bufor, pugi::encoding_utf8).Czytaj();
 }
 
 } // namespace wg

@@ -5,8 +5,11 @@
 
 #include "files/BladPliku.h"
 #include "files/DaneTerenu.h"
+#include "files/StrumienWKR.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -90,7 +93,76 @@ inline std::string LandXml(std::string_view dane) {
     return {};
 }
 
+// Hands a text out in pieces of at most `kawalek` bytes, as a file is read.
+class TKawalkiTekstu : public ZrodloWKR {
+  public:
+    TKawalkiTekstu(std::string_view tresc, size_t kawalek) : t_(tresc), kawalek_(kawalek) {}
+    size_t Czytaj(char* dokad, size_t ile) override {
+        const size_t n = std::min({ile, kawalek_, t_.size() - p_});
+        if (n > 0) std::memcpy(dokad, t_.data() + p_, n);
+        p_ += n;
+        return n;
+    }
+    unsigned long long Pozostalo() const override { return t_.size() - p_; }
+
+  private:
+    std::string_view t_;
+    size_t kawalek_;
+    size_t p_ = 0;
+};
+
+// Everything a drawing reader gives, or its refusal, as one text.
+template <class F> std::string OpisDxfTerenu(F&& czytaj) {
+    std::string o;
+    auto Punkt = [&](const TPunktPlanu& p) {
+        o += ' ';
+        o += std::to_string(p.X) + ',' + std::to_string(p.Y) + ',' + std::to_string(p.Z);
+    };
+    try {
+        const TDxfTerenu d = czytaj();
+        for (const TWarstwaDxf& w : d.Warstwy)
+            o += "W " + w.Nazwa + ' ' + std::to_string(w.Punkty) + ' ' + std::to_string(w.Polilinie) + ' ' +
+                 std::to_string(w.Trojkaty) + '\n';
+        for (size_t i = 0; i < d.Punkty.size(); ++i) {
+            o += "P " + std::to_string(i < d.WarstwyPunktow.size() ? d.WarstwyPunktow[i] : -1);
+            Punkt(d.Punkty[i]);
+            o += '\n';
+        }
+        for (size_t i = 0; i < d.Linie3D.size(); ++i) {
+            o += "L " + std::to_string(i < d.WarstwyLinii.size() ? d.WarstwyLinii[i] : -1) +
+                 (d.Linie3D[i].Zamknieta ? " z" : "");
+            for (const TPunktPlanu& p : d.Linie3D[i].Wierzcholki) Punkt(p);
+            o += '\n';
+        }
+        for (size_t i = 0; i < d.Warstwice.size(); ++i) {
+            o += "C " + std::to_string(i < d.WarstwyWarstwic.size() ? d.WarstwyWarstwic[i] : -1) + ' ' +
+                 std::to_string(d.Warstwice[i].Rzedna) + (d.Warstwice[i].Zamknieta ? " z" : "");
+            for (const TPunktPlanu& p : d.Warstwice[i].Wierzcholki) Punkt(p);
+            o += '\n';
+        }
+        o += "S";
+        for (const TPunktPlanu& p : d.Siatka.Wierzcholki) Punkt(p);
+        for (size_t i = 0; i < d.Siatka.Trojkaty.size(); ++i) {
+            const auto& t = d.Siatka.Trojkaty[i];
+            o += " [" + std::to_string(t[0]) + ' ' + std::to_string(t[1]) + ' ' + std::to_string(t[2]) + ' ' +
+                 std::to_string(i < d.WarstwyTrojkatow.size() ? d.WarstwyTrojkatow[i] : -1) + ']';
+        }
+        const TJednostkaDxf& j = d.Jednostka;
+        o += "\nJ " + (j.Kod ? std::to_string(*j.Kod) : "-") + ' ' + (j.Miary ? std::to_string(*j.Miary) : "-") +
+             ' ' + std::to_string(j.Metry) + (j.Nieustalona ? " ?" : "");
+    } catch (const BladPliku& b) {
+        o = std::string("! ") + b.what();
+    }
+    return o;
+}
+
 inline std::string DxfTerenu(std::string_view dane) {
+    {
+        // Read in small pieces, as a file is, it is the same drawing or the same refusal.
+        const std::string calosc = OpisDxfTerenu([&] { return CzytajDxfTerenu(dane); });
+        TKawalkiTekstu kawalki(dane, 3);
+        if (OpisDxfTerenu([&] { return CzytajDxfTerenu(kawalki); }) != calosc) return "odczyt kawałkami inny niż całości";
+    }
     try {
         const TDxfTerenu d = CzytajDxfTerenu(dane);
         for (const TPunktPlanu& p : d.Punkty)

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <variant>
 
 using namespace wg;
 using namespace wg::test;
@@ -305,6 +307,97 @@ TEST(LandXml, DamagedFilesNameTheLine) {
     }
 }
 
+// Read from a file, a LandXML file is parsed in the buffer it is read into; the parser ends
+// names and values over what stood there, yet a damaged file names the line as it was,
+// and every file gives what its text gives.
+TEST(LandXml, ReadFromAFileAsFromItsText) {
+    auto Opis = [](const std::function<TLandXml()>& czytaj) {
+        std::string o;
+        auto Punkt = [&](const TPunktPlanu& p) { o += " " + std::to_string(p.X) + "," + std::to_string(p.Y) + "," + std::to_string(p.Z); };
+        try {
+            const TLandXml x = czytaj();
+            o += std::to_string(x.Jednostka) + (x.BezJednostek ? " bez\n" : "\n");
+            for (const TTrasaXml& t : x.Trasy) {
+                o += "T " + t.Nazwa + "\n";
+                for (const TPowierzchniaXml& p : t.Powierzchnie) {
+                    o += " P " + p.Nazwa;
+                    for (const TStacja& s : p.Punkty) o += " " + std::to_string(s.Kilometraz) + "," + std::to_string(s.Rzedna);
+                    o += "\n";
+                }
+            }
+            for (const TPowierzchniaTin& p : x.Powierzchnie) {
+                o += "S " + p.Nazwa;
+                for (const TPunktPlanu& q : p.Siatka.Wierzcholki) Punkt(q);
+                for (const auto& t : p.Siatka.Trojkaty)
+                    o += " [" + std::to_string(t[0]) + " " + std::to_string(t[1]) + " " + std::to_string(t[2]) + "]";
+                for (const TLinia3D& l : p.Linie) {
+                    o += " |";
+                    for (const TPunktPlanu& q : l.Wierzcholki) Punkt(q);
+                }
+                o += "\n";
+            }
+            for (const TPunktyXml& g : x.GrupyPunktow) {
+                o += "G " + g.Nazwa;
+                for (const TPunktPlanu& q : g.Punkty) Punkt(q);
+                o += "\n";
+            }
+        } catch (const BladPliku& b) {
+            o = std::string("! ") + b.what();
+        }
+        return o;
+    };
+    const struct {
+        std::string tresc;
+        std::string komunikat; // empty: read
+    } przypadki[] = {
+        {Bajty(Dane("teren/teren.xml")), ""},
+        {Bajty(Dane("teren/powierzchnia.xml")), ""},
+        {Bajty(Dane("teren/punkty.xml")), ""},
+        {Bajty(Dane("teren/cp1250.xml")), ""},
+        {"<LandXML>\r\n<Alignment\r\nname='a'\r\n>\r\n<Profile>\r\n</LandXML>", "Nieprawidłowy plik LandXML w wierszu 6!"},
+        {"<LandXML\n>\n<Alignment\nname='a'><ProfSurf\n><PntList2D\n>1 2 x 4</PntList2D></ProfSurf></Alignment></LandXML>",
+         "Nieprawidłowy plik LandXML w wierszu 5!"},
+        {"<LandXML\n>\n<Alignment\nname='a'><ProfSurf\n><PntList2D\n>1 2 3</PntList2D></ProfSurf></Alignment></LandXML>",
+         "Lista punktów w wierszu 5 pliku LandXML ma nieparzystą liczbę wartości (3)!"},
+        {"<LandXML\n>\n<Alignment\nname='a'><ProfSurf\nname\n=\n'b'><PntList2D\n>1 2 3 99999 5 100</PntList2D></ProfSurf>"
+         "</Alignment></LandXML>",
+         "Rzędna w wierszu 7 pliku terenu jest poza zakresem od −500 do 9000 m!"},
+        // Two lists of one surface make one list of stations.
+        {"<LandXML><Alignment name='a'><ProfSurf name='b'><PntList2D>0 100\n10 101</PntList2D><PntList2D>20 102"
+         "</PntList2D></ProfSurf></Alignment></LandXML>",
+         ""},
+        {"<LandXML><Surfaces><Surface name='S'><Definition><Pnts><P\nid='1'>1 2 3</P><P id='2'>2 2 3</P>"
+         "<P id='3'>2 3 3</P></Pnts><Faces>\n\n<F\ni='0'>1 2 x7</F></Faces></Definition></Surface></Surfaces></LandXML>",
+         "Trójkąt w wierszu 4 pliku LandXML odwołuje się do nieznanego punktu „x7”!"},
+    };
+    KatalogRoboczy katalog;
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tresc.substr(0, 80));
+        const std::string wzor = Opis([&] { return CzytajLandXml(p.tresc); });
+        if (p.komunikat.empty()) EXPECT_NE(wzor.substr(0, 1), "!");
+        else EXPECT_EQ(wzor, "! " + p.komunikat);
+        Zapisz(katalog / "teren.xml", p.tresc);
+        EXPECT_EQ(Opis([&] { return std::get<TLandXml>(WczytajDaneTerenu(katalog / "teren.xml")); }), wzor);
+        EXPECT_EQ(Opis([&] { return CzytajLandXmlWBuforze(std::string(p.tresc)); }), wzor);
+    }
+    EXPECT_EQ(CzytajLandXml(przypadki[8].tresc).Trasy[0].Powierzchnie[0].Punkty,
+              (std::vector<TStacja>{{0, 100}, {10, 101}, {20, 102}}));
+}
+
+// A station list beyond the points' bound is refused for its size, unless a number of it is
+// damaged: then for that, as the list is read whole before it is counted.
+TEST(LandXml, StationsBeyondTheBound) {
+    std::string lista;
+    for (size_t i = 0; i <= NajwiecejPunktowTerenu; ++i) lista += "0 1 ";
+    const std::string poczatek = "<LandXML><Alignment><ProfSurf><PntList2D>";
+    const std::string koniec = "</PntList2D></ProfSurf></Alignment></LandXML>";
+    EXPECT_EQ(Blad([&] { CzytajLandXml(poczatek + lista + koniec); }), KomunikatTerenuZaDuzoPunktow);
+    EXPECT_EQ(Blad([&] { CzytajLandXml(poczatek + lista + "1 x" + koniec); }), "Nieprawidłowy plik LandXML w wierszu 1!");
+    EXPECT_EQ(Blad([&] { CzytajLandXml(poczatek + lista + "1" + koniec); }),
+              "Lista punktów w wierszu 1 pliku LandXML ma nieparzystą liczbę wartości (" +
+                  std::to_string(2 * NajwiecejPunktowTerenu + 3) + ")!");
+}
+
 TEST(DxfTerenu, PointsPolyline3DAndContoursFromARealWriter) {
     const TDxfTerenu d = CzytajDxfTerenu(Bajty(Dane("teren/teren.dxf")));
     EXPECT_EQ(d.Punkty, (std::vector<TPunktPlanu>{{1010, 2001.5, 101.25}, {1020, 1997, 100.5}, {1030, 2012, 99}}));
@@ -319,6 +412,61 @@ TEST(DxfTerenu, PointsPolyline3DAndContoursFromARealWriter) {
     EXPECT_EQ(d.Warstwice[0].Wierzcholki, (std::vector<TPunktPlanu>{{1070, 1990, 0}, {1070, 2010, 0}}));
     EXPECT_EQ(d.Warstwice[1].Rzedna, 99.25);
     EXPECT_EQ(d.Warstwice[1].Wierzcholki, (std::vector<TPunktPlanu>{{1080, 1990, 0}, {1090, 2010, 0}}));
+}
+
+// Read from a source piece by piece (as a file is), wherever the pieces end, a drawing gives
+// what its whole text gives, and a damaged one the same refusal naming the same line: a NUL
+// byte anywhere, past a damaged line or past EOF, is what the file is refused for.
+TEST(DxfTerenu, ReadInPiecesAsFromTheWholeText) {
+    std::string duzy = "999\r\nkomentarz\r\n0\r\nSECTION\r\n2\r\nHEADER\r\n9\r\n$INSUNITS\r\n70\r\n4\r\n0\r\nENDSEC\r\n"
+                       "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    for (int i = 0; i < 3000; ++i)
+        duzy += "0\r\nPOINT\r\n8\r\nTEREN " + std::to_string(i % 3) + "\r\n10\r\n" + std::to_string(5567000 + i) +
+                ".25\r\n20\r\n7412000.5\r\n30\r\n" + std::to_string(100 + i % 7) + "\r\n";
+    duzy += "0\r\nLWPOLYLINE\r\n38\r\n99.5\r\n10\r\n1\r\n20\r\n2\r\n10\r\n3\r\n20\r\n4\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    std::string zly = duzy;
+    zly.replace(zly.find("5569000.25"), 10, "5569000,25");
+    const std::string wpoprzek = std::string(70000, 'x'); // a line longer than a piece read
+    const std::vector<std::string> tresci = {
+        Bajty(Dane("teren/teren.dxf")), Bajty(Dane("teren/powierzchnia.dxf")), Bajty(Dane("teren/stopy.dxf")),
+        Bajty(Dane("teren/bez_jednostki.dxf")), duzy, zly, duzy.substr(0, duzy.size() / 2),
+        duzy.substr(0, duzy.size() - 7), duzy + std::string(3, '\0'), zly + std::string(1, '\0'),
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1.5\n20\nabc\n0\nENDSEC\n",
+        "0\nSECTION\n2\nENTITIES\nxx\nPOINT\n" + wpoprzek + "\n" + std::string(1, '\0'),
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n", std::string("Program Binary DXF\r\n\x1a\0", 22),
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n0\nEOF", // no line end at the end
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n8\n" + wpoprzek + "\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n0\nEOF\n",
+        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\nmetry\n0\nENDSEC\n0\nEOF\n",
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n1e308\n0\nENDSEC\n0\nEOF\n",
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n0\nEOF\n\n\nxx\n",
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\n0\nEOF\n1",
+        "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n30\n3\n0\nENDSEC\nxx",
+        "", "\n", "0",
+    };
+    KatalogRoboczy katalog;
+    for (const std::string& t : tresci) {
+        SCOPED_TRACE(t.substr(0, 60));
+        const std::string wzor = fuzz::OpisDxfTerenu([&] { return CzytajDxfTerenu(t); });
+        for (size_t kawalek : {size_t(1), size_t(2), size_t(7), size_t(4096), size_t(1) << 20}) {
+            SCOPED_TRACE(kawalek);
+            ZrodloKawalkami z(t, kawalek);
+            EXPECT_EQ(fuzz::OpisDxfTerenu([&] { return CzytajDxfTerenu(z); }), wzor);
+        }
+        // The same from a file.
+        Zapisz(katalog / "teren.dxf", t);
+        EXPECT_EQ(fuzz::OpisDxfTerenu([&] { return std::get<TDxfTerenu>(WczytajDaneTerenu(katalog / "teren.dxf")); }),
+                  wzor);
+    }
+    // The whole texts themselves: the drawing read, the damage named where it is.
+    const TDxfTerenu d = CzytajDxfTerenu(duzy);
+    EXPECT_EQ(d.Punkty.size(), 3000u);
+    EXPECT_EQ(d.Punkty[2000], (TPunktPlanu{5569000.25, 7412000.5, 105.0}));
+    EXPECT_EQ(d.Warstwy.size(), 4u); // three of the points, "0" of the contour
+    EXPECT_EQ(d.Jednostka.Kod, 4);
+    ASSERT_EQ(d.Warstwice.size(), 1u);
+    EXPECT_EQ(Blad([&] { CzytajDxfTerenu(zly); }), "Nieprawidłowy plik DXF w wierszu 20022 (obiekt POINT)!");
+    EXPECT_EQ(Blad([&] { CzytajDxfTerenu(zly + std::string(1, '\0')); }), KomunikatTerenuNul);
+    EXPECT_EQ(Blad([&] { CzytajDxfTerenu(duzy.substr(0, duzy.size() / 2)); }), "Plik DXF jest urwany (brak „ENDSEC”)!");
 }
 
 TEST(DxfTerenu, DamagedFilesNameTheLineAndEntity) {

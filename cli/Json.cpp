@@ -48,4 +48,13 @@ void WynikJson(std::ostream& o, const TWynikSprawdzenia& r) {
       << ", \"rzedna\": " << NumerJson(r.Rzedna) << ", \"opis\": " << TekstJson(r.Opis) << "}";
 }
 
+void WynikiJson(std::ostream& o, const TWynikiSprawdzenia& w) {
+    o << "[";
+    for (size_t i = 0; i < w.size(); ++i) {
+        o << (i ? ",\n  " : "\n  ");
+        WynikJson(o, w[i]);
+    }
+    o << (w.empty() ? "]" : "\n]");
+}
+
 } // namespace wg::cli

@@ -16,5 +16,7 @@ std::string TekstJson(const std::string& t);
 std::string NumerJson(int n);
 // One finding as `sprawdz --json` writes it.
 void WynikJson(std::ostream& o, const TWynikSprawdzenia& r);
+// A list of findings, one to a line, from its "[" to its "]".
+void WynikiJson(std::ostream& o, const TWynikiSprawdzenia& w);
 
 } // namespace wg::cli

@@ -60,12 +60,9 @@ void Json(std::ostream& o, const TWynikHydrauliki& w) {
       << ", \"przeplyw_pelny_l_s\": " << Opcjonalna(w.PrzeplywPelny, 1000.0)
       << ", \"napelnienie\": " << Opcjonalna(w.Napelnienie) << ", \"predkosc_m_s\": " << Opcjonalna(w.Predkosc)
       << ", \"strata_m\": " << Opcjonalna(w.Strata) << ", \"strata_m_km\": " << Opcjonalna(w.StrataNaKm) << "}";
-    o << ",\n \"uwagi\": [";
-    for (size_t i = 0; i < w.Uwagi.size(); ++i) {
-        o << (i ? ",\n  " : "\n  ");
-        WynikJson(o, w.Uwagi[i]);
-    }
-    o << (w.Uwagi.empty() ? "]}\n" : "\n]}\n");
+    o << ",\n \"uwagi\": ";
+    WynikiJson(o, w.Uwagi);
+    o << "}\n";
 }
 
 void Tekst(std::ostream& o, const TDokument& d, const TWynikHydrauliki& w) {

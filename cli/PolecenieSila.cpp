@@ -53,12 +53,9 @@ void Json(std::ostream& o, const TWynikWciagania& w) {
       << ", \"cisnienie_kPa\": " << liczba(w.Cisnienie / 1000.0)
       << ", \"cisnienie_dopuszczalne_kPa\": " << liczba(w.CisnienieDopuszczalne / 1000.0)
       << ", \"uproszczona_kN\": " << (w.Uproszczona ? LiczbaJson(*w.Uproszczona / 1000.0) : "null");
-    o << ",\n \"uwagi\": [";
-    for (size_t i = 0; i < w.Uwagi.size(); ++i) {
-        o << (i ? ",\n  " : "\n  ");
-        WynikJson(o, w.Uwagi[i]);
-    }
-    o << (w.Uwagi.empty() ? "]}\n" : "\n]}\n");
+    o << ",\n \"uwagi\": ";
+    WynikiJson(o, w.Uwagi);
+    o << "}\n";
 }
 
 void Tekst(std::ostream& o, const TDokument& d, const TWynikWciagania& w) {

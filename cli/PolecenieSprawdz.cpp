@@ -29,12 +29,9 @@ void Json(std::ostream& o, const TParametrySprawdzenia& p, const TWynikiSprawdze
         o << (pierwszy ? "" : ", ") << '"' << op.Klucz << "\": " << LiczbaJson(p.*op.Pole);
         pierwszy = false;
     }
-    o << ", \"ksztaltka_w_luku\": " << (p.KsztaltkaWLuku ? "true" : "false") << "}, \"wyniki\": [";
-    for (size_t i = 0; i < wyniki.size(); ++i) {
-        o << (i ? ",\n  " : "\n  ");
-        WynikJson(o, wyniki[i]);
-    }
-    o << (wyniki.empty() ? "]}\n" : "\n]}\n");
+    o << ", \"ksztaltka_w_luku\": " << (p.KsztaltkaWLuku ? "true" : "false") << "}, \"wyniki\": ";
+    WynikiJson(o, wyniki);
+    o << "}\n";
 }
 
 void Tekst(std::ostream& o, const TDokument& d, const TParametrySprawdzenia& p, const TWynikiSprawdzenia& wyniki) {

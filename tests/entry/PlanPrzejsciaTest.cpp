@@ -4,6 +4,7 @@
 // shown in the data panel.
 
 #include "Rejestrator.h"
+#include "wsparcie/Cs2cs.h"
 
 #include "entry/Edycja.h"
 #include "entry/ImportTerenu.h"
@@ -32,18 +33,7 @@ const std::filesystem::path Podklad = std::filesystem::path(WG_KATALOG_TESTOW) /
 // Along the reference profile (120 m): 0.6 north and 0.8 east per metre.
 const TWspolrzednePrzejscia Wspolrzedne{KodEpsg::Pl2000Strefa6, {5712000.0, 6543000.0}, {5712072.0, 6543096.0}};
 
-// cs2cs of proj-bin on one point, both systems in their own (geodetic) axis order.
-TPunktGeodezyjny Cs2cs(int z, int na, TPunktGeodezyjny p) {
-    std::ostringstream polecenie;
-    polecenie.precision(17);
-    polecenie << "echo '" << p.X << " " << p.Y << "' | cs2cs -f %.9f EPSG:" << z << " EPSG:" << na;
-    FILE* f = ::popen(polecenie.str().c_str(), "r");
-    if (!f) return {NAN, NAN};
-    double x = NAN, y = NAN;
-    if (std::fscanf(f, "%lf %lf", &x, &y) != 2) x = y = NAN;
-    ::pclose(f);
-    return {x, y};
-}
+using test::Cs2cs;
 
 class Plan : public PanelTest {
   protected:

@@ -2,6 +2,7 @@
 // here on the same points: within a millimetre, in the geodetic order X (north), Y (east).
 
 #include "podstawa/Komunikaty.h"
+#include "wsparcie/Cs2cs.h"
 #include "model/Uklad.h"
 
 #include <gtest/gtest.h>
@@ -12,23 +13,7 @@
 
 using namespace wg;
 
-namespace {
-
-// cs2cs takes and gives both systems in their own axis order, which for these EPSG codes
-// is the geodetic one (northing or latitude first).
-TPunktGeodezyjny Cs2cs(int z, int na, TPunktGeodezyjny p) {
-    std::ostringstream polecenie;
-    polecenie.precision(17);
-    polecenie << "echo '" << p.X << " " << p.Y << "' | cs2cs -f %.9f EPSG:" << z << " EPSG:" << na;
-    FILE* f = ::popen(polecenie.str().c_str(), "r");
-    if (!f) return {NAN, NAN};
-    double x = NAN, y = NAN;
-    if (std::fscanf(f, "%lf %lf", &x, &y) != 2) x = y = NAN;
-    ::pclose(f);
-    return {x, y};
-}
-
-} // namespace
+using test::Cs2cs;
 
 TEST(Uklad, PointsBetweenPl2000Pl1992AndWgs84AsCs2csGivesThem) {
     const struct {
